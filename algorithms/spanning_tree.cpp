@@ -1,0 +1,4 @@
+// Minimum spanning tree. (Being written.)
+#include "model/poly_graph.h"
+
+int PolyGraph::SpanningTree() { return 0; }

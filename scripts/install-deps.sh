@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Дугомер need.
+# Safe to run again: it asks apt only for what is missing, and uses sudo only when not root.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+  # run: Cyrillic fonts, Qt's Russian button texts, the desktop's icon theme
+  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins
+  # tests: X server, tray host, printing, pictures, desktop entry check, packaging
+  xvfb xauth xdotool x11-utils imagemagick trayer cups printer-driver-cups-pdf poppler-utils
+  desktop-file-utils dpkg-dev file
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+else
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,56 @@
+// A desktop for tests: message boxes are recorded and answered from a script, file dialogs
+// return scripted names, the clipboard and opened documents are kept for inspection, and the
+// printer renders each job into an image.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/desktop.h"
+
+struct ShownMessage {
+  MessageIcon Icon = MessageIcon::None;
+  QString Title;
+  QString Text;
+  MessageButtons Buttons = MessageButtons::Ok;
+};
+
+class ScriptedDesktop : public Desktop {
+ public:
+  Answer Message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                 MessageButtons buttons) override;
+  std::optional<QString> OpenFileName(QWidget* parent) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
+  void SetClipboardImage(const QImage& image) override;
+  bool OpenDocument(const QString& path) override;
+  bool PrinterBusy() override;
+  std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+
+  // Answers for the next message boxes, in order; with none left a box answers Ok for an Ok
+  // box and Cancel otherwise (and the test sees it in Messages).
+  std::deque<Answer> Answers;
+  // Runs while a message box is "shown", before it is answered (to act nested inside it).
+  std::function<void(const ShownMessage&)> OnMessage;
+  std::vector<ShownMessage> Messages;
+
+  // Names the open and save dialogs return, in order; std::nullopt is a cancelled dialog.
+  std::deque<std::optional<QString>> OpenNames;
+  std::deque<std::optional<QString>> SaveNames;
+  QStringList ProposedSaveNames;
+
+  QImage Clipboard;
+  int ClipboardWrites = 0;
+  QStringList OpenedDocuments;
+  bool OpenDocumentSucceeds = true;
+
+  // The printer: with HasPrinter false a job cannot start; each job's page lands in Pages.
+  bool HasPrinter = true;
+  bool Busy = false;
+  bool AbortJobs = false;
+  QSize PageSize{4800, 6600};
+  QStringList JobTitles;
+  std::vector<QImage> Pages;
+};

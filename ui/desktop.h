@@ -1,0 +1,69 @@
+// Everything a window needs from the desktop: message boxes, file dialogs, the clipboard,
+// the printer and opening a document. The program uses QtDesktop; tests script the answers.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class QPaintDevice;
+
+enum class MessageIcon { None, Information, Warning, Question, Error };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// One print job on the default printer.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  // The device to paint the page on; its printable area is PageRect in device pixels.
+  virtual QPaintDevice* Device() = 0;
+  virtual QRect PageRect() const = 0;
+  // Ends the job; false when it ended aborted.
+  virtual bool End() = 0;
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // A modal message box. title empty: the application's name.
+  virtual Answer Message(QWidget* parent, MessageIcon icon, const QString& title,
+                         const QString& text, MessageButtons buttons) = 0;
+
+  // The shell's open and save dialogs, filter "Текстовые GRaph файлы|*.tgr|Все файлы|*.*".
+  // A chosen file's folder becomes the current directory. Empty when cancelled.
+  virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) = 0;
+
+  // Replaces the clipboard's contents with the image.
+  virtual void SetClipboardImage(const QImage& image) = 0;
+
+  // Opens a document with the desktop's default viewer; false when that failed.
+  virtual bool OpenDocument(const QString& path) = 0;
+
+  // The printer: whether a job is running, and starting one (nullptr with a Russian
+  // message in errorText when there is no printer or the job cannot start).
+  virtual bool PrinterBusy() = 0;
+  virtual std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) = 0;
+};
+
+// The real desktop, through Qt.
+class QtDesktop : public Desktop {
+ public:
+  Answer Message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                 MessageButtons buttons) override;
+  std::optional<QString> OpenFileName(QWidget* parent) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
+  void SetClipboardImage(const QImage& image) override;
+  bool OpenDocument(const QString& path) override;
+  bool PrinterBusy() override;
+  std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+
+ private:
+  bool Printing = false;
+  friend class QtPrintJob;
+};
