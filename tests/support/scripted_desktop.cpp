@@ -2,6 +2,23 @@
 
 #include <QPainter>
 
+namespace {
+
+std::optional<QString> TakeName(std::deque<std::optional<QString>>& names) {
+  if (names.empty()) {
+    return std::nullopt;
+  }
+  const bool chosen = names.front().has_value();
+  const QString name = chosen ? *names.front() : QString();
+  names.pop_front();
+  if (!chosen) {
+    return std::nullopt;
+  }
+  return std::optional<QString>(std::in_place, name);
+}
+
+}  // namespace
+
 Answer ScriptedDesktop::Message(QWidget*, MessageIcon icon, const QString& title,
                                 const QString& text, MessageButtons buttons) {
   ShownMessage shown{icon, title, text, buttons};
@@ -18,22 +35,12 @@ Answer ScriptedDesktop::Message(QWidget*, MessageIcon icon, const QString& title
 }
 
 std::optional<QString> ScriptedDesktop::OpenFileName(QWidget*) {
-  if (OpenNames.empty()) {
-    return std::nullopt;
-  }
-  auto name = OpenNames.front();
-  OpenNames.pop_front();
-  return name;
+  return TakeName(OpenNames);
 }
 
 std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& proposed) {
   ProposedSaveNames << proposed;
-  if (SaveNames.empty()) {
-    return std::nullopt;
-  }
-  auto name = SaveNames.front();
-  SaveNames.pop_front();
-  return name;
+  return TakeName(SaveNames);
 }
 
 void ScriptedDesktop::SetClipboardImage(const QImage& image) {
