@@ -4,7 +4,8 @@
 //   prompt_panel.cpp      the prompt panel (AskNumber, AskText)
 //   matrix_panel.cpp      the matrix panel and the Edit-menu commands
 //   mouse_editing.cpp     editing the picture with the mouse
-//   algorithm_commands.cpp the commands of the Algorithms menu
+//   algorithm_commands.cpp shortest path, spanning tree and colouring commands
+//   flow_commands.cpp     the maximum-flow and minimum-cost-flow commands
 //   picture_export.cpp    printing, the clipboard and bitmap files
 //   document_commands.cpp the File menu and closing
 #pragma once
@@ -90,7 +91,7 @@ class TWorkForm : public QMainWindow {
   void mEditOffClick();
   void mAlgorClick();
 
-  // ---- Algorithms menu (algorithm_commands.cpp) ----
+  // ---- Algorithms menu (algorithm_commands.cpp; mFFClick, mMinFlowClick in flow_commands.cpp) ----
   void mDejkstraClick();
   void mPrimClick();
   void mColorsClick();
