@@ -1,0 +1,6 @@
+// (Being written.)
+#include "ui/application_setup.h"
+
+#include <QApplication>
+
+void SetUpApplication(QApplication&) {}
