@@ -4,7 +4,13 @@
 Answer QtDesktop::Message(QWidget*, MessageIcon, const QString&, const QString&, MessageButtons) {
   return Answer::Ok;
 }
-std::optional<QString> QtDesktop::OpenFileName(QWidget*) { return std::nullopt; }
-std::optional<QString> QtDesktop::SaveFileName(QWidget*, const QString&) { return std::nullopt; }
+std::optional<QString> QtDesktop::OpenFileName(QWidget*) {
+  return std::nullopt;
+}
+std::optional<QString> QtDesktop::SaveFileName(QWidget*, const QString&) {
+  return std::nullopt;
+}
 void QtDesktop::SetClipboardImage(const QImage&) {}
-bool QtDesktop::OpenDocument(const QString&) { return false; }
+bool QtDesktop::OpenDocument(const QString&) {
+  return false;
+}

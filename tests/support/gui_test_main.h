@@ -1,17 +1,21 @@
 // GUI test programs start a QApplication before their tests run.
 #pragma once
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "ui/application_setup.h"
 
-// Defines main() for a GUI test program: offscreen, Russian, one QApplication.
-#define DUGOMER_GUI_TEST_MAIN()                         \
-  int main(int argc, char** argv) {                     \
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen")); \
-    QApplication app(argc, argv);                       \
-    SetUpApplication(app);                              \
-    ::testing::InitGoogleTest(&argc, argv);             \
-    return RUN_ALL_TESTS();                             \
+// Defines main() for a GUI test program: one QApplication set up as the program's. Without a
+// platform chosen and without a display it runs offscreen; under scripts/with-xvfb.sh it uses
+// the real X server.
+#define DUGOMER_GUI_TEST_MAIN()                                                                    \
+  int main(int argc, char** argv) {                                                                \
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) { \
+      qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));                                         \
+    }                                                                                              \
+    QApplication app(argc, argv);                                                                  \
+    SetUpApplication(app);                                                                         \
+    ::testing::InitGoogleTest(&argc, argv);                                                        \
+    return RUN_ALL_TESTS();                                                                        \
   }

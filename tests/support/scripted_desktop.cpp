@@ -53,7 +53,9 @@ bool ScriptedDesktop::OpenDocument(const QString& path) {
   return OpenDocumentSucceeds;
 }
 
-bool ScriptedDesktop::PrinterBusy() { return Busy; }
+bool ScriptedDesktop::PrinterBusy() {
+  return Busy;
+}
 
 namespace {
 
@@ -77,8 +79,7 @@ class ImagePrintJob : public PrintJob {
 
 }  // namespace
 
-std::unique_ptr<PrintJob> ScriptedDesktop::BeginPrintJob(const QString& title,
-                                                         QString* errorText) {
+std::unique_ptr<PrintJob> ScriptedDesktop::BeginPrintJob(const QString& title, QString* errorText) {
   if (!HasPrinter) {
     if (errorText) {
       *errorText = QString::fromUtf8("Принтер не установлен.");

@@ -22,7 +22,8 @@ void TMainForm::TrayDoubleClick() {}
 void TMainForm::TrayRightClick() {}
 void TMainForm::NewClick() {
   const int n = LowestFreeNumber();
-  if (n > 10) return;
+  if (n > 10)
+    return;
   auto* window = new TWorkForm(this, DesktopServices, n);
   WindowUsed[n] = true;
   WindowRegistry.Windows[n] = window;
@@ -31,7 +32,8 @@ void TMainForm::NewClick() {
 }
 int TMainForm::LowestFreeNumber() const {
   for (int n = 1; n <= 10; ++n) {
-    if (!WindowUsed[n]) return n;
+    if (!WindowUsed[n])
+      return n;
   }
   return 11;
 }
@@ -40,6 +42,10 @@ void TMainForm::Form2WinUpClick(int) {}
 void TMainForm::AboutClick() {}
 void TMainForm::ExiterClick() {}
 void TMainForm::CloseProgram() {}
-bool TMainForm::FormCloseQuery() { return true; }
+bool TMainForm::FormCloseQuery() {
+  return true;
+}
 void TMainForm::ShowHelp() {}
-void TMainForm::closeEvent(QCloseEvent* event) { event->accept(); }
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+}

@@ -2,11 +2,17 @@
 #include "ui/work/work_form.h"
 
 void TWorkForm::BuildMatrixPanel() {}
-bool TWorkForm::MatrixEventFilter(QObject*, QEvent*) { return false; }
+bool TWorkForm::MatrixEventFilter(QObject*, QEvent*) {
+  return false;
+}
 void TWorkForm::ShowMatrixPanel() {}
 void TWorkForm::SelectMatrixCell(int, int) {}
-bool TWorkForm::CellEditable(int, int) const { return true; }
-bool TWorkForm::MatrixSelectCell(int column, int row) const { return CellEditable(column, row); }
+bool TWorkForm::CellEditable(int, int) const {
+  return true;
+}
+bool TWorkForm::MatrixSelectCell(int column, int row) const {
+  return CellEditable(column, row);
+}
 void TWorkForm::MatrixSetEditText(int, int, const QString&) {}
 void TWorkForm::MatrixKeyDown(int) {}
 void TWorkForm::MatrixLabelMouseDown() {}

@@ -29,4 +29,6 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
   Form->ScrMouseUp(event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
-void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) { Form->FormDblClick(); }
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
+  Form->FormDblClick();
+}

@@ -39,13 +39,15 @@ extern const char* const Flows;       // "Матрица потоков по д�
 }  // namespace MatrixTitles
 
 namespace WindowTexts {
-extern const char* const DesignCaption;  // "Дугомер. Рабочее окно"
-extern const char* const Caption;        // "Дугомер. Окно №"
+extern const char* const DesignCaption;   // "Дугомер. Рабочее окно"
+extern const char* const Caption;         // "Дугомер. Окно №"
 extern const char* const OrientQuestion;  // "Граф не ориентирован. Задать ориентацию по умолчанию?"
 extern const char* const NewFileName;     // "new.tgr"
 extern const char* const ScratchFileName;  // "newgraph.tgr.bak"
-extern const char* const FileFilter;       // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
+extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
 }  // namespace WindowTexts
 
 // Converts one of the texts above into a QString.
-inline QString Text(const char* text) { return QString::fromUtf8(text); }
+inline QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}

@@ -46,13 +46,25 @@ void TWorkForm::FormPaint() {}
 void TWorkForm::FormResize() {}
 void TWorkForm::mDrawClick() {}
 void TWorkForm::mHelpClick() {}
-QString TWorkForm::StatusText(int panel) const { return StatusPanels[panel]->text(); }
-void TWorkForm::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->setText(text); }
-int TWorkForm::MenuBarHeight() const { return 0; }
-int TWorkForm::StatusBarHeight() const { return 0; }
+QString TWorkForm::StatusText(int panel) const {
+  return StatusPanels[panel]->text();
+}
+void TWorkForm::SetStatusText(int panel, const QString& text) {
+  StatusPanels[panel]->setText(text);
+}
+int TWorkForm::MenuBarHeight() const {
+  return 0;
+}
+int TWorkForm::StatusBarHeight() const {
+  return 0;
+}
 void TWorkForm::FitMinimumSizeToPicture() {}
-void TWorkForm::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
-void TWorkForm::closeEvent(QCloseEvent* event) { event->accept(); }
+void TWorkForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+}
+void TWorkForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+}
 bool TWorkForm::eventFilter(QObject* watched, QEvent* event) {
   if (PromptEventFilter(watched, event) || MatrixEventFilter(watched, event)) {
     return true;

@@ -91,7 +91,8 @@ class TWorkForm : public QMainWindow {
   void mEditOffClick();
   void mAlgorClick();
 
-  // ---- Algorithms menu (algorithm_commands.cpp; mFFClick, mMinFlowClick in flow_commands.cpp) ----
+  // ---- Algorithms menu (algorithm_commands.cpp; mFFClick, mMinFlowClick in flow_commands.cpp)
+  // ----
   void mDejkstraClick();
   void mPrimClick();
   void mColorsClick();
@@ -126,9 +127,9 @@ class TWorkForm : public QMainWindow {
 
   // ---- The window's document ----
   std::unique_ptr<PolyGraph> Graph;
-  QImage Scr;                              // the off-screen picture; follows the client area
+  QImage Scr;                                  // the off-screen picture; follows the client area
   std::unique_ptr<PainterSurface> ScrSurface;  // the graph's Canvas, painting on Scr
-  QImage Snapshot;                         // picture for the clipboard, files and printing
+  QImage Snapshot;                             // picture for the clipboard, files and printing
   // State that the program keeps for each window.
   bool GraphPresent = false;
   bool Modified = false;
@@ -194,10 +195,10 @@ class TWorkForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenu();          // work_form.cpp
-  void BuildStatusBar();     // work_form.cpp
-  void BuildPromptPanel();   // prompt_panel.cpp
-  void BuildMatrixPanel();   // matrix_panel.cpp
+  void BuildMenu();         // work_form.cpp
+  void BuildStatusBar();    // work_form.cpp
+  void BuildPromptPanel();  // prompt_panel.cpp
+  void BuildMatrixPanel();  // matrix_panel.cpp
   // Event filter parts, each in the file of its panel; true when the event was consumed.
   bool PromptEventFilter(QObject* watched, QEvent* event);  // prompt_panel.cpp
   bool MatrixEventFilter(QObject* watched, QEvent* event);  // matrix_panel.cpp
