@@ -9,20 +9,20 @@
 #include <optional>
 
 class QWidget;
-class QPaintDevice;
+class QPainter;
 
 enum class MessageIcon { None, Information, Warning, Question, Error };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
-// One print job on the default printer.
+// One print job on the default printer, already started: its painter is active on the page.
 class PrintJob {
  public:
   virtual ~PrintJob() = default;
-  // The device to paint the page on; its printable area is PageRect in device pixels.
-  virtual QPaintDevice* Device() = 0;
+  // The painter of the one page; the printable area is PageRect in device pixels.
+  virtual QPainter& Painter() = 0;
   virtual QRect PageRect() const = 0;
-  // Ends the job; false when it ended aborted.
+  // Ends the job; false when it ended aborted. A job destroyed without End is abandoned.
   virtual bool End() = 0;
 };
 

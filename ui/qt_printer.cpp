@@ -1,11 +1,77 @@
-// The default printer through Qt Print Support. (Being written.)
+// The default printer through Qt Print Support: one job at a time, one page per job.
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
 #include "ui/desktop.h"
+
+namespace {
+
+const char* const NoPrinterText =
+    "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать.";
+const char* const JobFailedText = "Не удалось начать печать на принтере «%1».";
+
+}  // namespace
+
+// A job on the default printer; the desktop counts as printing while it lives.
+class QtPrintJob : public PrintJob {
+ public:
+  QtPrintJob(QtDesktop& desktop, const QPrinterInfo& printer, const QString& title)
+      : Owner(desktop), Printer(printer, QPrinter::HighResolution) {
+    Printer.setDocName(title);
+    Printer.setCreator(QString::fromUtf8("Дугомер"));
+  }
+  ~QtPrintJob() override {
+    if (PagePainter.isActive()) {
+      Printer.abort();
+      PagePainter.end();
+    }
+    Owner.Printing = false;
+  }
+
+  bool Start() {
+    if (!PagePainter.begin(&Printer)) {
+      return false;
+    }
+    Owner.Printing = true;
+    return true;
+  }
+
+  QPainter& Painter() override { return PagePainter; }
+  QRect PageRect() const override {
+    return QRect(QPoint(0, 0), Printer.pageRect(QPrinter::DevicePixel).size().toSize());
+  }
+  bool End() override {
+    const bool ended = PagePainter.end();
+    Owner.Printing = false;
+    const QPrinter::PrinterState state = Printer.printerState();
+    return ended && state != QPrinter::Aborted && state != QPrinter::Error;
+  }
+
+ private:
+  QtDesktop& Owner;
+  QPrinter Printer;
+  QPainter PagePainter;
+};
 
 bool QtDesktop::PrinterBusy() {
   return Printing;
 }
-std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString&, QString* errorText) {
-  if (errorText)
-    *errorText = QString::fromUtf8("Печать ещё не готова.");
-  return nullptr;
+
+std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString& title, QString* errorText) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) {
+    if (errorText) {
+      *errorText = QString::fromUtf8(NoPrinterText);
+    }
+    return nullptr;
+  }
+  auto job = std::make_unique<QtPrintJob>(*this, printer, title);
+  if (!job->Start()) {
+    if (errorText) {
+      *errorText = QString::fromUtf8(JobFailedText).arg(printer.printerName());
+    }
+    return nullptr;
+  }
+  return job;
 }

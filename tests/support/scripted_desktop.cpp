@@ -64,10 +64,12 @@ class ImagePrintJob : public PrintJob {
   ImagePrintJob(ScriptedDesktop& desktop, QSize size)
       : Desktop(desktop), Page(size, QImage::Format_RGB32) {
     Page.fill(Qt::white);
+    PagePainter.begin(&Page);
   }
-  QPaintDevice* Device() override { return &Page; }
+  QPainter& Painter() override { return PagePainter; }
   QRect PageRect() const override { return QRect(QPoint(0, 0), Page.size()); }
   bool End() override {
+    PagePainter.end();
     Desktop.Pages.push_back(Page);
     return !Desktop.AbortJobs;
   }
@@ -75,6 +77,7 @@ class ImagePrintJob : public PrintJob {
  private:
   ScriptedDesktop& Desktop;
   QImage Page;
+  QPainter PagePainter;
 };
 
 }  // namespace
