@@ -15,12 +15,15 @@ struct PenState {
   TColor Color = clBlack;
   int Width = 1;
   PenStyle Style = PenStyle::psSolid;
+  // A dashed pen wider than 1 pixel draws solid.
+  bool DrawsDashed() const { return Style == PenStyle::psDash && Width <= 1; }
   bool operator==(const PenState& other) const = default;
 };
 
 struct BrushState {
   TColor Color = clWhite;
   BrushStyle Style = BrushStyle::bsSolid;
+  bool Fills() const { return Style == BrushStyle::bsSolid; }
   bool operator==(const BrushState& other) const = default;
 };
 
@@ -65,8 +68,10 @@ class DrawingSurface {
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   // The ellipse inscribed in the box, outline in the pen, filled unless the brush is clear.
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
-  // Text (UTF-8) with its top-left corner at (x, y); a solid brush fills its box first.
+  // Text (UTF-8) with its top-left corner at (x, y) in the font and its colour; a solid brush
+  // fills the text's box (TextWidth by TextHeight) first, a clear one leaves it as it was.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // Width and height in pixels of the text in the surface's font.
   virtual int TextWidth(const std::string& text) = 0;
   virtual int TextHeight(const std::string& text) = 0;
 
