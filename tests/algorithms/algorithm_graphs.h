@@ -1,0 +1,67 @@
+// Small graphs for the algorithm tests, written with vertex numbers from 1 as the user sees
+// them on the picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/poly_graph.h"
+#include "view/drawing_surface.h"
+
+// A surface that draws nothing, for tests that look only at what the algorithms compute.
+class BlankSurface : public DrawingSurface {
+ public:
+  void Rectangle(int, int, int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void TextOut(int, int, const std::string&) override {}
+  int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+  int TextHeight(const std::string&) override { return 16; }
+
+ protected:
+  void DoLineTo(int, int, int, int) override {}
+};
+
+// An arc (or, in an undirected graph, an edge) from `from` to `to`, numbered from 1.
+struct Arc {
+  int from = 0;
+  int to = 0;
+  std::int32_t weight = 0;
+  std::int32_t cost = 0;
+};
+
+// A graph of n vertices on a circle, Ready, with the given arcs; every other weight cell holds
+// NoEdge and every other cost 0, as after reading a file.
+inline PolyGraph MakeGraph(DrawingSurface* surface, int n, bool undirected,
+                           const std::vector<Arc>& arcs) {
+  PolyGraph graph(surface);
+  graph.Undirected = undirected;
+  graph.SetVertexCount(n);
+  const int centres[10][2] = {{200, 40},  {320, 80}, {380, 190}, {340, 300}, {240, 360},
+                              {140, 360}, {50, 300}, {20, 190},  {70, 80},   {120, 200}};
+  for (int v = 0; v < n; ++v) {
+    graph.Vertices[v].X = centres[v][0];
+    graph.Vertices[v].Y = centres[v][1];
+    for (int u = 0; u < n; ++u) {
+      graph.Weights[v][u] = NoEdge;
+    }
+  }
+  for (const Arc& arc : arcs) {
+    graph.SetEdge(arc.from - 1, arc.to - 1, arc.weight, arc.cost);
+  }
+  graph.HasCosts = true;
+  graph.ComputeExtents();
+  return graph;
+}
+
+// The Pred walk from the last vertex back to the first, numbered from 1 and put in the order
+// of travel.
+inline std::vector<int> RecordedPath(const PolyGraph& graph) {
+  std::vector<int> path;
+  int v = graph.VertexCount - 1;
+  for (int step = 0; v >= 0 && step <= graph.VertexCount; ++step) {
+    path.insert(path.begin(), v + 1);
+    v = graph.Vertices[v].Pred;
+  }
+  return path;
+}
