@@ -1,51 +1,363 @@
-// The shell. (Being written.)
+// The shell: the fading splash, the notification-area icon with its menu, the registry of up to
+// ten work windows, help, About and Exit.
 #include "ui/shell/main_form.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "ui/work/work_form.h"
 
 namespace ShellTexts {
 const char* const ApplicationTitle = "Дугомер от команды разработчиков Дугомера";
 const char* const TrayTip = "Дугомер от\rкоманды разработчиков Дугомера\rВерсия 1.8";
-const char* const AboutText = "Дугомер 1.5";
+const char* const AboutText =
+    "Дугомер 1.5\n\r"
+    "Графовый редактор для практикума по компьютерному\n\r"
+    "моделированию графов и сетей.\n\r"
+    "\n\r"
+    "Разработка: команда разработчиков Дугомера.";
 }  // namespace ShellTexts
 
-TMainForm::TMainForm(Desktop& desktop, bool) : QWidget(nullptr), DesktopServices(desktop) {
-  NewClick();
+namespace {
+
+constexpr int MaxWindows = 10;
+constexpr int FirstFadeInterval = 100;
+constexpr int FadeInterval = 10;
+constexpr int ClosingPause = 200;
+// The application title as the program's name for the desktop; it is replaced at the end.
+constexpr const char* ApplicationTitleProperty = "applicationTitle";
+
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
 }
-TMainForm::~TMainForm() = default;
-void TMainForm::Timer1Timer() {}
-void TMainForm::AddTrayIcon() {}
-void TMainForm::RemoveTrayIcon() {}
-void TMainForm::TrayDoubleClick() {}
-void TMainForm::TrayRightClick() {}
-void TMainForm::NewClick() {
-  const int n = LowestFreeNumber();
-  if (n > 10)
-    return;
-  auto* window = new TWorkForm(this, DesktopServices, n);
-  WindowUsed[n] = true;
-  WindowRegistry.Windows[n] = window;
-  ++WindowRegistry.Count;
-  CurrentWindow = window;
-}
-int TMainForm::LowestFreeNumber() const {
-  for (int n = 1; n <= 10; ++n) {
-    if (!WindowUsed[n])
-      return n;
+
+QIcon ProgramIcon() {
+  QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));
+  if (icon.isNull() || icon.availableSizes().isEmpty()) {
+    // Without the program's own picture: a plain blue disc, so the tray still shows something.
+    QPixmap disc(32, 32);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x00, 0x00, 0x80));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.end();
+    icon = QIcon(disc);
   }
-  return 11;
+  return icon;
 }
-void TMainForm::WindowClosed(int) {}
-void TMainForm::Form2WinUpClick(int) {}
-void TMainForm::AboutClick() {}
-void TMainForm::ExiterClick() {}
-void TMainForm::CloseProgram() {}
+
+QColor Grey(int level) {
+  return QColor(level, level, level);
+}
+
+}  // namespace
+
+// FormCreate.
+TMainForm::TMainForm(Desktop& desktop, bool showSplash)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      DesktopServices(desktop) {
+  setObjectName("TMainForm");
+  setAccessibleName(Utf8("Дугомер"));
+  setWindowTitle(Utf8("Дугомер 1.5"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(336, 88);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  setPalette(colours);
+  qApp->setProperty(ApplicationTitleProperty, Utf8(ShellTexts::ApplicationTitle));
+  // The program lives on in the notification area when its last window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  ScrPanel = new QLabel(Utf8("Дугомер 2005"), this);
+  ScrPanel->setObjectName("ScrPanel");
+  ScrPanel->setAccessibleName(Utf8("Заставка"));
+  ScrPanel->setGeometry(6, 6, 323, 76);
+  ScrPanel->setAlignment(Qt::AlignCenter);
+  ScrPanel->setAutoFillBackground(true);
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(24);
+  font.setBold(true);
+  ScrPanel->setFont(font);
+  QPalette panelColours = ScrPanel->palette();
+  panelColours.setColor(QPalette::Window, Qt::white);
+  panelColours.setColor(QPalette::WindowText, Qt::blue);
+  ScrPanel->setPalette(panelColours);
+
+  TrayMenu = new QMenu(this);
+  TrayMenu->setObjectName("TrayMenu");
+  TrayMenu->setAccessibleName(Utf8("Меню значка"));
+  mWinUp = TrayMenu->addMenu(Utf8("Показать окно"));
+  mWinUp->setObjectName("mWinUp");
+  mWinUp->setAccessibleName(Utf8("Показать окно"));
+  mWinUp->menuAction()->setObjectName("mWinUpItem");
+  New = TrayMenu->addAction(Utf8("&Новое окно"));
+  New->setObjectName("New");
+  New->setProperty("accessibleName", Utf8("Новое окно"));
+  connect(New, &QAction::triggered, this, [this] { NewClick(); });
+  TrayMenu->addSeparator()->setObjectName("N2");
+  About = TrayMenu->addAction(Utf8("&О программе"));
+  About->setObjectName("About");
+  About->setProperty("accessibleName", Utf8("О программе"));
+  connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+  TrayMenu->addSeparator()->setObjectName("N1");
+  Exiter = TrayMenu->addAction(Utf8("&Выход"));
+  Exiter->setObjectName("Exiter");
+  Exiter->setProperty("accessibleName", Utf8("Выход"));
+  connect(Exiter, &QAction::triggered, this, [this] { ExiterClick(); });
+
+  AddTrayIcon();
+  WindowRegistry.Count = 0;
+  NewClick();
+  if (CurrentWindow != nullptr) {
+    const QRect screen = CurrentWindow->screen()->geometry();
+    const QSize size = CurrentWindow->frameGeometry().size();
+    CurrentWindow->move(screen.x() + (screen.width() - size.width()) / 2,
+                        screen.y() + (screen.height() - size.height()) / 2);
+  }
+
+  if (showSplash) {
+    const QRect screen = this->screen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(FirstFadeInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    show();
+    Timer1->start();
+  }
+}
+
+TMainForm::~TMainForm() {
+  RemoveTrayIcon();
+  for (TWorkForm* window : Retired) {
+    delete window;
+  }
+  for (TWorkForm* window : WindowRegistry.Windows) {
+    delete window;
+  }
+}
+
+void TMainForm::Timer1Timer() {
+  const int d = 255 - FadeLevel;
+  Timer1->setInterval(FadeInterval);
+  QPalette panelColours = ScrPanel->palette();
+  panelColours.setColor(QPalette::Window, Grey(FadeLevel));
+  panelColours.setColor(QPalette::WindowText, QColor(d / 4, d / 3, d));
+  ScrPanel->setPalette(panelColours);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Grey(d));
+  setPalette(colours);
+  FadeLevel -= 3;
+  if (FadeLevel > 0) {
+    return;
+  }
+  // The splash stays a moment at its last shade, then goes for good; the program stays live
+  // meanwhile.
+  Timer1->stop();
+  QTimer::singleShot(ClosingPause, this, [this] { hide(); });
+}
+
+void TMainForm::AddTrayIcon() {
+  if (TrayIcon == nullptr) {
+    TrayIcon = new QSystemTrayIcon(ProgramIcon(), this);
+    TrayIcon->setObjectName("TrayIcon");
+    QString tip = Utf8(ShellTexts::TrayTip);
+    tip.replace(QChar('\r'), QChar('\n'));
+    TrayIcon->setToolTip(tip);
+    TrayIcon->setContextMenu(TrayMenu);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+              if (reason == QSystemTrayIcon::DoubleClick) {
+                TrayDoubleClick();
+              } else if (reason == QSystemTrayIcon::Context) {
+                TrayRightClick();
+              }
+            });
+  }
+  TrayIcon->show();
+}
+
+void TMainForm::RemoveTrayIcon() {
+  if (TrayIcon != nullptr) {
+    TrayIcon->hide();
+  }
+}
+
+void TMainForm::TrayDoubleClick() {
+  for (int n = 1; n <= MaxWindows; ++n) {
+    if (WindowUsed[n] && WindowRegistry.Windows[n] != nullptr) {
+      WindowRegistry.Windows[n]->showMaximized();
+    }
+  }
+}
+
+void TMainForm::TrayRightClick() {
+  // The icon's own menu opens on the right button; where the desktop did not open it, the
+  // shell does, at the pointer.
+  QTimer::singleShot(0, this, [this] {
+    if (!TrayMenu->isVisible()) {
+      activateWindow();
+      TrayMenu->popup(QCursor::pos());
+    }
+  });
+}
+
+void TMainForm::NewClick() {
+  ++WindowRegistry.Count;
+  mWinUp->setEnabled(true);
+  if (WindowRegistry.Count > MaxWindows) {
+    WindowRegistry.Count = MaxWindows;
+    New->setEnabled(false);
+    return;
+  }
+  const int n = LowestFreeNumber();
+  // A window closed earlier under this number stays hidden until the program ends.
+  if (TWorkForm* old = WindowRegistry.Windows[n]; old != nullptr) {
+    Retired.push_back(old);
+  }
+  auto* window = new TWorkForm(this, DesktopServices, n);
+  CurrentWindow = window;
+  WindowUsed[n] = true;
+  window->SetTag(n);
+  WindowRegistry.Windows[n] = window;
+  New->setText(Utf8("Создать новое окно"));
+
+  auto* item = new QAction(Utf8("Окно №") + QString::number(n), this);
+  item->setObjectName(QString("WindowItem%1").arg(n));
+  item->setData(n);
+  connect(item, &QAction::triggered, this, [this, n] { Form2WinUpClick(n); });
+  WindowItems[n] = item;
+  QAction* before = nullptr;
+  for (int later = n + 1; later <= MaxWindows; ++later) {
+    if (WindowUsed[later] && WindowItems[later] != nullptr) {
+      before = WindowItems[later];
+      break;
+    }
+  }
+  mWinUp->insertAction(before, item);
+
+  StartDirectory = QDir::currentPath();
+  window->show();
+}
+
+int TMainForm::LowestFreeNumber() const {
+  for (int n = 1; n <= MaxWindows; ++n) {
+    if (!WindowUsed[n]) {
+      return n;
+    }
+  }
+  return MaxWindows + 1;
+}
+
+void TMainForm::WindowClosed(int number) {
+  if (number < 1 || number > MaxWindows || !WindowUsed[number]) {
+    return;
+  }
+  --WindowRegistry.Count;
+  if (QAction* item = WindowItems[number]; item != nullptr) {
+    mWinUp->removeAction(item);
+    item->deleteLater();
+    WindowItems[number] = nullptr;
+  }
+  WindowUsed[number] = false;
+  New->setEnabled(true);
+  if (WindowRegistry.Count == 0) {
+    mWinUp->setEnabled(false);
+    // With no notification area the program would be left with nothing on screen: it ends.
+    if (!Ending && !QSystemTrayIcon::isSystemTrayAvailable()) {
+      QTimer::singleShot(0, this, [this] { CloseProgram(); });
+    }
+  }
+}
+
+void TMainForm::Form2WinUpClick(int number) {
+  TWorkForm* window = WindowRegistry.Windows[number];
+  if (window == nullptr) {
+    return;
+  }
+  CurrentWindow = window;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void TMainForm::AboutClick() {
+  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8("О программе"),
+                          Utf8(ShellTexts::AboutText), MessageButtons::Ok);
+}
+
+void TMainForm::ExiterClick() {
+  const Answer answer = DesktopServices.Message(
+      nullptr, MessageIcon::Warning, QString(),
+      Utf8("Вы действительно хотите ЗАКРЫТЬ приложение ?"), MessageButtons::YesNo);
+  if (answer == Answer::Yes) {
+    CloseProgram();
+  }
+}
+
+void TMainForm::CloseProgram() {
+  if (Ending) {
+    return;
+  }
+  Ending = true;
+  FormCloseQuery();
+  std::vector<TWorkForm*> windows = Retired;
+  for (TWorkForm* window : WindowRegistry.Windows) {
+    if (window != nullptr) {
+      windows.push_back(window);
+    }
+  }
+  for (TWorkForm* window : windows) {
+    window->ClosingWithProgram = true;
+    window->AnswerCancelled = true;
+    window->close();
+  }
+  if (Timer1 != nullptr) {
+    Timer1->stop();
+  }
+  hide();
+  QCoreApplication::quit();
+}
+
 bool TMainForm::FormCloseQuery() {
+  qApp->setProperty(ApplicationTitleProperty, QStringLiteral("I\"l be back..."));
+  RemoveTrayIcon();
   return true;
 }
-void TMainForm::ShowHelp() {}
+
+void TMainForm::ShowHelp() {
+  // The help document beside the program's start directory, then the installed copy.
+  QStringList candidates;
+  const QDir start(StartDirectory.isEmpty() ? QDir::currentPath() : StartDirectory);
+  candidates << start.filePath(QStringLiteral("help.chm"))
+             << start.filePath(QStringLiteral("help.html"))
+             << QStringLiteral(DUGOMER_DATADIR "/help/help.html");
+  for (const QString& candidate : candidates) {
+    if (QFileInfo(candidate).isFile() && DesktopServices.OpenDocument(candidate)) {
+      return;
+    }
+  }
+  DesktopServices.Message(nullptr, MessageIcon::Error, Utf8("Ошибка:"),
+                          Utf8("Файл справки не найден!"), MessageButtons::Ok);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
+  if (!Ending) {
+    CloseProgram();
+  }
 }

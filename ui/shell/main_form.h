@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "ui/desktop.h"
 
@@ -75,6 +76,8 @@ class TMainForm : public QWidget {
 
  private:
   Desktop& DesktopServices;
+  // Windows closed earlier whose number a newer window took; they go with the program.
+  std::vector<TWorkForm*> Retired;
 };
 
 // Texts the shell shows: the application title, the tray tip and the About text.

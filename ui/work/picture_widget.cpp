@@ -7,12 +7,32 @@
 
 PictureWidget::PictureWidget(TWorkForm* form) : QWidget(form), Form(form) {
   setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
-  Form->FormPaint();
+void PictureWidget::ShowPicture() {
+  if (Painting) {
+    return;  // the paint under way copies the picture when the drawing is done
+  }
+  PictureOnly = true;
+  update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  Painting = true;
+  if (!PictureOnly) {
+    Form->FormPaint();
+  }
+  PictureOnly = false;
   QPainter painter(this);
+  painter.fillRect(event->rect(), palette().window());
   painter.drawImage(0, 0, Form->Scr);
+  Painting = false;
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form->FormResize();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -12,8 +12,14 @@ class PictureWidget : public QWidget {
  public:
   explicit PictureWidget(TWorkForm* form);
 
+  // Copies the off-screen picture onto the screen as it is, without redrawing the graph, so
+  // that what a command drew on top of the graph stays visible.
+  void ShowPicture();
+
  protected:
+  // A repaint that the window system asks for redraws the whole graph first (FormPaint).
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -21,4 +27,6 @@ class PictureWidget : public QWidget {
 
  private:
   TWorkForm* Form;
+  bool Painting = false;
+  bool PictureOnly = false;
 };

@@ -63,11 +63,13 @@ class TWorkForm : public QMainWindow {
   void FitMinimumSizeToPicture();
 
   // ---- Prompt panel (prompt_panel.cpp) ----
-  bool AskNumber(int index, int lowerBound, int& value);
+  // keepText: the edit box keeps its last text although the bound is below NoEdge (the
+  // capacity of a new arc, whose bound is MaxWeight).
+  bool AskNumber(int index, int lowerBound, int& value, bool keepText = false);
   bool AskText(QString& text);
   void GoClick();
   void NotGoClick();
-  // Enter and Escape in the edit box; true when the key was handled.
+  // Enter and Escape in the edit box (key: a Qt::Key value); true when the key was handled.
   bool OtvetKeyDown(int key);
   void VoprosMouseDown();
 
@@ -77,7 +79,9 @@ class TWorkForm : public QMainWindow {
   bool CellEditable(int column, int row) const;
   bool MatrixSelectCell(int column, int row) const;
   void MatrixSetEditText(int column, int row, const QString& text);
-  // The keys of the grid, its editor, both buttons and the window. Never consumes the key.
+  // The keys of the grid, its editor, both buttons and the window (key: a Qt::Key value, the
+  // window passes Qt::Key_Return, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Delete). Never consumes
+  // the key.
   void MatrixKeyDown(int key);
   void MatrixLabelMouseDown();
   void MtrSetNewClick();
@@ -192,6 +196,7 @@ class TWorkForm : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
