@@ -1,5 +1,108 @@
-// The two flow commands of the Algorithms menu. (Being written.)
+// The two flow commands of the Algorithms menu: the maximum flow and the flow of a required
+// size at least cost. Both show their flows on the picture and, read-only, in the matrix
+// panel until the panel is closed.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/work/matrix_grid.h"
+#include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
-void TWorkForm::mFFClick() {}
-void TWorkForm::mMinFlowClick() {}
+namespace {
+
+// Asks whether an undirected graph should get its default orientation. False when the user
+// cancelled; Yes makes the graph directed for good, No goes on with every edge acting as two
+// opposite arcs.
+bool AgreeOnOrientation(TWorkForm& form) {
+  if (!form.Graph->Undirected) {
+    return true;
+  }
+  const Answer answer =
+      form.Dialogs.Message(&form, MessageIcon::Question, QString(),
+                           Text(WindowTexts::OrientQuestion), MessageButtons::YesNoCancel);
+  if (answer == Answer::Cancel) {
+    return false;
+  }
+  if (answer == Answer::Yes) {
+    form.Graph->MakeDirected();
+    form.Modified = true;  // the document has changed and must not close unasked
+  }
+  return true;
+}
+
+// The flows, read-only, in the matrix panel, with "Готово" ready to close it.
+void ShowFlowMatrix(TWorkForm& form) {
+  form.MatrixLabel->setText(Text(MatrixTitles::Flows));
+  form.Graph->FillGrid(*form.Matrix);
+  form.MtrSetNew->setEnabled(false);
+  form.Matrix->setEnabled(false);
+  form.SelectMatrixCell(1, 1);
+  form.MtrPanel->show();
+  form.MtrPanel->raise();
+  form.MtrGotovo->setFocus();
+  form.UpdateMenus();
+}
+
+}  // namespace
+
+void TWorkForm::mFFClick() {
+  if (!AgreeOnOrientation(*this)) {
+    return;
+  }
+  Graph->ClearPicture();
+  SavedMode = Graph->DisplayMode;
+  Graph->DisplayMode = FlowView;
+  SetStatusText(0, Text(ResultLabels::MaxFlow));
+  const int result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  SetStatusText(1, QString::number(result));
+  Graph->DrawGraph();
+  ShowPicture();
+  ShowFlowMatrix(*this);
+}
+
+void TWorkForm::mMinFlowClick() {
+  if (!Graph->HasCosts) {
+    Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[4]), MessageButtons::Ok);
+    return;
+  }
+  if (!AgreeOnOrientation(*this)) {
+    return;
+  }
+  const int maximum = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  if (maximum <= 0) {
+    // No amount could be accepted: say so instead of a prompt that no answer can leave.
+    Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[3]) + QString::number(0),
+                    MessageButtons::Ok);
+    return;
+  }
+  int required = maximum;
+  if (!AskNumber(3, 0, required)) {
+    return;
+  }
+  SavedMode = Graph->DisplayMode;
+  Graph->DisplayMode = CostFlowView;
+
+  // The computation lowers the capacities as it sends flow; the graph comes back from this
+  // copy whatever happens to the scratch file, which is still written where it can be.
+  const PolyGraph before = *Graph;
+  Graph->SaveToFile(Text(WindowTexts::ScratchFileName).toStdString());
+  std::int64_t amount = required;
+  const bool sent = Graph->MinCostFlow(0, Graph->VertexCount - 1, amount);
+  const ContMatrix flows = Graph->Flows;
+  *Graph = before;
+  Graph->Flows = flows;
+  for (int v = 0; v < Graph->VertexCount; ++v) {
+    Graph->Vertices[v].Pred = 0;
+  }
+  if (!sent) {
+    Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[5]), MessageButtons::Ok);
+  }
+
+  SetStatusText(0, Text(ResultLabels::FlowCost));
+  SetStatusText(1, QString::number(amount));
+  Graph->ClearPicture();
+  Graph->DrawGraph();
+  ShowPicture();
+  ShowFlowMatrix(*this);
+}

@@ -1,3 +1,346 @@
 #include "ui/work/matrix_grid.h"
 
-MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent), Form(form) {}
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "ui/work/work_form.h"
+
+namespace {
+
+// A colour written $BBGGRR.
+QColor FromTColor(TColor colour) {
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+constexpr TColor HeaderColour = 0xAFBFCF;
+constexpr TColor EditableColour = 0x99AA99;
+constexpr TColor RefusedColour = 0xC0C0C0;  // silver
+constexpr TColor GridColour = 0xAABBCC;
+
+// Every cell is painted by the grid itself, over whatever the view would draw.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  explicit CellPainter(MatrixGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    Grid->DrawCell(*painter, index.column(), index.row(), option.rect);
+  }
+
+ private:
+  MatrixGrid* Grid;
+};
+
+}  // namespace
+
+MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent), Form(form) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
+  verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setItemDelegate(new CellPainter(this));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setTabKeyNavigation(false);
+  setFrameShape(QFrame::NoFrame);
+  setShowGrid(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setCornerButtonEnabled(false);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setMouseTracking(true);
+
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, FromTColor(GridColour));
+  colours.setColor(QPalette::Window, FromTColor(GridColour));
+  colours.setColor(QPalette::Text, FromTColor(clNavy));
+  setPalette(colours);
+
+  CellEditor = new QLineEdit(viewport());
+  CellEditor->setObjectName("MatrixEditor");
+  CellEditor->setAccessibleName(QString::fromUtf8("Значение ячейки матрицы"));
+  CellEditor->setFrame(false);
+  CellEditor->installEventFilter(this);
+  setFocusProxy(CellEditor);
+  connect(CellEditor, &QLineEdit::textEdited, this, &MatrixGrid::EditorEdited);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
+
+  setColumnCount(11);
+  setRowCount(11);
+  setColumnWidth(10, 32);
+  PlaceEditor();
+}
+
+void MatrixGrid::SetColCount(int count) {
+  setColumnCount(std::max(count, 0));
+  KeepCurrentInside();
+}
+
+void MatrixGrid::SetRowCount(int count) {
+  setRowCount(std::max(count, 0));
+  KeepCurrentInside();
+}
+
+QString MatrixGrid::CellText(int col, int row) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell ? cell->text() : QString();
+}
+
+std::string MatrixGrid::Cell(int col, int row) const {
+  return CellText(col, row).toStdString();
+}
+
+void MatrixGrid::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) {
+    return;
+  }
+  const QString value = QString::fromStdString(text);
+  QTableWidgetItem* cell = item(row, col);
+  if (cell) {
+    cell->setText(value);
+  } else {
+    cell = new QTableWidgetItem(value);
+    cell->setFlags(Qt::ItemIsEnabled);
+    setItem(row, col, cell);
+  }
+  if (col == CurrentCol && row == CurrentRow && CellEditor->text() != value) {
+    CellEditor->setText(value);
+  }
+}
+
+bool MatrixGrid::MoveTo(int col, int row) {
+  if (col < FixedCols() || row < FixedRows() || col >= columnCount() || row >= rowCount()) {
+    return false;
+  }
+  if (col == CurrentCol && row == CurrentRow) {
+    return true;
+  }
+  if (!Form->MatrixSelectCell(col, row)) {
+    return false;
+  }
+  CurrentCol = col;
+  CurrentRow = row;
+  setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+  PlaceEditor();
+  viewport()->update();
+  return true;
+}
+
+void MatrixGrid::KeepCurrentInside() {
+  if (columnCount() <= FixedCols() || rowCount() <= FixedRows()) {
+    CurrentCol = -1;
+    CurrentRow = -1;
+  } else {
+    CurrentCol = std::clamp(CurrentCol, FixedCols(), columnCount() - 1);
+    CurrentRow = std::clamp(CurrentRow, FixedRows(), rowCount() - 1);
+  }
+  PlaceEditor();
+}
+
+void MatrixGrid::PlaceEditor() {
+  if (CurrentCol < FixedCols() || CurrentRow < FixedRows() || CurrentCol >= columnCount() ||
+      CurrentRow >= rowCount()) {
+    CellEditor->hide();
+    return;
+  }
+  const QRect cell = visualRect(model()->index(CurrentRow, CurrentCol));
+  CellEditor->setGeometry(cell.adjusted(0, 0, -1, -1));
+  CellEditor->setFont(font());
+  CellEditor->setPalette(palette());
+  const QString text = CellText(CurrentCol, CurrentRow);
+  if (CellEditor->text() != text) {
+    CellEditor->setText(text);
+  }
+  CellEditor->selectAll();
+  CellEditor->show();
+}
+
+void MatrixGrid::EditorEdited(const QString& text) {
+  if (CurrentCol < 0 || CurrentRow < 0) {
+    return;
+  }
+  const int col = CurrentCol;
+  const int row = CurrentRow;
+  SetCell(col, row, text.toStdString());
+  Form->MatrixSetEditText(col, row, text);
+}
+
+void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) const {
+  QString text = QStringLiteral("X");
+  if (col >= FixedCols() && row >= FixedRows() && col != row) {
+    text = CellText(col, row);
+  } else if (col == 0 && row > 0) {
+    text += QString::number(row);
+  } else if (row == 0 && col > 0) {
+    text += QString::number(col);
+  }
+
+  TColor background = RefusedColour;
+  if (Form->PrintingMatrix) {
+    background = clWhite;
+  } else if (col < FixedCols() || row < FixedRows()) {
+    background = HeaderColour;
+  } else if (col == row) {
+    background = clNavy;
+  } else if (Form->CellEditable(col, row)) {
+    background = EditableColour;
+  }
+
+  painter.save();
+  painter.fillRect(rect, FromTColor(background));
+  painter.setFont(font());
+  painter.setPen(FromTColor(clNavy));
+  const QFontMetrics metrics(font());
+  const int x = rect.left() + (DefaultColWidth - metrics.horizontalAdvance(text)) / 2;
+  const int y = rect.top() + (DefaultRowHeight - metrics.height()) / 2;
+  painter.drawText(x, y + metrics.ascent(), text);
+  painter.restore();
+}
+
+bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CellEditor) {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // The grid's keys belong to the grid, not to a shortcut of the window.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+          key == Qt::Key_Home || key == Qt::Key_Delete) {
+        event->accept();
+        return true;
+      }
+    } else if (event->type() == QEvent::KeyPress) {
+      return EditorKeyPress(static_cast<QKeyEvent*>(event));
+    }
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
+  const int col = CurrentCol;
+  const int row = CurrentRow;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Form->MatrixKeyDown(13);
+      return true;
+    case Qt::Key_Escape:
+      Form->MatrixKeyDown(27);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      Form->MatrixKeyDown(9);
+      TabMove(event->key() == Qt::Key_Backtab);
+      return true;
+    case Qt::Key_Home:
+      Form->MatrixKeyDown(36);
+      // When the handler moved to another cell the caret move of the old cell is moot.
+      return col != CurrentCol || row != CurrentRow;
+    case Qt::Key_Delete:
+      Form->MatrixKeyDown(46);
+      return col != CurrentCol || row != CurrentRow;
+    case Qt::Key_Up:
+      MoveTo(col, row - 1);
+      return true;
+    case Qt::Key_Down:
+      MoveTo(col, row + 1);
+      return true;
+    case Qt::Key_Left:
+      if (CellEditor->cursorPosition() == 0 && !CellEditor->hasSelectedText()) {
+        MoveTo(col - 1, row);
+        return true;
+      }
+      return false;
+    case Qt::Key_Right:
+      if (CellEditor->cursorPosition() == CellEditor->text().size() &&
+          !CellEditor->hasSelectedText()) {
+        MoveTo(col + 1, row);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void MatrixGrid::TabMove(bool backwards) {
+  if (CurrentCol < 0 || CurrentRow < 0) {
+    return;
+  }
+  int col = CurrentCol;
+  int row = CurrentRow;
+  if (backwards) {
+    if (--col < FixedCols()) {
+      col = columnCount() - 1;
+      if (--row < FixedRows()) {
+        row = rowCount() - 1;
+      }
+    }
+  } else if (++col >= columnCount()) {
+    col = FixedCols();
+    if (++row >= rowCount()) {
+      row = FixedRows();
+    }
+  }
+  MoveTo(col, row);
+}
+
+int MatrixGrid::ColumnEdgeAt(const QPoint& pos) const {
+  if (rowCount() == 0 || rowAt(pos.y()) != 0) {
+    return -1;
+  }
+  for (int c = 0; c < columnCount(); ++c) {
+    const int right = columnViewportPosition(c) + columnWidth(c);
+    if (std::abs(pos.x() - right) <= 3) {
+      return c;
+    }
+  }
+  return -1;
+}
+
+void MatrixGrid::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  ResizedColumn = ColumnEdgeAt(pos);
+  if (ResizedColumn >= 0) {
+    return;
+  }
+  const QModelIndex cell = indexAt(pos);
+  if (cell.isValid()) {
+    MoveTo(cell.column(), cell.row());
+  }
+  if (CellEditor->isVisible()) {
+    CellEditor->setFocus(Qt::MouseFocusReason);
+  }
+}
+
+void MatrixGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (ResizedColumn >= 0) {
+    setColumnWidth(ResizedColumn, std::max(1, pos.x() - columnViewportPosition(ResizedColumn)));
+    return;
+  }
+  viewport()->setCursor(ColumnEdgeAt(pos) >= 0 ? Qt::SplitHCursor : Qt::IBeamCursor);
+}
+
+void MatrixGrid::mouseReleaseEvent(QMouseEvent*) {
+  ResizedColumn = -1;
+}
+
+void MatrixGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void MatrixGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  PlaceEditor();
+}
+
+void MatrixGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  PlaceEditor();
+}

@@ -1,16 +1,73 @@
-// The matrix panel's string grid. (Being written.)
+// The matrix panel's string grid. Row 0 and column 0 are the fixed headers, drawn rather than
+// stored; the data cell in column c, row r holds the arc from vertex r to vertex c. The
+// in-place editor is always open on the current cell, and a cell the window refuses never
+// becomes current. The grid is also the string grid that the graph fills and reads.
 #pragma once
 
 #include <QTableWidget>
 
+#include "model/grid.h"
+
+class QLineEdit;
+class QPainter;
 class TWorkForm;
 
-class MatrixGrid : public QTableWidget {
+class MatrixGrid : public QTableWidget, public StringGrid {
   Q_OBJECT
 
  public:
+  static constexpr int DefaultColWidth = 34;
+  static constexpr int DefaultRowHeight = 19;
+
   explicit MatrixGrid(TWorkForm* form, QWidget* parent);
 
+  // ---- The string grid ----
+  int ColCount() const override { return columnCount(); }
+  int RowCount() const override { return rowCount(); }
+  void SetColCount(int count) override;
+  void SetRowCount(int count) override;
+  int FixedCols() const override { return 1; }
+  int FixedRows() const override { return 1; }
+  std::string Cell(int col, int row) const override;
+  void SetCell(int col, int row, const std::string& text) override;
+
+  // The current cell; -1 while the grid has no data cell.
+  int Col() const { return CurrentCol; }
+  int Row() const { return CurrentRow; }
+  // Makes the cell current unless it is a header, lies outside the grid or the window refuses
+  // it (MatrixSelectCell); true when the cell is current afterwards.
+  bool MoveTo(int col, int row);
+
+  // The in-place editor, always open on the current cell.
+  QLineEdit* Editor() const { return CellEditor; }
+  QString CellText(int col, int row) const;
+
+  // Paints one cell over the grid's own drawing (MatrixDrawCell).
+  void DrawCell(QPainter& painter, int col, int row, const QRect& rect) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The editor's keys; true when the key was used up here.
+  bool EditorKeyPress(QKeyEvent* event);
+  // The grid's own Tab: the next cell to the right, on to the next row, back to the first.
+  void TabMove(bool backwards);
+  void KeepCurrentInside();
+  void PlaceEditor();
+  void EditorEdited(const QString& text);
+  // The column whose right edge lies under x in the header row, or -1.
+  int ColumnEdgeAt(const QPoint& pos) const;
+
   TWorkForm* Form;
+  QLineEdit* CellEditor = nullptr;
+  int CurrentCol = 1;
+  int CurrentRow = 1;
+  int ResizedColumn = -1;  // the column whose width follows the mouse
 };
