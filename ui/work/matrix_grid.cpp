@@ -227,22 +227,22 @@ bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Form->MatrixKeyDown(13);
+      Form->MatrixKeyDown(Qt::Key_Return);
       return true;
     case Qt::Key_Escape:
-      Form->MatrixKeyDown(27);
+      Form->MatrixKeyDown(Qt::Key_Escape);
       return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      Form->MatrixKeyDown(9);
+      Form->MatrixKeyDown(Qt::Key_Tab);
       TabMove(event->key() == Qt::Key_Backtab);
       return true;
     case Qt::Key_Home:
-      Form->MatrixKeyDown(36);
+      Form->MatrixKeyDown(Qt::Key_Home);
       // When the handler moved to another cell the caret move of the old cell is moot.
       return col != CurrentCol || row != CurrentRow;
     case Qt::Key_Delete:
-      Form->MatrixKeyDown(46);
+      Form->MatrixKeyDown(Qt::Key_Delete);
       return col != CurrentCol || row != CurrentRow;
     case Qt::Key_Up:
       MoveTo(col, row - 1);

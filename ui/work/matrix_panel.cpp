@@ -46,7 +46,7 @@ void Enable(QAction* action, bool on) {
 
 void Enable(QMenu* menu, bool on) {
   if (menu) {
-    menu->menuAction()->setEnabled(on);
+    menu->setEnabled(on);
   }
 }
 
@@ -143,20 +143,15 @@ bool TWorkForm::MatrixEventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    int key = 0;
-    switch (keyEvent->key()) {
-      case Qt::Key_Return:
+    int key = keyEvent->key();
+    switch (key) {
       case Qt::Key_Enter:
-        key = 13;
+        key = Qt::Key_Return;
         break;
+      case Qt::Key_Return:
       case Qt::Key_Escape:
-        key = 27;
-        break;
       case Qt::Key_Home:
-        key = 36;
-        break;
       case Qt::Key_Delete:
-        key = 46;
         break;
       default:
         return false;  // Tab moves the focus as usual
@@ -165,7 +160,7 @@ bool TWorkForm::MatrixEventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return true;
     }
-    if (key == 13) {
+    if (key == Qt::Key_Return) {
       static_cast<QPushButton*>(watched)->click();  // Enter on a button is its own click
     } else {
       MatrixKeyDown(key);
@@ -222,28 +217,29 @@ void TWorkForm::MatrixKeyDown(int key) {
   const int column = Matrix->Col();
   const int row = Matrix->Row();
   switch (key) {
-    case 13:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
       // A hidden or read-only grid is never read back by the key.
       if (MtrPanel->isVisible() && MtrSetNew->isEnabled()) {
         MtrSetNewClick();
       }
       break;
-    case 27:
+    case Qt::Key_Escape:
       MtrGotovoClick();
       break;
-    case 9:
+    case Qt::Key_Tab:
       if (Graph->Undirected && column >= 0 && column >= Matrix->ColCount() - 1) {
         SelectMatrixCell(row < Matrix->RowCount() - 2 ? row + 1 : 1, column);
       }
       break;
-    case 36:
+    case Qt::Key_Home:
       if (row >= 0) {
         // On the last row of an undirected graph there is no cell right of the diagonal, and
         // the move is refused like any move outside the grid.
         SelectMatrixCell(row, Graph->Undirected ? row + 1 : 1);
       }
       break;
-    case 46:
+    case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
       if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
