@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/view/picture_fixture.h"
+#include "view/picture_geometry.h"
+
+TEST(PickVertex, HitsWithinTheRadiusAndPrefersTheLowestVertex) {
+  RecordedPicture p(false, {{100, 100}, {110, 100}, {300, 300}});
+  struct Case {
+    Point Q;
+    int Vertex;
+  };
+  const Case cases[] = {
+      {{100, 100}, 0}, {{87, 100}, 0},   {{100, 87}, 0},  {{100, 113}, 0},
+      {{87, 101}, -1}, {{100, 86}, -1},  {{105, 100}, 0},                    // inside both circles
+      {{123, 100}, 1}, {{124, 100}, -1}, {{313, 300}, 2}, {{313, 301}, -1},  // 13.04 away
+      {{0, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(p.Graph.PickVertex(c.Q.x, c.Q.y), c.Vertex) << c.Q.x << ',' << c.Q.y;
+  }
+}
+
+TEST(MoveVertex, StoresTheCoordinatesAsGiven) {
+  RecordedPicture p(false, {{100, 100}});
+  p.Graph.MoveVertex(-5, 70, 0);
+  EXPECT_EQ(p.Graph.VertexPoint(0), (Point{-5, 70}));
+  EXPECT_EQ(p.Graph.PickVertex(-5, 80), 0);
+}
+
+// The signed distance to the line, replaced near the ends by the distance to an end point.
+TEST(SegmentDistance, MeasuresToTheLineOrToAnEnd) {
+  struct Case {
+    Point A, B, Q;
+    double Distance;
+  };
+  const Case cases[] = {
+      {{100, 100}, {200, 100}, {150, 103}, -3},
+      {{100, 100}, {200, 100}, {150, 97}, 3},
+      {{200, 100}, {100, 100}, {150, 103}, 3},
+      {{100, 100}, {200, 100}, {202, 100}, 2},  // beyond B: farther from A than L
+      {{100, 100}, {200, 100}, {98, 100}, 2},   // beyond A
+      {{100, 100}, {200, 100}, {0, 300}, std::sqrt(100.0 * 100 + 200 * 200)},    // far: to A
+      {{100, 100}, {200, 100}, {300, 300}, std::sqrt(200.0 * 200 + 200 * 200)},  // far: to A
+      {{50, 50}, {50, 50}, {53, 54}, 5},                                         // a single point
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(SegmentDistance(c.A, c.B, c.Q), c.Distance, 1e-9) << "Q " << c.Q.x << ',' << c.Q.y;
+  }
+}
+
+TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
+  RecordedPicture p(false, {{100, 100}, {200, 100}, {100, 300}});
+  p.Graph.SetEdge(0, 1, 4, 0);
+  struct Case {
+    Point Q;
+    bool Hit;
+  };
+  const Case cases[] = {{{150, 103}, true}, {{150, 97}, true},  {{150, 104}, false},
+                        {{150, 96}, false}, {{202, 100}, true}, {{100, 200}, false}};
+  for (const Case& c : cases) {
+    p.Graph.SelFirst = 7;
+    p.Graph.SelSecond = 8;
+    EXPECT_EQ(p.Graph.PickEdge(c.Q), c.Hit) << c.Q.x << ',' << c.Q.y;
+    EXPECT_EQ(p.Graph.SelFirst, c.Hit ? 0 : 7);
+    EXPECT_EQ(p.Graph.SelSecond, c.Hit ? 1 : 8);
+  }
+  EXPECT_EQ(EdgePickTolerance, 3);
+}
+
+// In the weights view each undirected edge is found once, at its cell below the diagonal.
+TEST(PickEdge, UndirectedEdgeSelectsTheHigherVertexFirst) {
+  RecordedPicture p(true, {{20, 20}, {100, 100}, {20, 200}, {200, 200}, {300, 100}});
+  p.Graph.SetEdge(1, 4, 5, 0);
+  ASSERT_TRUE(p.Graph.PickEdge({200, 100}));
+  EXPECT_EQ(p.Graph.SelFirst, 4);
+  EXPECT_EQ(p.Graph.SelSecond, 1);
+}
+
+// Row-major order decides between arcs that both pass the point; an arc whose ends share a
+// position is measured from that position.
+TEST(PickEdge, FirstArcInRowMajorOrderWinsAndACollapsedArcIsAPoint) {
+  RecordedPicture p(false, {{100, 100}, {200, 200}, {100, 200}, {200, 100}, {50, 50}, {50, 50}});
+  p.Graph.SetEdge(2, 3, 1, 0);
+  p.Graph.SetEdge(1, 0, 1, 0);
+  ASSERT_TRUE(p.Graph.PickEdge({150, 150}));
+  EXPECT_EQ(p.Graph.SelFirst, 1);
+  EXPECT_EQ(p.Graph.SelSecond, 0);
+
+  p.Graph.SetEdge(5, 4, 1, 0);
+  ASSERT_TRUE(p.Graph.PickEdge({52, 52}));
+  EXPECT_EQ(p.Graph.SelFirst, 5);
+  EXPECT_FALSE(p.Graph.PickEdge({53, 53}));  // 4.24 from the point
+}
