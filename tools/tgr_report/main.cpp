@@ -1,0 +1,104 @@
+// tgr-report: prints for each graph file what the five algorithms give, as plain Russian text
+// or as one JSON object per file. A file that cannot be read is reported on standard error,
+// the others are still reported, and the exit status is 1.
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/poly_graph.h"
+#include "tools/tgr_report/graph_report.h"
+#include "tools/tgr_report/null_surface.h"
+#include "tools/tgr_report/report_output.h"
+#include "tools/tgr_report/report_texts.h"
+
+namespace {
+
+constexpr int ExitUnreadFile = 1;
+constexpr int ExitBadCommandLine = 2;
+
+bool ParseAmount(std::string_view text, std::int64_t& amount) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') {
+    return false;
+  }
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  return error == std::errc() && end == text.data() + text.size() && amount >= 1;
+}
+
+int CommandLineError(const std::string& text) {
+  std::cerr << ReportTexts::Program << text << '\n' << ReportTexts::Usage;
+  return ExitBadCommandLine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ReportOptions options;
+  bool json = false;
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
+      files.emplace_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help") {
+      std::cout << ReportTexts::Usage;
+      return 0;
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg == "--orient") {
+      options.Orient = true;
+    } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
+      std::string_view value;
+      if (arg == "--flow") {
+        if (i + 1 >= argc) {
+          return CommandLineError(ReportTexts::BadFlow);
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(7);
+      }
+      std::int64_t amount = 0;
+      if (!ParseAmount(value, amount)) {
+        return CommandLineError(ReportTexts::BadFlow);
+      }
+      options.Flow = amount;
+    } else {
+      return CommandLineError(std::string(ReportTexts::UnknownOption) + std::string(arg));
+    }
+  }
+  if (files.empty()) {
+    return CommandLineError(ReportTexts::NoFiles);
+  }
+
+  int status = 0;
+  bool firstText = true;
+  NullSurface surface;
+  for (const std::string& file : files) {
+    PolyGraph graph(&surface);
+    std::string error;
+    if (!graph.LoadFromFile(file, &error)) {
+      std::cout.flush();
+      std::cerr << ReportTexts::Program << file << ": "
+                << (error.empty() ? ReportTexts::CannotRead : error) << '\n';
+      status = ExitUnreadFile;
+      continue;
+    }
+    const GraphReport report = RunReport(file, graph, options);
+    if (json) {
+      WriteJson(std::cout, report);
+    } else {
+      if (!firstText) {
+        std::cout << '\n';
+      }
+      firstText = false;
+      WriteText(std::cout, report);
+    }
+  }
+  std::cout.flush();
+  return status;
+}

@@ -1,0 +1,10 @@
+// The two forms of the report: plain Russian text and one JSON object per line.
+#pragma once
+
+#include <ostream>
+
+#include "tools/tgr_report/graph_report.h"
+
+// Vertex numbers are written from 1, as the user sees them.
+void WriteText(std::ostream& out, const GraphReport& report);
+void WriteJson(std::ostream& out, const GraphReport& report);

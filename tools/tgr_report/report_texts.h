@@ -1,0 +1,59 @@
+// The report's Russian texts. The result captions are those of the window's status bar.
+#pragma once
+
+namespace ReportTexts {
+
+inline constexpr const char* UndirectedKind = "Граф";
+inline constexpr const char* DirectedKind = "Орграф";
+inline constexpr const char* VertexCount = "Кол-во вершин = ";
+inline constexpr const char* EdgeCount = "Кол-во ребер = ";
+inline constexpr const char* ArcCount = "Количество дуг = ";
+inline constexpr const char* HasCosts = "Матрица стоимостей задана";
+inline constexpr const char* NoCosts = "Нет матрицы стоимостей";
+
+inline constexpr const char* ShortestPath = "Путь min веса = ";
+inline constexpr const char* SpanningTree = "Остов min веса = ";
+inline constexpr const char* Colours = "Количество цветов = ";
+inline constexpr const char* MaxFlow = "Максимальный поток = ";
+inline constexpr const char* FlowCost = "Стоимость потока = ";
+
+inline constexpr const char* File = "Файл: ";
+inline constexpr const char* Path = "  путь: ";
+inline constexpr const char* NotReached = "последняя вершина не достижима из первой";
+inline constexpr const char* TooFewVertices = "в графе меньше двух вершин";
+inline constexpr const char* ReachedVertices = "  достижимые вершины: ";
+inline constexpr const char* TreeEdges = "  рёбра остова: ";
+inline constexpr const char* VertexColours = "  цвета вершин: ";
+inline constexpr const char* ArcFlows = "  потоки по дугам: ";
+inline constexpr const char* None = "нет";
+inline constexpr const char* RequiredFlow = "  требуемый поток = ";
+inline constexpr const char* FlowComplete = ", поток досчитан";
+inline constexpr const char* FlowIncomplete = ", поток не был досчитан";
+inline constexpr const char* NoCostFlowCosts =
+    "Стоимость потока: не считается, матрица стоимостей не задана";
+inline constexpr const char* NoCostFlowAmount =
+    "Стоимость потока: не считается, требуемый поток равен 0";
+
+// Names of the colours of the vertex palette, by colour number.
+inline constexpr const char* ColourNames[] = {
+    "чёрный",        "красный", "зелёный",        "синий",          "фуксия",
+    "морская волна", "голубой", "светло-зелёный", "серо-бирюзовый", "жёлтый",
+};
+
+inline constexpr const char* Usage =
+    "Использование: tgr-report [--json] [--flow N] [--orient] ФАЙЛ...\n"
+    "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
+    "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
+    "  --flow N    требуемый поток для потока min стоимости (N >= 1);\n"
+    "              без него требуется максимальный поток\n"
+    "  --orient    неориентированный граф перед расчётом потоков делается\n"
+    "              ориентированным (ответ «Да» на вопрос об ориентации)\n"
+    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан;\n"
+    "2 при ошибке в командной строке.\n";
+inline constexpr const char* Program = "tgr-report: ";
+inline constexpr const char* BadFlow = "после --flow нужно целое число не меньше 1";
+inline constexpr const char* UnknownOption = "неизвестный ключ ";
+inline constexpr const char* NoFiles = "не указано ни одного файла";
+inline constexpr const char* CannotRead = "не удалось прочитать файл";
+
+}  // namespace ReportTexts
