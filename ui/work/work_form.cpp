@@ -264,7 +264,8 @@ void TWorkForm::BuildMenu() {
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), "", [this] { MtrPrintClick(); });
 
   // "Справка" is a command of the menu bar itself.
-  mHelp = new QAction(MenuIcon(16), QString::fromUtf8("Справка"), bar);
+  // A picture would stand in place of the caption on the bar, so it shows as text only.
+  mHelp = new QAction(QString::fromUtf8("Справка"), bar);
   mHelp->setObjectName("mHelp");
   mHelp->setProperty("accessibleName", QString::fromUtf8("Справка"));
   mHelp->setShortcut(Qt::Key_F1);
@@ -275,8 +276,6 @@ void TWorkForm::BuildMenu() {
       mHelpClick();
     }
   });
-  // The menu bar shows "Справка" as text; its picture is for the keyboard's sake only.
-  mHelp->setIconVisibleInMenu(false);
 }
 
 void TWorkForm::BuildStatusBar() {
@@ -310,6 +309,7 @@ void TWorkForm::BuildStatusBar() {
     panel->setFixedWidth(panels[i].Width);
     panel->setAlignment(panels[i].Alignment);
     panel->setFrameStyle(panels[i].Frame);
+    panel->setContentsMargins(3, 0, 3, 0);
     StatusPanels[i] = panel;
     Status->addWidget(panel);
   }
