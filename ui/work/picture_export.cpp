@@ -1,5 +1,6 @@
 // The picture menu: the graph or the matrix grid to the clipboard and a bitmap file, or to the
 // default printer under a typed header line. Nothing here changes the graph.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -60,6 +61,24 @@ QImage WidgetPicture(QWidget& widget, QSize size) {
   QPainter painter(&picture);
   widget.render(&painter, QPoint(0, 0), QRegion(QRect(QPoint(0, 0), size)),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return picture;
+}
+
+// The grid as printed: its cells and lines without the in-place editor that lies over the
+// current cell, so that every cell shows white with its value.
+QImage GridPictureForPrint(QAbstractScrollArea& grid) {
+  QImage picture(grid.size(), QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  grid.render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground);
+  for (QWidget* part : grid.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (part == grid.viewport()) {
+      part->render(&painter, part->pos(), QRegion(), QWidget::DrawWindowBackground);
+    } else if (part->isVisible()) {
+      part->render(&painter, part->pos(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+  }
   return picture;
 }
 
@@ -167,7 +186,7 @@ void TWorkForm::MtrPrintClick() {
   PrintingMatrix = true;
   Matrix->setPalette(white);
   Matrix->repaint();
-  const QImage grid = WidgetPicture(*Matrix, Matrix->size());
+  const QImage grid = GridPictureForPrint(*Matrix);
   const QRect source(0, 0, grid.width(), grid.height() - MatrixPrintCut);
   PrintPage(*job, header, grid, source, grid.width(), grid.height());
   const bool completed = job->End();

@@ -1,0 +1,467 @@
+// The picture menu: bitmap files, the clipboard and the printed page, driven through the
+// window's real menu actions and prompt panel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/test_paths.h"
+#include "ui/work/matrix_grid.h"
+#include "ui/work/print_layout.h"
+#include "ui/work/texts.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+const QString HeaderQuestion = QString::fromUtf8("Введите заголовок документа:");
+const QString AbortedText = QString::fromUtf8("Печать была прервана!");
+
+// ---- The page layout as a pure function ----
+
+struct LayoutCase {
+  const char* Name;
+  int PictureWidth, PictureHeight, PageWidth, PageHeight, HeaderWidth, HeaderHeight;
+  int HeaderX;
+  PrintRect Picture;
+};
+
+TEST(PageLayout, ScalesToHalfThePageCentredBelowTheHeader) {
+  const LayoutCase cases[] = {
+      // k = min(4800 / 800, 6600 / 600) = 6.
+      {"width decides", 400, 300, 4800, 6600, 1000, 230, 1900, {1200, 255, 2400, 1800}},
+      // k = 4097 / 512: 2048.5 goes to the even neighbour 2048.
+      {"half to even", 256, 256, 4097, 6000, 97, 40, 2000, {1024, 65, 2048, 2048}},
+      // The height decides: k = 1000 / 200 = 5.
+      {"height decides", 100, 100, 4000, 1000, 0, 10, 2000, {1750, 35, 500, 500}},
+      // A header wider than the page starts left of it; div truncates toward zero.
+      {"wide header", 400, 300, 4800, 6600, 5000, 20, -100, {1200, 45, 2400, 1800}},
+      {"wide odd header", 400, 300, 4800, 6600, 4805, 20, -2, {1200, 45, 2400, 1800}},
+      // Nothing to scale: an empty rectangle, no division by zero.
+      {"empty picture", 0, 300, 4800, 6600, 100, 20, 2350, {2400, 45, 0, 0}},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const PageLayout layout = LayOutPage(c.PictureWidth, c.PictureHeight, c.PageWidth, c.PageHeight,
+                                         c.HeaderWidth, c.HeaderHeight);
+    EXPECT_EQ(layout.HeaderX, c.HeaderX);
+    EXPECT_EQ(layout.HeaderY, 12);
+    EXPECT_EQ(layout.Picture.X, c.Picture.X);
+    EXPECT_EQ(layout.Picture.Y, c.Picture.Y);
+    EXPECT_EQ(layout.Picture.Width, c.Picture.Width);
+    EXPECT_EQ(layout.Picture.Height, c.Picture.Height);
+  }
+}
+
+// ---- The window ----
+
+bool IsWhite(QRgb pixel) {
+  return (pixel & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// The printer's font as the page device measures it.
+QFontMetrics PrintMetrics(QImage& page) {
+  QFont font(QString::fromUtf8("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(14);
+  return QFontMetrics(font, &page);
+}
+
+// Types text into the edit box as key events (Cyrillic included).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+class PictureExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder = QString::fromStdString(
+        ScratchFolder(std::string("picture_export_") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    PreviousFolder = QDir::currentPath();
+    QDir::setCurrent(Folder);
+    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
+    Form->resize(800, 600);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    // A small graph with a long and a short edge.
+    Form->Graph->AddVertex(40, 50);
+    Form->Graph->AddVertex(300, 20);
+    Form->Graph->AddVertex(160, 200);
+    Form->Graph->SetEdge(0, 1, 5, 0);
+    Form->Graph->SetEdge(1, 2, 17, 0);
+    Form->Graph->ClearPicture();
+    Form->UpdateMenus();
+    Form->RedrawGraph();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->mPrint->isEnabled());
+  }
+  void TearDown() override {
+    Form.reset();
+    QDir::setCurrent(PreviousFolder);
+  }
+
+  // Answers the next header prompt as soon as the panel shows: the proposed answer is kept,
+  // then text is typed over it and accepted, or, without text, the prompt is cancelled.
+  void AnswerPrompt(std::optional<QString> text) {
+    auto* timer = new QTimer(Form.get());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, text] {
+      if (!Form->VprPanel->isVisible() || Form->Vopros->text() != HeaderQuestion) {
+        return;
+      }
+      timer->stop();
+      timer->deleteLater();
+      ProposedAnswer = Form->Otvet->text();
+      ++PromptsShown;
+      if (!text) {
+        QTest::mouseClick(Form->NotGo, Qt::LeftButton);
+        return;
+      }
+      Form->Otvet->setFocus();
+      Form->Otvet->selectAll();
+      QTest::keyClick(Form->Otvet, Qt::Key_Delete);
+      TypeText(Form->Otvet, *text);
+      QTest::mouseClick(Form->Go, Qt::LeftButton);
+    });
+    timer->start();
+  }
+
+  void OpenMatrixPanel() {
+    Form->mEditProp->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->MtrPanel->isVisible());
+    ASSERT_TRUE(Form->mCopyMatr->isEnabled());
+    ASSERT_TRUE(Form->MtrPrint->isEnabled());
+  }
+
+  // The graph as drawn, PictureWidth x PictureHeight from the top left of the picture.
+  QImage GraphPicture() const {
+    return Form->Scr.copy(0, 0, Form->Graph->PictureWidth, Form->Graph->PictureHeight)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Form;
+  QString Folder;
+  QString PreviousFolder;
+  QString ProposedAnswer;
+  int PromptsShown = 0;
+};
+
+// A 24-bit uncompressed bitmap decoded by hand from its bytes; a null image when the file is
+// not such a bitmap (the failure says why).
+QImage ReadBitmap24(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QByteArray bytes = file.readAll();
+  auto u16 = [&](int at) {
+    return static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1])
+                                                                     << 8);
+  };
+  auto u32 = [&](int at) { return static_cast<quint32>(u16(at) | u16(at + 2) << 16); };
+  if (bytes.size() < 54 || bytes.left(2) != "BM") {
+    ADD_FAILURE() << "not a bitmap";
+    return QImage();
+  }
+  EXPECT_EQ(u32(14), 40u) << "info header size";
+  EXPECT_EQ(u16(28), 24) << "biBitCount";
+  EXPECT_EQ(u32(30), 0u) << "biCompression";
+  const int width = static_cast<int>(u32(18));
+  const int height = static_cast<int>(u32(22));  // positive: rows bottom-up
+  const int offset = static_cast<int>(u32(10));
+  const int rowSize = (3 * width + 3) & ~3;
+  if (u16(28) != 24 || u32(30) != 0 || width <= 0 || height <= 0 ||
+      bytes.size() < offset + rowSize * height) {
+    ADD_FAILURE() << "unexpected layout " << width << " x " << height;
+    return QImage();
+  }
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const char* row = bytes.constData() + offset + (height - 1 - y) * rowSize;
+    for (int x = 0; x < width; ++x) {
+      const auto b = static_cast<quint8>(row[3 * x]);
+      const auto g = static_cast<quint8>(row[3 * x + 1]);
+      const auto r = static_cast<quint8>(row[3 * x + 2]);
+      image.setPixel(x, y, qRgb(r, g, b));
+    }
+  }
+  return image;
+}
+
+bool HasInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsWhite(image.pixel(x, y))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST_F(PictureExportTest, GraphCopyWritesTheBitmapAndTheClipboard) {
+  const QImage expected = GraphPicture();
+  ASSERT_TRUE(HasInk(expected));
+  Form->mCopy->trigger();
+  const QImage written = ReadBitmap24(Folder + "/graph.bmp");
+  ASSERT_FALSE(written.isNull());
+  EXPECT_EQ(written.size(), QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(Desk.ClipboardWrites, 1);
+  EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_TRUE(Form->Snapshot.isNull());
+
+  // A second copy after a change replaces the file and the clipboard.
+  Form->Graph->MoveVertex(200, 120, 2);
+  Form->RedrawGraph();
+  QApplication::processEvents();
+  const QImage changed = GraphPicture();
+  ASSERT_NE(changed, expected);
+  Form->mCopy->trigger();
+  EXPECT_EQ(ReadBitmap24(Folder + "/graph.bmp"), changed);
+  EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), changed);
+}
+
+TEST_F(PictureExportTest, MatrixCopyIsTheGridAsDisplayed) {
+  OpenMatrixPanel();
+  MatrixGrid* grid = Form->Matrix;
+  int width = 10;
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    width += grid->columnWidth(column);
+  }
+  if (grid->verticalHeader()->isVisible()) {
+    width += grid->verticalHeader()->width();
+  }
+  int height = 12;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    height += grid->rowHeight(row);
+  }
+  if (grid->horizontalHeader()->isVisible()) {
+    height += grid->horizontalHeader()->height();
+  }
+  const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  Form->mCopyMatr->trigger();
+  const QImage written = ReadBitmap24(Folder + "/matrix.bmp");
+  ASSERT_FALSE(written.isNull());
+  EXPECT_EQ(written.size(), QSize(width, height));
+  const QRect common = QRect(QPoint(0, 0), written.size()).intersected(shown.rect());
+  EXPECT_EQ(written.copy(common), shown.copy(common));
+  EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), written);
+  EXPECT_TRUE(Desk.Messages.empty());
+}
+
+TEST_F(PictureExportTest, UnwritableBitmapKeepsTheClipboard) {
+  OpenMatrixPanel();
+  struct Case {
+    const char* FileName;
+    QAction* Command;
+  };
+  const Case cases[] = {{"graph.bmp", Form->mCopy}, {"matrix.bmp", Form->mCopyMatr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.FileName);
+    // A folder of the file's name cannot be replaced by a file, not even by root.
+    ASSERT_TRUE(QDir(Folder).mkdir(QString::fromUtf8(c.FileName)));
+    QImage earlier(3, 3, QImage::Format_RGB32);
+    earlier.fill(Qt::red);
+    Desk.Clipboard = earlier;
+    Desk.ClipboardWrites = 0;
+    Desk.Messages.clear();
+    c.Command->trigger();
+    EXPECT_EQ(Desk.ClipboardWrites, 0);
+    EXPECT_EQ(Desk.Clipboard, earlier);
+    ASSERT_EQ(Desk.Messages.size(), 1u);
+    EXPECT_TRUE(Desk.Messages[0].Text.contains(QString::fromUtf8(c.FileName)));
+    EXPECT_TRUE(QFileInfo(Folder + "/" + c.FileName).isDir());
+  }
+}
+
+TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
+  const QImage picture = GraphPicture();
+  ASSERT_TRUE(HasInk(picture));
+  const QString header = QString::fromUtf8("ШАПКА ГРАФА");
+  AnswerPrompt(header);
+  Form->mPrint->trigger();
+  ASSERT_EQ(PromptsShown, 1);
+  ASSERT_EQ(Desk.Pages.size(), 1u);
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(Desk.JobTitles,
+            QStringList{QString::fromUtf8("Дугомер (") + Form->CurrentFileName + ")"});
+  QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
+  if (qEnvironmentVariableIsSet("DUGOMER_KEEP_PAGES"))
+    page.save("/tmp/graph_page.png");
+  const QFontMetrics metrics = PrintMetrics(page);
+  const int textWidth = metrics.horizontalAdvance(header);
+  const int textHeight = metrics.height();
+  const PageLayout layout = LayOutPage(picture.width(), picture.height(), page.width(),
+                                       page.height(), textWidth, textHeight);
+  ASSERT_GT(layout.Picture.Width, picture.width());
+  ASSERT_EQ(layout.Picture.Y, textHeight + 25);
+
+  // The header: ink only inside its text box at y 12, spread over nearly all of it.
+  int left = page.width(), right = -1, top = page.height(), bottom = -1;
+  for (int y = 0; y < layout.Picture.Y; ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (!IsWhite(page.pixel(x, y))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  ASSERT_GE(right, 0) << "no header printed";
+  EXPECT_GE(top, 12);
+  EXPECT_LT(bottom, 12 + textHeight);
+  EXPECT_GE(left, layout.HeaderX);
+  EXPECT_LE(right, layout.HeaderX + textWidth);
+  const int glyph = metrics.horizontalAdvance(QChar(0x0428));
+  EXPECT_LE(left - layout.HeaderX, glyph / 2);
+  EXPECT_LE(layout.HeaderX + textWidth - right, glyph / 2);
+
+  // The picture: every source pixel at the centre of its stretched block, white around it.
+  const QRect target(layout.Picture.X, layout.Picture.Y, layout.Picture.Width,
+                     layout.Picture.Height);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const int pageX = target.x() + (2 * x + 1) * target.width() / (2 * picture.width());
+      const int pageY = target.y() + (2 * y + 1) * target.height() / (2 * picture.height());
+      ASSERT_EQ(page.pixel(pageX, pageY), picture.pixel(x, y)) << "source " << x << ", " << y;
+    }
+  }
+  const QRect ring = target.adjusted(-1, -1, 1, 1);
+  for (int x = ring.left(); x <= ring.right(); ++x) {
+    EXPECT_TRUE(IsWhite(page.pixel(x, ring.top())) && IsWhite(page.pixel(x, ring.bottom())));
+  }
+  for (int y = ring.top(); y <= ring.bottom(); ++y) {
+    EXPECT_TRUE(IsWhite(page.pixel(ring.left(), y)) && IsWhite(page.pixel(ring.right(), y)));
+  }
+  for (int y = ring.bottom() + 1; y < page.height(); y += 7) {
+    for (int x = 0; x < page.width(); x += 7) {
+      ASSERT_TRUE(IsWhite(page.pixel(x, y))) << "ink below the picture at " << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(Form->Snapshot.isNull());
+}
+
+TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
+  OpenMatrixPanel();
+  const QString title = Form->MatrixLabel->text();
+  ASSERT_FALSE(title.isEmpty());
+  const QPalette colours = Form->Matrix->palette();
+  AnswerPrompt(QString::fromUtf8("Матрица"));
+  Form->MtrPrint->trigger();
+  ASSERT_EQ(PromptsShown, 1);
+  EXPECT_EQ(ProposedAnswer, title);
+  ASSERT_EQ(Desk.Pages.size(), 1u);
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_FALSE(Form->PrintingMatrix);
+  EXPECT_EQ(Form->Matrix->palette(), colours);
+
+  QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
+  if (qEnvironmentVariableIsSet("DUGOMER_KEEP_PAGES"))
+    page.save("/tmp/matrix_page.png");
+  const QFontMetrics metrics = PrintMetrics(page);
+  const QSize gridSize = Form->Matrix->size();
+  const PageLayout layout =
+      LayOutPage(gridSize.width(), gridSize.height(), page.width(), page.height(),
+                 metrics.horizontalAdvance(QString::fromUtf8("Матрица")), metrics.height());
+  const QRect target(layout.Picture.X, layout.Picture.Y, layout.Picture.Width,
+                     layout.Picture.Height);
+  // Printed, the grid holds only white, the grey of its lines and navy texts with their
+  // shades: no cell colour and nothing of the in-place editor's selection.
+  const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
+  int ink = 0;
+  for (int y = layout.Picture.Y; y < page.height(); y += 2) {
+    for (int x = 0; x < page.width(); x += 2) {
+      const QRgb pixel = page.pixel(x, y) | 0xFF000000;
+      if (IsWhite(pixel)) {
+        continue;
+      }
+      ++ink;
+      ASSERT_TRUE(target.contains(x, y)) << "ink outside the picture at " << x << ", " << y;
+      ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qBlue(pixel) >= qRed(pixel) && pixel != silver)
+          << "coloured pixel " << std::hex << pixel << std::dec << " at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(ink, 0);
+  // Back on screen the grid shows its header colour again.
+  const QImage shown = Form->Matrix->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  bool headerColour = false;
+  for (int y = 0; y < shown.height() && !headerColour; ++y) {
+    for (int x = 0; x < shown.width() && !headerColour; ++x) {
+      headerColour = (shown.pixel(x, y) | 0xFF000000) == qRgb(0xCF, 0xBF, 0xAF);
+    }
+  }
+  EXPECT_TRUE(headerColour);
+}
+
+// What each print does when the prompt is cancelled, the printer is busy, missing, or the job
+// ends aborted.
+TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
+  OpenMatrixPanel();
+  struct Case {
+    const char* Name;
+    std::function<void(ScriptedDesktop&)> Setup;
+    bool Accept;
+    size_t Pages;
+    std::optional<MessageIcon> Icon;  // the one message expected, if any
+    QString Text;                     // empty: the desktop's own text
+  };
+  const Case cases[] = {
+      {"cancelled prompt", [](ScriptedDesktop&) {}, false, 0, std::nullopt, QString()},
+      {"busy printer", [](ScriptedDesktop& d) { d.Busy = true; }, true, 0, std::nullopt, QString()},
+      {"no printer", [](ScriptedDesktop& d) { d.HasPrinter = false; }, true, 0, MessageIcon::Error,
+       QString::fromUtf8("Принтер не установлен.")},
+      {"aborted job", [](ScriptedDesktop& d) { d.AbortJobs = true; }, true, 1,
+       MessageIcon::Information, AbortedText},
+  };
+  for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(command->objectName().toStdString() + ": " + c.Name);
+      Desk.Busy = false;
+      Desk.HasPrinter = true;
+      Desk.AbortJobs = false;
+      Desk.Pages.clear();
+      Desk.Messages.clear();
+      c.Setup(Desk);
+      PromptsShown = 0;
+      AnswerPrompt(c.Accept ? std::optional<QString>(QStringLiteral("x")) : std::nullopt);
+      command->trigger();
+      EXPECT_EQ(PromptsShown, 1);
+      EXPECT_EQ(Desk.Pages.size(), c.Pages);
+      if (c.Icon) {
+        ASSERT_EQ(Desk.Messages.size(), 1u);
+        EXPECT_EQ(Desk.Messages[0].Icon, *c.Icon);
+        EXPECT_EQ(Desk.Messages[0].Text, c.Text);
+        EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
+      } else {
+        EXPECT_TRUE(Desk.Messages.empty());
+      }
+      EXPECT_FALSE(Form->PrintingMatrix);
+      EXPECT_FALSE(Form->VprPanel->isVisible());
+    }
+  }
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()
