@@ -13,4 +13,6 @@ fi
 for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert --width "$size" --height "$size" --output "$icons/dugomer-$size.png" "$icons/dugomer.svg"
 done
+# The help document shows the icon in its heading.
+cp "$icons/dugomer-48.png" "$here/docs/help/dugomer-icon.png"
 echo "icons written to $icons"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes the pictures of the program for the README and the help document by driving the real
+# program on a private Xvfb display with xdotool: it loads the example graphs of docs/examples
+# through the File menu's open dialog, opens the matrix panel, runs the algorithms by their keys
+# and grabs the work window after each step. The pictures go to docs/screenshots/.
+#   scripts/make-screenshots.sh [BUILD_DIR]    (default: build)
+# Needs: Xvfb, xdotool, imagemagick (import), fonts-dejavu-core.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -z "${DUGOMER_SHOTS_XVFB:-}" ]; then
+  DUGOMER_SHOTS_XVFB=1 exec bash "$here/scripts/with-xvfb.sh" bash "$0" "$@"
+fi
+build=${1:-$here/build}
+program=${DUGOMER:-$build/dugomer}
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+for tool in xdotool import; do
+  command -v $tool >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+out="$here/docs/screenshots"
+mkdir -p "$out"
+
+# The program works in a scratch folder: it writes its scratch files into the current folder.
+work=$(mktemp -d)
+cp "$here"/docs/examples/*.tgr "$work/"
+cd "$work"
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# The visible top-level windows at least 400 pixels wide (the splash is narrower).
+wide_windows() {
+  local w width
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    [ "${width:-0}" -ge 400 ] && echo "$w"
+  done
+  return 0
+}
+wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || { echo "timed out: $*" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+one_window() { [ "$(wide_windows | wc -l)" -eq 1 ]; }
+two_windows() { [ "$(wide_windows | wc -l)" -ge 2 ]; }
+
+wait_for 20 one_window
+window=$(wide_windows)
+sleep 1.5 # the splash fades
+focus() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; }
+press() { focus; xdotool key --clearmodifiers "$@"; sleep 0.8; }
+shot() { sleep 0.5; import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
+
+# File, Load: the open dialog takes the file's full name.
+load() {
+  press F3
+  wait_for 10 two_windows
+  sleep 0.5
+  xdotool type --delay 15 "$work/$1"
+  xdotool key Return
+  wait_for 10 one_window
+  sleep 0.8
+}
+
+load network.tgr
+press ctrl+n
+shot graph-with-matrix
+press Escape
+press F5
+shot shortest-path
+press F8
+shot max-flow
+press Escape
+load wheel.tgr
+press F6
+shot spanning-tree
+press F7
+shot colouring
