@@ -32,7 +32,8 @@ static long ResidentKib(pid_t pid) {
   char path[64];
   snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
   FILE* f = fopen(path, "r");
-  if (!f) return -1;
+  if (!f)
+    return -1;
   char line[256];
   long kib = -1;
   while (fgets(line, sizeof line, f)) {
@@ -48,7 +49,8 @@ static long ResidentKib(pid_t pid) {
 static void Stop(pid_t pid) {
   kill(pid, SIGTERM);
   for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, NULL, WNOHANG) == pid) return;
+    if (waitpid(pid, NULL, WNOHANG) == pid)
+      return;
     SleepMs(20);
   }
   kill(pid, SIGKILL);
@@ -96,9 +98,11 @@ int main(int argc, char** argv) {
     }
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type != MapNotify || event.xmap.override_redirect) continue;
+    if (event.type != MapNotify || event.xmap.override_redirect)
+      continue;
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= minWidth)
+    if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+        attributes.width >= minWidth)
       mapped = NowMs() - start;
   }
 
