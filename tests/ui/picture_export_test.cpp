@@ -306,8 +306,6 @@ TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
   EXPECT_EQ(Desk.JobTitles,
             QStringList{QString::fromUtf8("Дугомер (") + Form->CurrentFileName + ")"});
   QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
-  if (qEnvironmentVariableIsSet("DUGOMER_KEEP_PAGES"))
-    page.save("/tmp/graph_page.png");
   const QFontMetrics metrics = PrintMetrics(page);
   const int textWidth = metrics.horizontalAdvance(header);
   const int textHeight = metrics.height();
@@ -377,8 +375,6 @@ TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
   EXPECT_EQ(Form->Matrix->palette(), colours);
 
   QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
-  if (qEnvironmentVariableIsSet("DUGOMER_KEEP_PAGES"))
-    page.save("/tmp/matrix_page.png");
   const QFontMetrics metrics = PrintMetrics(page);
   const QSize gridSize = Form->Matrix->size();
   const PageLayout layout =

@@ -1,0 +1,487 @@
+// Printing on a real default printer: a private CUPS scheduler with a PDF printer, the work
+// window's real menu commands and prompt, and the job's PDF page rendered back to pixels.
+// Needs root, cupsd, the cups-pdf backend and pdftoppm; otherwise it is skipped (exit 77).
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <optional>
+
+#include "support/scripted_desktop.h"
+#include "ui/application_setup.h"
+#include "ui/work/matrix_grid.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+const char* const Cupsd = "/usr/sbin/cupsd";
+const char* const PdfBackend = "/usr/lib/cups/backend/cups-pdf";
+const char* const PdfDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+const QString HeaderQuestion = QString::fromUtf8("Введите заголовок документа:");
+
+QString SchedulerSocket;  // the private scheduler's socket, also in CUPS_SERVER
+
+// The real desktop with its real printer; message boxes are recorded and answered Ok, so the
+// test sees what the user would be told.
+class RecordingDesktop : public QtDesktop {
+ public:
+  Answer Message(QWidget*, MessageIcon icon, const QString&, const QString& text,
+                 MessageButtons) override {
+    Messages.push_back(ShownMessage{icon, QString(), text, MessageButtons::Ok});
+    return Answer::Ok;
+  }
+  std::vector<ShownMessage> Messages;
+};
+
+// Runs a CUPS command against the private scheduler; its exit status (-1: did not run).
+int RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  if (!process.waitForFinished(20000)) {
+    process.kill();
+    process.waitForFinished(2000);
+    return -1;
+  }
+  if (output) {
+    *output = QString::fromLocal8Bit(process.readAll());
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Where cups-pdf puts the jobs of this user: its Out setting with ${HOME} replaced.
+QString PdfFolder() {
+  const passwd* user = getpwuid(geteuid());
+  const QString home = user ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
+  QString out = QStringLiteral("${HOME}/PDF");
+  QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
+  if (config.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : config.readAll().split('\n')) {
+      const QByteArray trimmed = line.trimmed();
+      if (trimmed.startsWith("Out ")) {
+        out = QString::fromLocal8Bit(trimmed.mid(4).trimmed());
+      }
+    }
+  }
+  return out.replace(QStringLiteral("${HOME}"), home);
+}
+
+QStringList PdfFiles() {
+  return QDir(PdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// Waits for a PDF that was not there before and has stopped growing.
+std::optional<QString> WaitForNewPdf(const QStringList& before) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 lastSize = -1;
+  while (clock.elapsed() < 60000) {
+    QTest::qWait(250);
+    for (const QString& name : PdfFiles()) {
+      if (before.contains(name)) {
+        continue;
+      }
+      const QString path = PdfFolder() + "/" + name;
+      const qint64 size = QFileInfo(path).size();
+      if (size > 0 && size == lastSize) {
+        return path;
+      }
+      lastSize = size;
+    }
+  }
+  return std::nullopt;
+}
+
+// The first page of a PDF as pixels.
+QImage RenderPage(const QString& pdf, const QString& folder) {
+  const QString base = folder + "/page";
+  QFile::remove(base + ".png");
+  if (RunTool(QStringLiteral("pdftoppm"),
+              {"-png", "-r", "100", "-singlefile", "-f", "1", "-l", "1", pdf, base}) != 0) {
+    return QImage();
+  }
+  return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// Anything but the paper, the grid's light grey lines included.
+bool Ink(QRgb pixel) {
+  return qGray(pixel) < 245;
+}
+
+// Ink's bounding box within an area of the page, leaving out another area (empty when there
+// is none).
+QRect InkBox(const QImage& page, const QRect& area, const QRect& without = QRect()) {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  const QRect inside = area.intersected(page.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (Ink(page.pixel(x, y)) && !without.contains(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The page as the printer lays it out, in the rendered page's pixels.
+struct ExpectedPage {
+  QRectF Header;   // the header's text box
+  QRectF Picture;  // where the picture is stretched
+};
+
+ExpectedPage Expect(const QImage& png, const QString& header, QSize picture) {
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+  const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+  const double scale = png.width() / paper.width();
+  QFont font(QString::fromUtf8("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(14);
+  const QFontMetrics metrics(font, &printer);
+  const double pageWidth = std::round(printable.width());
+  const double pageHeight = std::round(printable.height());
+  const double k =
+      std::min(pageWidth / (2.0 * picture.width()), pageHeight / (2.0 * picture.height()));
+  const double w = picture.width() * k;
+  const double h = picture.height() * k;
+  const double textWidth = metrics.horizontalAdvance(header);
+  const QPointF origin = printable.topLeft() - paper.topLeft();
+  auto onPng = [&](double x, double y, double width, double height) {
+    return QRectF((origin.x() + x) * scale, (origin.y() + y) * scale, width * scale,
+                  height * scale);
+  };
+  return ExpectedPage{
+      onPng((pageWidth - textWidth) / 2, 12, textWidth, metrics.height()),
+      onPng((pageWidth - w) / 2, metrics.height() + 25, w, h),
+  };
+}
+
+class PrintEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Scratch = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(Scratch->isValid());
+    Previous = QDir::currentPath();
+    QDir::setCurrent(Scratch->path());
+    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
+    Form->resize(800, 600);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->Graph->AddVertex(40, 50);
+    Form->Graph->AddVertex(300, 20);
+    Form->Graph->AddVertex(160, 200);
+    Form->Graph->SetEdge(0, 1, 5, 0);
+    Form->Graph->SetEdge(1, 2, 17, 0);
+    Form->Graph->ClearPicture();
+    Form->UpdateMenus();
+    Form->RedrawGraph();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form->mPrint->isEnabled());
+  }
+  void TearDown() override {
+    Form.reset();
+    QDir::setCurrent(Previous);
+    for (const QString& path : Printed) {
+      QFile::remove(path);
+    }
+  }
+
+  void SetPdfPrinter(bool present) {
+    if (present) {
+      ASSERT_EQ(RunTool(QStringLiteral("lpadmin"),
+                        {"-p", "DugomerPDF", "-v", "cups-pdf:/", "-E", "-P", PdfDriver}),
+                0);
+      ASSERT_EQ(RunTool(QStringLiteral("lpadmin"), {"-d", "DugomerPDF"}), 0);
+      ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull());
+    } else {
+      RunTool(QStringLiteral("lpadmin"), {"-x", "DugomerPDF"});
+      ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    }
+  }
+
+  // Answers the header prompt once it shows: text typed over the proposed answer, or after it
+  // when keepProposed.
+  void AnswerPrompt(const QString& text, bool keepProposed) {
+    auto* timer = new QTimer(Form.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, text, keepProposed] {
+      if (!Form->VprPanel->isVisible() || Form->Vopros->text() != HeaderQuestion) {
+        return;
+      }
+      timer->stop();
+      timer->deleteLater();
+      Proposed = Form->Otvet->text();
+      Form->Otvet->setFocus();
+      if (keepProposed) {
+        Form->Otvet->end(false);
+      } else {
+        Form->Otvet->selectAll();
+        QTest::keyClick(Form->Otvet, Qt::Key_Delete);
+      }
+      for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, Form->Otvet, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Form->Otvet, Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+      }
+      Typed = Form->Otvet->text();
+      QTest::mouseClick(Form->Go, Qt::LeftButton);
+    });
+    timer->start();
+  }
+
+  // Prints through a menu command and returns the job's page as pixels.
+  QImage PrintPage(QAction* command, const QString& typed, bool keepProposed) {
+    const QStringList before = PdfFiles();
+    AnswerPrompt(typed, keepProposed);
+    command->trigger();
+    EXPECT_TRUE(Desk.Messages.empty());
+    const std::optional<QString> pdf = WaitForNewPdf(before);
+    if (!pdf) {
+      ADD_FAILURE() << "no PDF arrived in " << PdfFolder().toStdString();
+      return QImage();
+    }
+    Printed << *pdf;
+    return RenderPage(*pdf, Scratch->path());
+  }
+
+  // The header where the layout puts it, and ink nothing but the header and the picture;
+  // returns the picture's ink box.
+  QRect CheckPage(const QImage& page, const ExpectedPage& expected) {
+    const QRect header = expected.Header.adjusted(-Slack, -Slack, Slack, Slack).toAlignedRect();
+    const QRect picture = expected.Picture.adjusted(-Slack, -Slack, Slack, Slack).toAlignedRect();
+    const QRect headerInk = InkBox(page, header);
+    EXPECT_FALSE(headerInk.isEmpty()) << "no header";
+    EXPECT_GE(headerInk.width(), expected.Header.width() * 0.8);
+    EXPECT_NEAR(headerInk.center().x(), expected.Header.center().x(), 2 * Slack);
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        if (Ink(page.pixel(x, y)) && !header.contains(x, y) && !picture.contains(x, y)) {
+          ADD_FAILURE() << "ink outside the header and the picture at " << x << ", " << y;
+          return QRect();
+        }
+      }
+    }
+    // The header's descenders come within a rendered pixel of the picture's top.
+    return InkBox(page, picture, expected.Header.adjusted(-1, -1, 1, 1).toAlignedRect());
+  }
+
+  static constexpr double Slack = 3;  // rendered pixels
+
+  RecordingDesktop Desk;
+  std::unique_ptr<TWorkForm> Form;
+  std::unique_ptr<QTemporaryDir> Scratch;
+  QString Previous;
+  QStringList Printed;
+  QString Proposed;
+  QString Typed;
+};
+
+TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
+  SetPdfPrinter(false);
+  const QStringList before = PdfFiles();
+  for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
+    if (command == Form->MtrPrint) {
+      Form->mEditProp->trigger();
+      QApplication::processEvents();
+    }
+    Desk.Messages.clear();
+    AnswerPrompt(QStringLiteral("x"), false);
+    command->trigger();
+    ASSERT_EQ(Desk.Messages.size(), 1u);
+    EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
+        << Desk.Messages[0].Text.toStdString();
+  }
+  QTest::qWait(500);
+  EXPECT_EQ(PdfFiles(), before);
+}
+
+TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
+  SetPdfPrinter(true);
+  const QString header = QString::fromUtf8("ГРАФ НА БУМАГЕ");
+  const QImage page = PrintPage(Form->mPrint, header, false);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(Typed, header);
+  const ExpectedPage expected =
+      Expect(page, Typed, QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+  // The picture's frame runs along its edges.
+  const QRect ink = CheckPage(page, expected);
+  EXPECT_NEAR(ink.left(), expected.Picture.left(), Slack);
+  EXPECT_NEAR(ink.top(), expected.Picture.top(), Slack);
+  EXPECT_NEAR(ink.right() + 1, expected.Picture.right(), Slack);
+  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.bottom(), Slack);
+}
+
+TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
+  SetPdfPrinter(true);
+  Form->mEditProp->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(Form->MtrPrint->isEnabled());
+  const QImage page = PrintPage(Form->MtrPrint, QString(), true);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(Proposed, Form->MatrixLabel->text());
+  const ExpectedPage expected = Expect(page, Proposed, Form->Matrix->size());
+  // The cells fill the grid control from its top left corner, their lines ending at the last
+  // column's and the last row's far edges; the rest of the control prints white.
+  const QRect ink = CheckPage(page, expected);
+  ASSERT_FALSE(ink.isEmpty());
+  const double scale = expected.Picture.width() / Form->Matrix->width();
+  int cellsWidth = 0;
+  for (int column = 0; column < Form->Matrix->columnCount(); ++column) {
+    cellsWidth += Form->Matrix->columnWidth(column);
+  }
+  int cellsHeight = 0;
+  for (int row = 0; row < Form->Matrix->rowCount(); ++row) {
+    cellsHeight += Form->Matrix->rowHeight(row);
+  }
+  EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + cellsWidth * scale, scale + Slack);
+  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + cellsHeight * scale, scale + Slack);
+  EXPECT_GE(ink.left(), expected.Picture.left() - Slack);
+  EXPECT_LT(ink.left(), expected.Picture.left() + Form->Matrix->columnWidth(0) * scale / 2);
+  EXPECT_GE(ink.top(), expected.Picture.top() - Slack);
+  EXPECT_LT(ink.top(), expected.Picture.top() + Form->Matrix->rowHeight(0) * scale / 2);
+  // White cells: only grid lines and texts darken the printed cells.
+  int dark = 0;
+  for (int y = ink.top(); y <= ink.bottom(); ++y) {
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+      dark += qGray(page.pixel(x, y)) < 240 ? 1 : 0;
+    }
+  }
+  EXPECT_LT(dark, ink.width() * ink.height() * 0.35);
+}
+
+// Starts the private scheduler; stops it when the test program ends, even by a crash.
+class Scheduler {
+ public:
+  bool Start(const QString& folder, QString* why) {
+    const QString conf = folder + "/cupsd.conf";
+    const QString files = folder + "/cups-files.conf";
+    for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log"}) {
+      QDir(folder).mkpath(QString::fromLatin1(sub));
+    }
+    QFile confFile(conf);
+    QFile filesFile(files);
+    if (!confFile.open(QIODevice::WriteOnly) || !filesFile.open(QIODevice::WriteOnly)) {
+      *why = QStringLiteral("cannot write the scheduler's configuration");
+      return false;
+    }
+    confFile.write(QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                  "<Location /admin>\n  Order allow,deny\n  Allow all\n"
+                                  "</Location>\n")
+                       .arg(SchedulerSocket)
+                       .toLocal8Bit());
+    filesFile.write(QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                                   "StateDir %1/state\nTempDir %1/spool/tmp\n"
+                                   "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                   "PageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
+                                   "DataDir /usr/share/cups\nSystemGroup root\n")
+                        .arg(folder)
+                        .toLocal8Bit());
+    confFile.close();
+    filesFile.close();
+    Daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+    Daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    Daemon.start(QString::fromLatin1(Cupsd), {"-f", "-c", conf, "-s", files});
+    if (!Daemon.waitForStarted(5000)) {
+      *why = QStringLiteral("cupsd did not start");
+      return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+      QString output;
+      if (RunTool(QStringLiteral("lpstat"), {"-r"}, &output) == 0 &&
+          output.contains(QStringLiteral("is running"))) {
+        return true;
+      }
+      if (Daemon.state() == QProcess::NotRunning) {
+        break;
+      }
+      QThread::msleep(100);
+    }
+    *why = QStringLiteral("the scheduler did not come up (see %1/log/error_log)").arg(folder);
+    return false;
+  }
+  ~Scheduler() {
+    if (Daemon.state() != QProcess::NotRunning) {
+      Daemon.terminate();
+      if (!Daemon.waitForFinished(10000)) {
+        Daemon.kill();
+        Daemon.waitForFinished(2000);
+      }
+    }
+  }
+
+ private:
+  QProcess Daemon;
+};
+
+int Skip(const char* why) {
+  std::fprintf(stderr, "print_e2e skipped: %s\n", why);
+  return 77;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (geteuid() != 0) {
+    return Skip("needs root to run a CUPS scheduler");
+  }
+  if (!QFileInfo(QString::fromLatin1(Cupsd)).isExecutable() ||
+      !QFileInfo::exists(QString::fromLatin1(PdfBackend)) ||
+      !QFileInfo::exists(QString::fromLatin1(PdfDriver))) {
+    return Skip("cupsd or the cups-pdf printer is not installed");
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("lpadmin")).isEmpty()) {
+    return Skip("pdftoppm or lpadmin is missing");
+  }
+  // A short private folder: the scheduler's socket path must stay short.
+  QTemporaryDir folder(QStringLiteral("/tmp/dugomer-cups-XXXXXX"));
+  if (!folder.isValid()) {
+    return Skip("no temporary folder");
+  }
+  SchedulerSocket = folder.path() + "/cups.sock";
+  // The program, lpadmin and lpstat all talk to the private scheduler only.
+  qputenv("CUPS_SERVER", SchedulerSocket.toLocal8Bit());
+  qunsetenv("PRINTER");
+  qunsetenv("LPDEST");
+  QApplication app(argc, argv);
+  SetUpApplication(app);
+  Scheduler scheduler;
+  QString why;
+  if (!scheduler.Start(folder.path(), &why)) {
+    std::fprintf(stderr, "print_e2e: %s\n", qPrintable(why));
+    return 1;
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
