@@ -1,7 +1,158 @@
-// Editing the picture with the mouse. (Being written.)
+// Editing the picture with the mouse: while editing is on, a press on a vertex selects it and
+// the pointer drags it until the release; a press on an edge picks it (the grid's current cell
+// follows, the right button reverses an arc of a digraph); with Shift held, a left press on one
+// vertex and a right or middle press on another draw a new arc after asking its capacity.
+#include <QString>
+
+#include "ui/work/matrix_grid.h"
+#include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
-void TWorkForm::ScrMouseDown(Qt::MouseButton, bool, int, int) {}
-void TWorkForm::ScrMouseMove(bool, int, int) {}
-void TWorkForm::ScrMouseUp(bool) {}
-void TWorkForm::EdgeClick(Qt::MouseButton, int, int) {}
+namespace {
+
+// Selected vertices and picked edges are drawn in this blue.
+constexpr TColor SelectionColour = 0xFF0000;
+
+// The capacity prompt: its question and error message are entry 6 of both tables.
+constexpr int CapacityPrompt = 6;
+
+QString VertexPair(int first, int second) {
+  return QStringLiteral("(%1, %2)").arg(first + 1).arg(second + 1);
+}
+
+// The grid's current cell follows the picked arc. The grid takes the row first and then the
+// column, refusing each step on its own; when that way crosses a refused cell (from row 1,
+// column 2 to row 2, column 1 it crosses the diagonal) the grid moves to the arc's cell
+// directly, which is a cell the user may edit.
+void FollowInGrid(TWorkForm& window, int row, int column) {
+  window.SelectMatrixCell(row, column);
+  if (window.Matrix->Row() != row || window.Matrix->Col() != column) {
+    window.Matrix->MoveTo(column, row);
+  }
+}
+
+}  // namespace
+
+void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+  if (!Graph->Editing) {
+    return;
+  }
+  // Only the three buttons of a mouse edit; any further button does nothing.
+  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
+    return;
+  }
+  if (shift && button == Qt::LeftButton) {
+    // The tail of a new arc, or -1 when the press hit no vertex.
+    Graph->SelFirst = Graph->PickVertex(x, y);
+  } else if (shift) {
+    // The head of a new arc from the vertex selected before.
+    const int tail = Graph->SelFirst;
+    Graph->SelFirst = -1;
+    const int head = Graph->PickVertex(x, y);
+    if (head < 0) {
+      return;
+    }
+    // Every legal weight 1..MaxWeight may be answered (NoEdge would mean no arc at all); the
+    // edit box opens with the previous answer, so Enter repeats it.
+    int capacity = MaxWeight;
+    PolyGraph* const asked = Graph.get();
+    if (!AskNumber(CapacityPrompt, 0, capacity, true)) {
+      return;
+    }
+    // Other commands run while the prompt waits; a graph replaced meanwhile is not touched.
+    if (Graph.get() != asked) {
+      return;
+    }
+    // Refused without a word when no tail was chosen or tail and head are one vertex.
+    if (Graph->SetEdge(tail, head, capacity, 0)) {
+      Modified = true;
+    }
+    Graph->DrawGraph();
+    ShowPicture();
+    return;
+  } else {
+    Graph->SelFirst = Graph->PickVertex(x, y);
+    if (Graph->SelFirst < 0) {
+      EdgeClick(button, x, y);
+      return;
+    }
+  }
+  SetStatusText(0, Text(StatusLabels::VertexSelected));
+  SetStatusText(1, QString::number(Graph->SelFirst + 1));
+  // With editing on, the edges at the selected vertex come out highlighted, the others dimmed.
+  Graph->DrawGraph();
+  Graph->DrawVertex(Graph->SelFirst, SelectionColour);
+  ShowPicture();
+}
+
+void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
+  if (!Graph->PickEdge(Point{x, y})) {
+    return;
+  }
+  PolyGraph& g = *Graph;
+  if (g.Undirected) {
+    FollowInGrid(*this, g.SelSecond + 1, g.SelFirst + 1);
+  } else if (button == Qt::RightButton) {
+    g.ReverseEdge(g.SelFirst, g.SelSecond);
+    Modified = true;
+    g.FillGrid(*Matrix);
+    // The cell that now holds the arc.
+    FollowInGrid(*this, g.SelSecond + 1, g.SelFirst + 1);
+  } else {
+    FollowInGrid(*this, g.SelFirst + 1, g.SelSecond + 1);
+  }
+  // On top of the current picture; after a reversal the arc shows its new direction.
+  g.DrawEdge(true, g.SelFirst, g.SelSecond);
+  g.DrawVertex(g.SelFirst, SelectionColour);
+  g.DrawVertex(g.SelSecond, SelectionColour);
+  ShowPicture();
+  if (g.Undirected) {
+    SetStatusText(0, Text(StatusLabels::EdgeSelected));
+    SetStatusText(1, VertexPair(g.SelSecond, g.SelFirst));
+  } else {
+    // After a reversal the pair reads as picked.
+    SetStatusText(0, Text(StatusLabels::ArcSelected));
+    SetStatusText(1, VertexPair(g.SelFirst, g.SelSecond));
+  }
+}
+
+void TWorkForm::ScrMouseUp(bool shift) {
+  // With Shift held the vertex stays selected: the tail of a new arc.
+  if (!shift) {
+    Graph->SelFirst = -1;
+  }
+  Graph->SelSecond = -1;
+  if (Graph->Editing) {
+    RedrawGraph();
+  }
+}
+
+void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
+  if (!GraphPresent || shift) {
+    return;
+  }
+  PolyGraph& g = *Graph;
+  g.DrawGraph();
+  if (g.SelFirst < 0 || g.SelSecond >= 0) {
+    return;
+  }
+  if (g.Editing) {
+    // The picture just drawn still shows the vertex where it was, so the shown picture
+    // trails the pointer by one movement; the release redraws the final place.
+    const Point old = g.VertexPoint(g.SelFirst);
+    if (old.x != x || old.y != y) {
+      g.MoveVertex(x, y, g.SelFirst);
+      Modified = true;
+    }
+  } else {
+    // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until
+    // the pointer leaves it.
+    g.SelFirst = g.PickVertex(x, y);
+    if (g.SelFirst >= 0) {
+      g.DrawVertex(g.SelFirst, SelectionColour);
+    }
+  }
+  // The window cannot be made smaller than the picture that the repaint above measured.
+  FitMinimumSizeToPicture();
+  ShowPicture();
+}
