@@ -1,0 +1,536 @@
+// The File menu and closing, driven through the real windows, the prompt panel and the
+// scripted desktop: new graph, load, save, save as, the save, replace and quit questions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/test_paths.h"
+#include "ui/shell/main_form.h"
+#include "ui/work/texts.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+QString SaveQuestion(const QString& name) {
+  return Utf8("Сохранить изменения в файле \n") + name + Utf8(" ?");
+}
+
+QString ReplaceQuestion(const QString& name) {
+  return Utf8("Файл ") + name + Utf8(" уже существует. Заменить его?");
+}
+
+QString Caption(int number, const QString& name) {
+  return Utf8("Дугомер. Окно №") + QString::number(number) + " - " + name;
+}
+
+// Writes a graph file of n vertices on a row with an edge 1 - 2 of weight 5.
+void WriteGraphFile(const QString& name, int n) {
+  PolyGraph g(nullptr);
+  g.Undirected = true;
+  for (int i = 0; i < n; ++i) {
+    g.AddVertex(40 + 60 * i, 50);
+  }
+  g.ComputeExtents();
+  g.FillMatrix(g.Weights, NoEdge);
+  g.SetEdge(0, 1, 5, 0);
+  ASSERT_TRUE(g.SaveToFile(name.toStdString()));
+}
+
+// The vertex count stored in a graph file, -1 when it cannot be read.
+int VertexCountIn(const QString& name) {
+  PolyGraph g(nullptr);
+  return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
+}
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder = QString::fromStdString(
+        ScratchFolder(std::string("document_") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    PreviousFolder = QDir::currentPath();
+    // The commands write "new.tgr" and the scratch file into the current directory.
+    QDir::setCurrent(Folder);
+    Shell = std::make_unique<TMainForm>(Desk, false);
+    Window = Shell->Window(1);
+    ASSERT_NE(Window, nullptr);
+    Show(Window);
+  }
+  void TearDown() override {
+    Shell.reset();
+    QDir::setCurrent(PreviousFolder);
+  }
+
+  static void Show(TWorkForm* window) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  // Answers the window's prompts one after another as they wait: a text is typed and
+  // accepted, std::nullopt cancels.
+  void AnswerPrompts(TWorkForm* window, std::deque<std::optional<QString>> answers) {
+    delete PromptTimer;  // answers left from a prompt that never came are dropped
+    auto* timer = new QTimer(window);
+    PromptTimer = timer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, window, [this, window, timer, answers]() mutable {
+      if (!window->VprPanel->isVisible() || window->AnswerAccepted) {
+        return;
+      }
+      if (answers.empty()) {
+        timer->stop();
+        timer->deleteLater();
+        return;
+      }
+      ++PromptsAnswered;
+      const std::optional<QString> answer = answers.front();
+      answers.pop_front();
+      LastQuestion = window->Vopros->text();
+      if (!answer) {
+        QTest::mouseClick(window->NotGo, Qt::LeftButton);
+        return;
+      }
+      window->Otvet->selectAll();
+      QTest::keyClicks(window->Otvet, *answer);
+      QTest::mouseClick(window->Go, Qt::LeftButton);
+    });
+    timer->start();
+  }
+
+  void NewGraph(TWorkForm* window, int count) {
+    AnswerPrompts(window, {QString::number(count)});
+    window->mNew->trigger();
+  }
+
+  void Load(TWorkForm* window, const QString& name) {
+    Desk.OpenNames.push_back(name);
+    window->mLoad->trigger();
+  }
+
+  // A loaded document with an unsaved change: one more vertex, editing started.
+  void LoadAndChange(TWorkForm* window, const QString& name) {
+    WriteGraphFile(name, 2);
+    Load(window, name);
+    ASSERT_EQ(window->CurrentFileName, name);
+    ASSERT_FALSE(window->Modified);
+    window->Graph->AddVertex(200, 200);
+    window->mEditOn->trigger();
+    ASSERT_TRUE(window->Modified);
+  }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TMainForm> Shell;
+  TWorkForm* Window = nullptr;
+  QString Folder;
+  QString PreviousFolder;
+  int PromptsAnswered = 0;
+  QString LastQuestion;
+  QPointer<QTimer> PromptTimer;
+};
+
+TEST_F(DocumentTest, ANewGraphOfTwoVerticesLiesInItsRangesUndirectedAndUnsaved) {
+  const int width = Window->Scr.width();
+  const int height = Window->Scr.height();
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    if (round > 0) {
+      Desk.Answers = {Answer::No};  // the save question about the previous new graph
+    }
+    NewGraph(Window, 2);
+    const PolyGraph& g = *Window->Graph;
+    ASSERT_EQ(g.VertexCount, 2);
+    EXPECT_EQ(LastQuestion, Text(PromptTexts[2]));
+    const int x1 = static_cast<int>(std::nearbyint(0.3 * width));
+    const int x2 = static_cast<int>(std::nearbyint(0.6 * width));
+    EXPECT_GE(g.Vertices[0].X, 30);
+    EXPECT_LE(g.Vertices[0].X, 29 + x1);
+    EXPECT_GE(g.Vertices[0].Y, 30);
+    EXPECT_LE(g.Vertices[0].Y, 29 + height / 4);
+    EXPECT_GE(g.Vertices[1].X, 30);
+    EXPECT_LE(g.Vertices[1].X, 29 + x2);
+    EXPECT_GE(g.Vertices[1].Y, 30);
+    EXPECT_LE(g.Vertices[1].Y, 29 + height / 2);
+    EXPECT_TRUE(g.Undirected);
+    EXPECT_EQ(g.EdgeCount, 0);
+    EXPECT_FALSE(g.HasCosts);
+    EXPECT_EQ(g.Weights[0][1], NoEdge);
+    EXPECT_EQ(g.Weights[1][0], NoEdge);
+    EXPECT_TRUE(g.Editing);
+    EXPECT_TRUE(Window->Modified);
+    EXPECT_EQ(Window->CurrentFileName, Utf8("new.tgr"));
+    EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("new.tgr")));
+    EXPECT_EQ(Window->StatusText(0), Utf8("Нет матрицы стоимостей; "));
+    EXPECT_EQ(Window->StatusText(1), Utf8("Граф"));
+    EXPECT_EQ(Window->StatusText(2), Utf8("Кол-во вершин = 2"));
+    EXPECT_EQ(Window->StatusText(3), Utf8("Кол-во ребер = 0"));
+    EXPECT_TRUE(Window->mSave->isEnabled());
+    EXPECT_FALSE(Window->mAlgor->isEnabled()) << "the new graph opens in editing mode";
+  }
+  EXPECT_TRUE(QFileInfo::exists(Utf8("newgraph.tgr.bak")));
+  EXPECT_FALSE(QFileInfo::exists(Utf8("new.tgr"))) << "nothing is saved unasked";
+}
+
+TEST_F(DocumentTest, TheVertexCountPromptRefusesAnswersOutsideTwoToTen) {
+  // The refused answers, then one that is accepted, all in the same prompt.
+  AnswerPrompts(Window, {Utf8("1"), Utf8("11"), Utf8("x"), Utf8("007")});
+  Window->mNew->trigger();
+  EXPECT_EQ(PromptsAnswered, 4);
+  ASSERT_EQ(Window->Graph->VertexCount, 7);
+  ASSERT_EQ(Desk.Messages.size(), 3u);
+  EXPECT_EQ(Desk.Messages[0].Text, Text(NumberTooSmallText) + "1");
+  EXPECT_EQ(Desk.Messages[1].Text, Text(ErrorTexts[2]) + "10");
+  EXPECT_EQ(Desk.Messages[2].Text, Text(ErrorTexts[0]));
+  EXPECT_EQ(Window->CurrentFileName, Utf8("new.tgr"));
+}
+
+TEST_F(DocumentTest, ACancelledNewChangesNothingNotEvenTheName) {
+  WriteGraphFile(Utf8("kept.tgr"), 3);
+  Load(Window, Utf8("kept.tgr"));
+  const ContMatrix weights = Window->Graph->Weights;
+  AnswerPrompts(Window, {std::nullopt});
+  Window->mNew->trigger();
+  EXPECT_EQ(PromptsAnswered, 1);
+  EXPECT_EQ(Window->CurrentFileName, Utf8("kept.tgr"));
+  EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("kept.tgr")));
+  EXPECT_EQ(Window->Graph->VertexCount, 3);
+  EXPECT_EQ(Window->Graph->Weights, weights);
+  EXPECT_FALSE(Window->Modified);
+  // The next Save still writes the document's own file, never "new.tgr".
+  Window->Graph->AddVertex(300, 300);
+  Window->mSave->trigger();
+  EXPECT_FALSE(QFileInfo::exists(Utf8("new.tgr")));
+  EXPECT_EQ(VertexCountIn(Utf8("kept.tgr")), 4);
+}
+
+TEST_F(DocumentTest, SaveAsAppendsTgrUnlessTheNameEndsExactlyInIt) {
+  struct Case {
+    const char* Chosen;
+    const char* Saved;
+  };
+  const Case cases[] = {
+      {"graph", "graph.tgr"}, {"graph.TGR", "graph.TGR.tgr"}, {"other.tgr", "other.tgr"}};
+  NewGraph(Window, 3);
+  QString proposed = Utf8("new.tgr");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Chosen);
+    Window->mEditOn->trigger();
+    const QString chosen = QDir(Folder).absoluteFilePath(Utf8(c.Chosen));
+    const QString saved = QDir(Folder).absoluteFilePath(Utf8(c.Saved));
+    Desk.SaveNames.push_back(chosen);
+    Window->mSaveAs->trigger();
+    EXPECT_EQ(Desk.ProposedSaveNames.back(), proposed);
+    EXPECT_EQ(Window->CurrentFileName, saved);
+    EXPECT_EQ(VertexCountIn(saved), 3);
+    EXPECT_FALSE(Window->Modified);
+    EXPECT_EQ(Window->windowTitle(), Caption(1, saved));
+    proposed = saved;
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(Folder).absoluteFilePath(Utf8("graph"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir(Folder).absoluteFilePath(Utf8("graph.TGR"))));
+
+  // A cancelled dialog leaves everything as it was.
+  Window->mEditOn->trigger();
+  Desk.SaveNames.push_back(std::nullopt);
+  Window->mSaveAs->trigger();
+  EXPECT_EQ(Window->CurrentFileName, proposed);
+  EXPECT_TRUE(Window->Modified);
+}
+
+TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
+  enum class Command { New, Load, Close, Exit };
+  struct Case {
+    const char* Name;
+    Command Run;
+    Answer Reply;
+  };
+  const Case cases[] = {
+      {"new yes", Command::New, Answer::Yes},
+      {"new no", Command::New, Answer::No},
+      {"new cancel", Command::New, Answer::Cancel},
+      {"load yes", Command::Load, Answer::Yes},
+      {"load no", Command::Load, Answer::No},
+      {"load cancel", Command::Load, Answer::Cancel},
+      {"close yes", Command::Close, Answer::Yes},
+      {"close no", Command::Close, Answer::No},
+      {"close cancel", Command::Close, Answer::Cancel},
+      {"exit yes", Command::Exit, Answer::Yes},
+      {"exit no", Command::Exit, Answer::No},
+      {"exit cancel", Command::Exit, Answer::Cancel},
+  };
+  // A second window keeps the close from asking the quit question.
+  Shell->NewClick();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Show(Window);
+    const QString name = QDir(Folder).absoluteFilePath(Utf8("doc.tgr"));
+    Window->Modified = false;
+    Desk.OpenNames.clear();
+    LoadAndChange(Window, name);
+    Desk.Messages.clear();
+    Desk.Answers = {c.Reply};
+    PromptsAnswered = 0;
+    switch (c.Run) {
+      case Command::New:
+        AnswerPrompts(Window, {std::nullopt});
+        Window->mNew->trigger();
+        break;
+      case Command::Load:
+        Desk.OpenNames = {std::nullopt};
+        Window->mLoad->trigger();
+        break;
+      case Command::Close:
+        Window->close();
+        break;
+      case Command::Exit:
+        Desk.Answers.push_back(Answer::No);  // the shell's own question: stay
+        Window->mExitAll->trigger();
+        break;
+    }
+    ASSERT_FALSE(Desk.Messages.empty());
+    const ShownMessage& asked = Desk.Messages.front();
+    EXPECT_EQ(asked.Text, SaveQuestion(name));
+    EXPECT_EQ(asked.Icon, MessageIcon::Warning);
+    EXPECT_EQ(asked.Buttons, MessageButtons::YesNoCancel);
+    const bool goesOn = c.Reply != Answer::Cancel;
+    EXPECT_EQ(VertexCountIn(name), c.Reply == Answer::Yes ? 3 : 2);
+    EXPECT_EQ(Window->Modified, c.Reply != Answer::Yes);
+    switch (c.Run) {
+      case Command::New:
+        EXPECT_EQ(PromptsAnswered, goesOn ? 1 : 0);
+        break;
+      case Command::Load:
+        EXPECT_EQ(Desk.OpenNames.empty(), goesOn);
+        break;
+      case Command::Close:
+        EXPECT_EQ(Window->isVisible(), !goesOn);
+        break;
+      case Command::Exit:
+        EXPECT_EQ(Desk.Messages.size(), goesOn ? 2u : 1u) << "the shell asks only after it";
+        EXPECT_FALSE(Shell->Ending);
+        break;
+    }
+    if (!Window->isVisible()) {
+      // A new window 1 for the next case.
+      Shell->NewClick();
+      Window = Shell->Window(1);
+    }
+  }
+}
+
+TEST_F(DocumentTest, SavingANewGraphAsksBeforeReplacingAFileItDidNotComeFrom) {
+  NewGraph(Window, 2);
+  Window->mSave->trigger();  // F2 on a new graph writes "new.tgr" without a dialog
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 2);
+  EXPECT_FALSE(Window->Modified);
+  // Its own file is replaced without a question.
+  Window->mEditOn->trigger();
+  Window->mSave->trigger();
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_FALSE(Window->Modified);
+
+  NewGraph(Window, 3);
+  Desk.Answers = {Answer::No};
+  Window->mSave->trigger();
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Text, ReplaceQuestion(Utf8("new.tgr")));
+  EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 2) << "the first graph survives";
+  EXPECT_TRUE(Window->Modified);
+
+  Desk.Answers = {Answer::Yes};
+  Window->mSave->trigger();
+  EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 3);
+  EXPECT_FALSE(Window->Modified);
+}
+
+TEST_F(DocumentTest, ClosingTheLastWindowAsksWhetherToEndTheProgram) {
+  struct Case {
+    const char* Name;
+    Answer Quit;
+    bool Hidden;
+    bool Ending;
+  };
+  const Case cases[] = {{"yes", Answer::Yes, true, true},
+                        {"no", Answer::No, true, false},
+                        {"cancel", Answer::Cancel, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Shell = std::make_unique<TMainForm>(Desk, false);
+    Window = Shell->Window(1);
+    Show(Window);
+    LoadAndChange(Window, Utf8("last.tgr"));
+    Desk.Messages.clear();
+    Desk.Answers = {Answer::No, c.Quit};
+    Window->mExiter->trigger();
+    ASSERT_EQ(Desk.Messages.size(), 2u);
+    EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(Utf8("last.tgr")));
+    EXPECT_EQ(Desk.Messages[1].Text, Text(PromptTexts[4]));
+    EXPECT_EQ(Desk.Messages[1].Icon, MessageIcon::Warning);
+    EXPECT_EQ(Desk.Messages[1].Buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(Window->isHidden(), c.Hidden);
+    EXPECT_EQ(Shell->Ending, c.Ending);
+    EXPECT_EQ(Shell->WindowCount(), c.Hidden ? 0 : 1);
+  }
+
+  // With another window open only the save question comes.
+  Shell = std::make_unique<TMainForm>(Desk, false);
+  Shell->NewClick();
+  Window = Shell->Window(1);
+  Show(Window);
+  LoadAndChange(Window, Utf8("last.tgr"));
+  Desk.Messages.clear();
+  Desk.Answers = {Answer::No};
+  Window->mExiter->trigger();
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(Utf8("last.tgr")));
+  EXPECT_TRUE(Window->isHidden());
+  EXPECT_EQ(Shell->WindowCount(), 1);
+  EXPECT_FALSE(Shell->IsWindowUsed(1));
+}
+
+TEST_F(DocumentTest, ClosingTheWindowEndsAPromptThatWaitsInIt) {
+  Shell->NewClick();  // no quit question
+  QTimer::singleShot(50, Window, [this] {
+    if (Window->VprPanel->isVisible()) {
+      Window->mExiter->trigger();
+    }
+  });
+  Window->mNew->trigger();
+  EXPECT_TRUE(Window->isHidden());
+  EXPECT_FALSE(Window->VprPanel->isVisible());
+  EXPECT_EQ(Window->Graph->VertexCount, 0) << "the cancelled prompt made no graph";
+}
+
+TEST_F(DocumentTest, ARefusedLoadLeavesTheDocumentAsItWas) {
+  WriteGraphFile(Utf8("good.tgr"), 4);
+  Load(Window, Utf8("good.tgr"));
+  Window->mEditOn->trigger();
+  const ContMatrix weights = Window->Graph->Weights;
+  const QSize minimum = Window->minimumSize();
+  const QString caption = Window->windowTitle();
+  {
+    QFile bad(Utf8("bad.tgr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("abc\r\n1 2\r\n");
+  }
+  const char* refused[] = {"bad.tgr", "missing.tgr"};
+  for (const char* name : refused) {
+    SCOPED_TRACE(name);
+    Desk.Messages.clear();
+    Desk.Answers = {Answer::No};  // the save question
+    Load(Window, Utf8(name));
+    ASSERT_EQ(Desk.Messages.size(), 2u);
+    EXPECT_EQ(Desk.Messages[1].Buttons, MessageButtons::Ok);
+    EXPECT_FALSE(Desk.Messages[1].Text.isEmpty());
+    const QString reason = Desk.Messages[1].Text;
+    EXPECT_TRUE(std::any_of(reason.begin(), reason.end(),
+                            [](QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }))
+        << "a Russian message: " << reason.toStdString();
+    EXPECT_EQ(Window->Graph->VertexCount, 4);
+    EXPECT_EQ(Window->Graph->Weights, weights);
+    EXPECT_EQ(Window->CurrentFileName, Utf8("good.tgr"));
+    EXPECT_EQ(Window->windowTitle(), caption);
+    EXPECT_EQ(Window->minimumSize(), minimum);
+    EXPECT_TRUE(Window->Modified);
+  }
+}
+
+TEST_F(DocumentTest, ASaveThatCannotBeWrittenIsReportedAndTheDocumentStaysModified) {
+  LoadAndChange(Window, Utf8("doc.tgr"));
+  // A folder whose place is taken by a regular file cannot hold a new file, whoever runs.
+  {
+    QFile plain(Utf8("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  }
+  Desk.SaveNames.push_back(QDir(Folder).absoluteFilePath(Utf8("plain/graph.tgr")));
+  Window->mSaveAs->trigger();
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
+  EXPECT_FALSE(Desk.Messages[0].Text.isEmpty());
+  EXPECT_TRUE(Window->Modified);
+  EXPECT_EQ(Window->CurrentFileName, Utf8("doc.tgr")) << "the document keeps its file";
+  EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("doc.tgr")));
+
+  // Its own file can no longer be written: a folder now stands in its place.
+  ASSERT_TRUE(QFile::remove(Utf8("doc.tgr")));
+  ASSERT_TRUE(QDir(Folder).mkdir(Utf8("doc.tgr")));
+  Desk.Messages.clear();
+  Window->mSave->trigger();
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
+  EXPECT_TRUE(Window->Modified);
+
+  // Yes to the save question with a failing save does not go on to lose the changes.
+  Desk.Messages.clear();
+  Desk.Answers = {Answer::Yes};
+  PromptsAnswered = 0;
+  AnswerPrompts(Window, {Utf8("2")});
+  Window->mNew->trigger();
+  EXPECT_EQ(Desk.Messages.size(), 2u);
+  EXPECT_EQ(PromptsAnswered, 0);
+  EXPECT_EQ(Window->Graph->VertexCount, 3);
+  EXPECT_TRUE(Window->Modified);
+}
+
+TEST_F(DocumentTest, ANewGraphWorksWhereTheScratchFileCannotBeWritten) {
+  ASSERT_TRUE(QDir(Folder).mkdir(Utf8("newgraph.tgr.bak")));
+  NewGraph(Window, 4);
+  const PolyGraph& g = *Window->Graph;
+  ASSERT_EQ(g.VertexCount, 4);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(g.Weights[i][j], NoEdge) << i << "," << j;
+      EXPECT_EQ(g.Costs[i][j], 0) << i << "," << j;
+    }
+  }
+  EXPECT_TRUE(g.Undirected);
+  EXPECT_TRUE(g.Ready);
+  EXPECT_FALSE(g.HasCosts);
+  EXPECT_EQ(g.EdgeCount, 0);
+  EXPECT_TRUE(Window->Modified);
+  EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("new.tgr")));
+  EXPECT_TRUE(Desk.Messages.empty());
+}
+
+TEST_F(DocumentTest, OneWindowsSaveLeavesAnotherWindowsEditsAlone) {
+  Shell->NewClick();
+  TWorkForm* second = Shell->Window(2);
+  ASSERT_NE(second, nullptr);
+  Show(second);
+  LoadAndChange(Window, Utf8("first.tgr"));
+  LoadAndChange(second, Utf8("second.tgr"));
+  Window->mSave->trigger();
+  EXPECT_FALSE(Window->Modified);
+  EXPECT_EQ(VertexCountIn(Utf8("first.tgr")), 3);
+  EXPECT_TRUE(second->Modified);
+  EXPECT_EQ(second->CurrentFileName, Utf8("second.tgr"));
+  EXPECT_EQ(VertexCountIn(Utf8("second.tgr")), 2);
+  EXPECT_EQ(second->windowTitle(), Caption(2, Utf8("second.tgr")));
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()
