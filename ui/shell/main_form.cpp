@@ -296,8 +296,11 @@ void TMainForm::Form2WinUpClick(int number) {
 }
 
 void TMainForm::AboutClick() {
-  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8("О программе"),
-                          Utf8(ShellTexts::AboutText), MessageButtons::Ok);
+  // The text breaks its lines with LF CR; a message box wants LF alone.
+  QString text = Utf8(ShellTexts::AboutText);
+  text.remove(QChar('\r'));
+  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8("О программе"), text,
+                          MessageButtons::Ok);
 }
 
 void TMainForm::ExiterClick() {

@@ -2,6 +2,7 @@
 // while every window of the program stays live, until the user accepts or cancels.
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,18 @@ QFont PixelFont(const char* family, int pixels) {
   font.setPixelSize(pixels);
   font.setBold(true);
   return font;
+}
+
+// The caption's face is drawn 20 pixels high, smaller where a question would not fit the
+// panel in the face standing in for it.
+void FitCaption(QLabel* caption) {
+  QFont font = caption->font();
+  font.setPixelSize(20);
+  while (font.pixelSize() > 10 &&
+         QFontMetrics(font).horizontalAdvance(caption->text()) > caption->width() - 6) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  caption->setFont(font);
 }
 
 // Waits, processing every window's events, until the window's answer is accepted or
@@ -104,7 +117,7 @@ void TWorkForm::BuildPromptPanel() {
   for (QPushButton* button : {Go, NotGo}) {
     button->setFont(buttonFont);
     button->setPalette(buttonColours);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);  // Enter on a focused button presses it
   }
   connect(Go, &QPushButton::clicked, this, [this] { GoClick(); });
   connect(NotGo, &QPushButton::clicked, this, [this] { NotGoClick(); });
@@ -152,6 +165,7 @@ bool TWorkForm::AskNumber(int index, int lowerBound, int& value, bool keepText) 
   VprPanel->show();
   VprPanel->raise();
   Vopros->setText(Text(PromptTexts[index]));
+  FitCaption(Vopros);
   Otvet->setMaxLength(NumberLength);
   if (value < NoEdge && !keepText) {
     Otvet->clear();
@@ -195,6 +209,7 @@ bool TWorkForm::AskText(QString& text) {
   VprPanel->show();
   VprPanel->raise();
   Vopros->setText(text);
+  FitCaption(Vopros);
   Otvet->setMaxLength(TextLength);
   RedrawGraph();
   Otvet->setFocus();
