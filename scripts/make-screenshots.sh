@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -z "${DUGOMER_SHOTS_XVFB:-}" ]; then
   DUGOMER_SHOTS_XVFB=1 exec bash "$here/scripts/with-xvfb.sh" bash "$0" "$@"
 fi
-build=${1:-$here/build}
+build=$(cd "${1:-$here/build}" && pwd)
 program=${DUGOMER:-$build/dugomer}
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 for tool in xdotool import; do
@@ -45,14 +45,17 @@ wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
   done
 }
 one_window() { [ "$(wide_windows | wc -l)" -eq 1 ]; }
+# No other window is shown: the splash has gone and no message box is open.
+only_window() { [ "$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -eq 1 ]; }
+titled() { xdotool getwindowname "$window" | grep -qF -- "$1"; }
 two_windows() { [ "$(wide_windows | wc -l)" -ge 2 ]; }
 
 wait_for 20 one_window
 window=$(wide_windows)
-sleep 1.5 # the splash fades
+wait_for 10 only_window # the splash has faded
 focus() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; }
 press() { focus; xdotool key --clearmodifiers "$@"; sleep 0.8; }
-shot() { sleep 0.5; import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
+shot() { wait_for 5 only_window; sleep 0.5; import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
 
 # File, Load: the open dialog takes the file's full name.
 load() {
@@ -62,7 +65,10 @@ load() {
   xdotool type --delay 15 "$work/$1"
   xdotool key Return
   wait_for 10 one_window
-  sleep 0.8
+  # The caption names the loaded file; a message box instead means the load failed.
+  wait_for 10 titled "$1"
+  wait_for 5 only_window
+  sleep 0.5
 }
 
 load network.tgr
