@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -158,6 +159,10 @@ class MouseEditingTest : public ::testing::Test {
       OpenedQuestion = Window->Vopros->text();
       OpenedText = Window->Otvet->text();
       PromptWasOpen = Window->VprPanel->isVisible();
+      if (WhileOpen) {
+        WhileOpen();
+        WhileOpen = nullptr;
+      }
       GiveNextAnswer();
     });
   }
@@ -180,12 +185,22 @@ class MouseEditingTest : public ::testing::Test {
   }
 
   // Draws an arc with Shift held throughout: left press on the tail, release, right press on
-  // the head.
+  // the head. As with a real mouse, the head button comes up while the prompt waits, and its
+  // release redraws the picture inside the wait.
   void DrawArcWithShift(int tail, int head, Qt::MouseButton headButton = Qt::RightButton) {
     Press(Qt::LeftButton, Place(tail), Qt::ShiftModifier);
     Release(Qt::LeftButton, Place(tail), Qt::ShiftModifier);
-    Press(headButton, Place(head), Qt::ShiftModifier);
-    Release(headButton, Place(head), Qt::ShiftModifier);
+    const QPoint at = Place(head);
+    bool released = false;
+    WhileOpen = [this, headButton, at, &released] {
+      Release(headButton, at, Qt::ShiftModifier);
+      released = true;
+    };
+    Press(headButton, at, Qt::ShiftModifier);
+    WhileOpen = nullptr;
+    if (!released) {
+      Release(headButton, at, Qt::ShiftModifier);
+    }
   }
 
   ScriptedDesktop Dialogs;
@@ -194,6 +209,8 @@ class MouseEditingTest : public ::testing::Test {
   QString OpenedQuestion;
   QString OpenedText;
   bool PromptWasOpen = false;
+  // Runs when the prompt opens, before it is answered.
+  std::function<void()> WhileOpen;
 };
 
 // Four vertices: 3 (index 2) is joined to 1 and 4; 1 and 2 are joined away from 3.
