@@ -145,8 +145,9 @@ void MatrixGrid::KeepCurrentInside() {
 }
 
 void MatrixGrid::PlaceEditor() {
-  if (CurrentCol < FixedCols() || CurrentRow < FixedRows() || CurrentCol >= columnCount() ||
-      CurrentRow >= rowCount()) {
+  // A read-only grid (the flows) shows its current cell like every other cell.
+  if (!isEnabled() || CurrentCol < FixedCols() || CurrentRow < FixedRows() ||
+      CurrentCol >= columnCount() || CurrentRow >= rowCount()) {
     CellEditor->hide();
     return;
   }
@@ -333,6 +334,13 @@ void MatrixGrid::mouseReleaseEvent(QMouseEvent*) {
 
 void MatrixGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
+}
+
+void MatrixGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) {
+    PlaceEditor();
+  }
 }
 
 void MatrixGrid::scrollContentsBy(int dx, int dy) {

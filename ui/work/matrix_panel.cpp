@@ -59,7 +59,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop, but it can hold the focus
   button->setFont(PixelFont("Courier New", 19, true));
   QPalette colours = button->palette();
-  colours.setColor(QPalette::ButtonText, FromTColor(clBlue));
+  // A disabled button turns grey, so that a read-only panel shows it.
+  colours.setColor(QPalette::Active, QPalette::ButtonText, FromTColor(clBlue));
+  colours.setColor(QPalette::Inactive, QPalette::ButtonText, FromTColor(clBlue));
+  colours.setColor(QPalette::Disabled, QPalette::ButtonText, FromTColor(clGray));
   button->setPalette(colours);
   return button;
 }
