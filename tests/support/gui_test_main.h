@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QString>
+#include <ostream>
 
 #include "ui/application_setup.h"
+
+// Failed expectations show texts as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 // Defines main() for a GUI test program: one QApplication set up as the program's. Without a
 // platform chosen and without a display it runs offscreen; under scripts/with-xvfb.sh it uses
