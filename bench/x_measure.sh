@@ -69,5 +69,5 @@ dugomer_program() {
     echo "no program at $program: build it first, or set DUGOMER" >&2
     exit 1
   fi
-  echo "$program"
+  echo "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
 }
