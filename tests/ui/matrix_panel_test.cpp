@@ -202,6 +202,30 @@ TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
   }
 }
 
+TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
+  MakeGraph(3, false);
+  Form->Graph->SetEdge(0, 1, 4, 5);
+  Form->Graph->HasCosts = true;
+  OpenWeights();
+  ClickCell(1, 2);  // the arc 2 -> 1, which does not exist
+  // In the costs view that cell is refused: the grid moves to the first arc's cell, so that
+  // typing there cannot clear the cost of the opposite arc 1 -> 2.
+  OpenCosts();
+  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_TRUE(Grid().Editor()->isVisible());
+  Apply();
+  EXPECT_EQ(Form->Graph->Costs[0][1], 5);
+
+  // Without any arc no cell may be edited, and the editor stays closed.
+  Form->mEditOff->trigger();
+  MakeGraph(3, false);
+  OpenCosts();
+  EXPECT_FALSE(Grid().Editor()->isVisible());
+  ClickCell(2, 1);
+  EXPECT_FALSE(Grid().Editor()->isVisible());
+}
+
 TEST_F(MatrixPanelTest, SelectMatrixCellSetsTheRowFirstThenTheColumn) {
   MakeGraph(4, true);
   OpenWeights();

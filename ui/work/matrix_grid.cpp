@@ -119,11 +119,11 @@ bool MatrixGrid::MoveTo(int col, int row) {
   if (col < FixedCols() || row < FixedRows() || col >= columnCount() || row >= rowCount()) {
     return false;
   }
-  if (col == CurrentCol && row == CurrentRow) {
-    return true;
-  }
   if (!Form->MatrixSelectCell(col, row)) {
     return false;
+  }
+  if (col == CurrentCol && row == CurrentRow) {
+    return true;
   }
   CurrentCol = col;
   CurrentRow = row;
@@ -131,6 +131,20 @@ bool MatrixGrid::MoveTo(int col, int row) {
   PlaceEditor();
   viewport()->update();
   return true;
+}
+
+void MatrixGrid::SettleOnAllowedCell() {
+  if (CurrentCol >= FixedCols() && CurrentRow >= FixedRows() && CurrentCol < columnCount() &&
+      CurrentRow < rowCount() && Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
+    return;
+  }
+  for (int row = FixedRows(); row < rowCount(); ++row) {
+    for (int col = FixedCols(); col < columnCount(); ++col) {
+      if (MoveTo(col, row)) {
+        return;
+      }
+    }
+  }
 }
 
 void MatrixGrid::KeepCurrentInside() {
@@ -145,9 +159,11 @@ void MatrixGrid::KeepCurrentInside() {
 }
 
 void MatrixGrid::PlaceEditor() {
-  // A read-only grid (the flows) shows its current cell like every other cell.
+  // A read-only grid (the flows) shows its current cell like every other cell, and a cell
+  // that the view now refuses (after a change of view or orientation) takes no typing.
   if (!isEnabled() || CurrentCol < FixedCols() || CurrentRow < FixedRows() ||
-      CurrentCol >= columnCount() || CurrentRow >= rowCount()) {
+      CurrentCol >= columnCount() || CurrentRow >= rowCount() ||
+      !Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
     CellEditor->hide();
     return;
   }

@@ -37,6 +37,9 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   // Makes the cell current unless it is a header, lies outside the grid or the window refuses
   // it (MatrixSelectCell); true when the cell is current afterwards.
   bool MoveTo(int col, int row);
+  // When the current cell is refused in the view now shown, moves to the first cell that is
+  // allowed, row by row; with none allowed the editor stays closed.
+  void SettleOnAllowedCell();
 
   // The in-place editor, always open on the current cell.
   QLineEdit* Editor() const { return CellEditor; }

@@ -180,6 +180,7 @@ void TWorkForm::ShowMatrixPanel() {
   MtrPanel->show();
   MtrPanel->raise();
   Matrix->setEnabled(true);
+  Matrix->SettleOnAllowedCell();
   AnswerAccepted = false;
   AnswerCancelled = false;
   UpdateMenus();
