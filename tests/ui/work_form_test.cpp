@@ -298,6 +298,18 @@ TEST_F(WorkFormTest, DisabledMenusSwitchOffTheirKeys) {
   EXPECT_EQ(Window->SavedMode, WeightsView);
 }
 
+TEST_F(WorkFormTest, DeleteOnTheWindowReachesTheMatrixKeys) {
+  // Delete removes the edge held under the mouse; the window hands the key on.
+  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}});
+  Window->Modified = true;
+  Window->Graph->SelFirst = 0;
+  Window->Graph->SelSecond = 1;
+  Window->setFocus();
+  QTest::keyClick(Window, Qt::Key_Delete);
+  EXPECT_EQ(Window->Graph->Weights[0][1], NoEdge);
+  EXPECT_EQ(Window->Graph->Weights[1][2], 1);
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()
