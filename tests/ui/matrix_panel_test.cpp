@@ -453,6 +453,24 @@ TEST_F(MatrixPanelTest, CellsAreDrawnByTheirKind) {
     EXPECT_EQ(pixelNearCorner(picture, c.Col, c.Row), 0xFFFFFFu) << c.Col << "," << c.Row;
   }
   Form->PrintingMatrix = false;
+
+  // In the costs view of a digraph only the cells of arcs are editable; the others are silver.
+  Form->mEditOff->trigger();
+  MakeGraph(3, false);
+  Form->Graph->SetEdge(0, 1, 4, 2);
+  Form->Graph->SetEdge(2, 1, 6, 3);
+  OpenCosts();
+  ASSERT_EQ(Grid().Col(), 2);
+  ASSERT_EQ(Grid().Row(), 1);
+  picture = Grid().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const Case costCases[] = {{2, 3, 0x99AA99}, {3, 1, 0xC0C0C0}, {1, 2, 0xC0C0C0},
+                            {3, 2, 0xC0C0C0}, {1, 1, clNavy},   {0, 3, 0xAFBFCF}};
+  for (const Case& c : costCases) {
+    EXPECT_EQ(pixelNearCorner(picture, c.Col, c.Row), Rgb(c.Colour) & 0xFFFFFF)
+        << c.Col << "," << c.Row;
+  }
+  EXPECT_EQ(CellText(3, 1), QStringLiteral("0"));
+  EXPECT_EQ(CellText(2, 3), QStringLiteral("3"));
 }
 
 TEST_F(MatrixPanelTest, AnEmptyGraphGivesTheCornerAloneUntilTheNextFill) {
