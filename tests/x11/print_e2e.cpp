@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,10 @@ const char* const PdfDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 const QString HeaderQuestion = QString::fromUtf8("Введите заголовок документа:");
 
 QString SchedulerSocket;  // the private scheduler's socket, also in CUPS_SERVER
+// cups-pdf names its files after the job's title, cut short, and the job's number; each run
+// numbers its jobs from a number of its own, so that runs side by side keep their files apart.
+qint64 FirstJobId = 1;
+constexpr qint64 JobIdRange = 1000;
 
 // The real desktop with its real printer; message boxes are recorded and answered Ok, so the
 // test sees what the user would be told.
@@ -95,15 +100,27 @@ QStringList PdfFiles() {
   return QDir(PdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-// Waits for a PDF that was not there before and has stopped growing.
+// Whether a file of cups-pdf ("<title>-job_<id>.pdf") holds a job of this run: the private
+// scheduler numbers this run's jobs from FirstJobId on.
+bool OurJob(const QString& fileName) {
+  static const QRegularExpression jobFile(QStringLiteral("-job_(\\d+)\\.pdf$"));
+  const QRegularExpressionMatch match = jobFile.match(fileName);
+  if (!match.hasMatch()) {
+    return false;
+  }
+  const qint64 id = match.captured(1).toLongLong();
+  return id >= FirstJobId && id < FirstJobId + JobIdRange;
+}
+
+// Waits for a PDF of this run that was not there before and has stopped growing.
 std::optional<QString> WaitForNewPdf(const QStringList& before) {
   QElapsedTimer clock;
   clock.start();
   qint64 lastSize = -1;
-  while (clock.elapsed() < 60000) {
+  while (clock.elapsed() < 30000) {
     QTest::qWait(250);
     for (const QString& name : PdfFiles()) {
-      if (before.contains(name)) {
+      if (before.contains(name) || !OurJob(name)) {
         continue;
       }
       const QString path = PdfFolder() + "/" + name;
@@ -209,8 +226,11 @@ class PrintEndToEnd : public ::testing::Test {
   void TearDown() override {
     Form.reset();
     QDir::setCurrent(Previous);
-    for (const QString& path : Printed) {
-      QFile::remove(path);
+    // This run's jobs, also those that arrived too late.
+    for (const QString& name : PdfFiles()) {
+      if (OurJob(name)) {
+        QFile::remove(PdfFolder() + "/" + name);
+      }
     }
   }
 
@@ -268,7 +288,6 @@ class PrintEndToEnd : public ::testing::Test {
       ADD_FAILURE() << "no PDF arrived in " << PdfFolder().toStdString();
       return QImage();
     }
-    Printed << *pdf;
     return RenderPage(*pdf, Scratch->path());
   }
 
@@ -299,7 +318,6 @@ class PrintEndToEnd : public ::testing::Test {
   std::unique_ptr<TWorkForm> Form;
   std::unique_ptr<QTemporaryDir> Scratch;
   QString Previous;
-  QStringList Printed;
   QString Proposed;
   QString Typed;
 };
@@ -407,6 +425,13 @@ class Scheduler {
                         .toLocal8Bit());
     confFile.close();
     filesFile.close();
+    QFile jobCache(folder + "/cache/job.cache");
+    if (!jobCache.open(QIODevice::WriteOnly)) {
+      *why = QStringLiteral("cannot write the scheduler's job cache");
+      return false;
+    }
+    jobCache.write(QStringLiteral("NextJobId %1\n").arg(FirstJobId).toLatin1());
+    jobCache.close();
     Daemon.setProcessChannelMode(QProcess::ForwardedChannels);
     Daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     Daemon.start(QString::fromLatin1(Cupsd), {"-f", "-c", conf, "-s", files});
@@ -470,6 +495,8 @@ int main(int argc, char** argv) {
     return Skip("no temporary folder");
   }
   SchedulerSocket = folder.path() + "/cups.sock";
+  // (Job numbers are 32-bit in the scheduler.)
+  FirstJobId = (QCoreApplication::applicationPid() % 2000000) * JobIdRange + 1;
   // The program, lpadmin and lpstat all talk to the private scheduler only.
   qputenv("CUPS_SERVER", SchedulerSocket.toLocal8Bit());
   qunsetenv("PRINTER");

@@ -82,6 +82,21 @@ QImage GridPictureForPrint(QAbstractScrollArea& grid) {
   return picture;
 }
 
+// Writes Snapshot into the bitmap file and then puts it on the clipboard; a file that cannot
+// be written is reported and leaves the clipboard as it was.
+void ExportSnapshot(TWorkForm& form, const char* fileName) {
+  const QImage picture = form.Snapshot.convertToFormat(QImage::Format_RGB32);
+  form.Snapshot = QImage();
+  if (!picture.save(QString::fromUtf8(fileName), "BMP")) {
+    form.Dialogs.Message(&form, MessageIcon::Error, QString(),
+                         QString::fromUtf8(BitmapNotWrittenText)
+                             .arg(QString::fromUtf8(fileName), QDir::currentPath()),
+                         MessageButtons::Ok);
+    return;
+  }
+  form.Dialogs.SetClipboardImage(picture);
+}
+
 }  // namespace
 
 void TWorkForm::GrabPicture() {
@@ -93,22 +108,6 @@ void TWorkForm::GrabPicture() {
   Snapshot.fill(Qt::white);
   QPainter painter(&Snapshot);
   painter.drawImage(QPoint(0, 0), Scr);
-}
-
-// Writes Snapshot into the bitmap file and then puts it on the clipboard; a file that cannot
-// be written is reported and leaves the clipboard as it was.
-static bool ExportSnapshot(TWorkForm& form, const char* fileName) {
-  const QImage picture = form.Snapshot.convertToFormat(QImage::Format_RGB32);
-  form.Snapshot = QImage();
-  if (!picture.save(QString::fromUtf8(fileName), "BMP")) {
-    form.Dialogs.Message(&form, MessageIcon::Error, QString(),
-                         QString::fromUtf8(BitmapNotWrittenText)
-                             .arg(QString::fromUtf8(fileName), QDir::currentPath()),
-                         MessageButtons::Ok);
-    return false;
-  }
-  form.Dialogs.SetClipboardImage(picture);
-  return true;
 }
 
 void TWorkForm::mCopyClick() {

@@ -1,0 +1,70 @@
+// The picture copies on a real X display: the program's clipboard holds what the bitmap files
+// hold.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+// The real desktop; a message box would stop the test, so messages are only recorded.
+class RecordingDesktop : public QtDesktop {
+ public:
+  Answer Message(QWidget*, MessageIcon icon, const QString&, const QString& text,
+                 MessageButtons) override {
+    Messages.push_back(ShownMessage{icon, QString(), text, MessageButtons::Ok});
+    return Answer::Ok;
+  }
+  std::vector<ShownMessage> Messages;
+};
+
+TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  {
+    RecordingDesktop desktop;
+    TWorkForm form(nullptr, desktop, 1);
+    form.resize(800, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Graph->AddVertex(60, 40);
+    form.Graph->AddVertex(220, 150);
+    form.Graph->SetEdge(0, 1, 9, 0);
+    form.Graph->ClearPicture();
+    form.UpdateMenus();
+    form.RedrawGraph();
+    form.mEditProp->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.mCopyMatr->isEnabled());
+
+    struct Case {
+      QAction* Command;
+      const char* FileName;
+    };
+    for (const Case& c : {Case{form.mCopy, "graph.bmp"}, Case{form.mCopyMatr, "matrix.bmp"}}) {
+      SCOPED_TRACE(c.FileName);
+      c.Command->trigger();
+      QApplication::processEvents();
+      const QImage written(folder.path() + "/" + QString::fromLatin1(c.FileName));
+      ASSERT_FALSE(written.isNull());
+      EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                written.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(desktop.Messages.empty());
+  }
+  QDir::setCurrent(previous);
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()
