@@ -8,15 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/work/painter_surface.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-// A colour written $BBGGRR.
-QColor FromTColor(TColor colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 constexpr TColor HeaderColour = 0xAFBFCF;
 constexpr TColor EditableColour = 0x99AA99;
@@ -58,9 +53,9 @@ MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent),
   viewport()->setMouseTracking(true);
 
   QPalette colours = palette();
-  colours.setColor(QPalette::Base, FromTColor(GridColour));
-  colours.setColor(QPalette::Window, FromTColor(GridColour));
-  colours.setColor(QPalette::Text, FromTColor(clNavy));
+  colours.setColor(QPalette::Base, ToQColor(GridColour));
+  colours.setColor(QPalette::Window, ToQColor(GridColour));
+  colours.setColor(QPalette::Text, ToQColor(clNavy));
   setPalette(colours);
 
   CellEditor = new QLineEdit(viewport());
@@ -211,9 +206,9 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   }
 
   painter.save();
-  painter.fillRect(rect, FromTColor(background));
+  painter.fillRect(rect, ToQColor(background));
   painter.setFont(font());
-  painter.setPen(FromTColor(clNavy));
+  painter.setPen(ToQColor(clNavy));
   const QFontMetrics metrics(font());
   const int x = rect.left() + (DefaultColWidth - metrics.horizontalAdvance(text)) / 2;
   const int y = rect.top() + (DefaultRowHeight - metrics.height()) / 2;

@@ -11,16 +11,12 @@
 #include <algorithm>
 
 #include "ui/work/matrix_grid.h"
+#include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-QColor FromTColor(TColor colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 QFont PixelFont(const char* face, int pixels, bool bold) {
   QFont font(QString::fromUtf8(face));
@@ -31,9 +27,9 @@ QFont PixelFont(const char* face, int pixels, bool bold) {
 
 void SetColours(QWidget* widget, TColor background, TColor text) {
   QPalette colours = widget->palette();
-  colours.setColor(QPalette::Window, FromTColor(background));
-  colours.setColor(QPalette::WindowText, FromTColor(text));
-  colours.setColor(QPalette::ButtonText, FromTColor(text));
+  colours.setColor(QPalette::Window, ToQColor(background));
+  colours.setColor(QPalette::WindowText, ToQColor(text));
+  colours.setColor(QPalette::ButtonText, ToQColor(text));
   widget->setPalette(colours);
   widget->setAutoFillBackground(true);
 }
@@ -60,9 +56,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setFont(PixelFont("Courier New", 19, true));
   QPalette colours = button->palette();
   // A disabled button turns grey, so that a read-only panel shows it.
-  colours.setColor(QPalette::Active, QPalette::ButtonText, FromTColor(clBlue));
-  colours.setColor(QPalette::Inactive, QPalette::ButtonText, FromTColor(clBlue));
-  colours.setColor(QPalette::Disabled, QPalette::ButtonText, FromTColor(clGray));
+  colours.setColor(QPalette::Active, QPalette::ButtonText, ToQColor(clBlue));
+  colours.setColor(QPalette::Inactive, QPalette::ButtonText, ToQColor(clBlue));
+  colours.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(clGray));
   button->setPalette(colours);
   return button;
 }
