@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/work/painter_surface.h"
 #include "ui/work/work_form.h"
