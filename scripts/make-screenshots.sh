@@ -79,6 +79,12 @@ press F5
 shot shortest-path
 press F8
 shot max-flow
+# The minimum-cost flow asks for the required amount in the prompt panel.
+press F9
+xdotool type --delay 30 10
+xdotool key Return
+sleep 0.8
+shot min-cost-flow
 press Escape
 load wheel.tgr
 press F6
