@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The teacher's report: its JSON for known graphs, its text captions, the required flow and
+# orientation options, and the exit status when a file cannot be read.
+# Arguments: SOURCE_DIR BINARY_DIR.
+set -u
+
+source_dir=$1
+report=$2/tgr-report
+fixtures=$source_dir/tests/fixtures/report
+if [ ! -x "$report" ]; then
+  echo "tgr-report is not built at $report"
+  exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+cp "$fixtures"/*.tgr .
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs the report; keeps standard output, standard error and the exit status.
+run() {
+  "$report" "$@" >out.txt 2>err.txt
+  status=$?
+}
+
+expect_output() {  # name, expected standard output
+  if [ "$(cat out.txt)" != "$2" ]; then
+    fail "$1"
+    echo "expected: $2"
+    echo "actual:   $(cat out.txt)"
+  fi
+}
+
+expect_status() {  # name, expected exit status
+  if [ "$status" -ne "$2" ]; then
+    fail "$1: exit status $status, expected $2"
+  fi
+}
+
+N=214748364  # NoEdge, as the matrices hold it
+
+example_head='{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]]}, "colouring": {"colours": 3, "colour": [0, 1, 2]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]]}'
+
+run --json example.tgr
+expect_status "example" 0
+expect_output "example" "$example_head"', "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]]}}'
+
+# A smaller required amount takes only the cheapest path; a larger one than the maximum is
+# still run and reported as not complete.
+run --json --flow 3 example.tgr
+expect_status "flow 3" 0
+expect_output "flow 3" "$example_head"', "minCostFlow": {"amount": 3, "complete": true, "cost": 9, "flows": [[0, 3, 0], [0, 0, 3], [0, 0, 0]]}}'
+run --json --flow=10 example.tgr
+expect_status "flow 10" 0
+expect_output "flow 10" "$example_head"', "minCostFlow": {"amount": 10, "complete": false, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]]}}'
+
+# An undirected graph without costs: its edges carry flow both ways unless --orient makes
+# them arcs from the lower to the higher number, which cuts the sink off.
+undirected_head='{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "shortestPath": {"length": 12, "path": [1, 3, 2, 4], "reached": [1, 2, 3, 4]}, "spanningTree": {"weight": 12, "edges": [[1, 3], [2, 3], [2, 4]]}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1]}'
+run --json undirected.tgr
+expect_status "undirected" 0
+expect_output "undirected" "$undirected_head"', "maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]]}, "minCostFlow": null}'
+run --json --orient undirected.tgr
+expect_status "orient" 0
+expect_output "orient" "$undirected_head"', "maxFlow": {"value": 0, "flows": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]]}, "minCostFlow": null}'
+
+run --json single.tgr
+expect_output "single vertex" '{"file": "single.tgr", "undirected": true, "vertexCount": 1, "edgeCount": 0, "hasCosts": false, "vertices": [[60, 70]], "weights": [['$N']], "costs": [[0]], "pictureWidth": 91, "pictureHeight": 101, "shortestPath": {"length": 0, "path": [], "reached": [1]}, "spanningTree": {"weight": 0, "edges": []}, "colouring": {"colours": 1, "colour": [0]}, "maxFlow": {"value": 0, "flows": [[0]]}, "minCostFlow": null}'
+
+# Files that cannot be read are reported on standard error; the others are still reported
+# and the exit status is 1.
+run --json missing.tgr example.tgr broken.tgr
+expect_status "unreadable files" 1
+if [ "$(wc -l <out.txt)" -ne 1 ] || ! grep -q '^{"file": "example.tgr", ' out.txt; then
+  fail "unreadable files: the readable file is not reported alone"
+  cat out.txt
+fi
+if ! grep -q 'missing.tgr' err.txt || ! grep -q 'broken.tgr' err.txt; then
+  fail "unreadable files: no message on standard error"
+  cat err.txt
+fi
+
+# The text form uses the status-bar captions.
+run example.tgr undirected.tgr
+expect_status "text" 0
+for line in "Файл: example.tgr" "Орграф; Кол-во вершин = 3; Количество дуг = 3; Матрица стоимостей задана" \
+  "Путь min веса = 3" "  путь: 1 → 3" "Остов min веса = 8" "  рёбра остова: 1–3, 1–2" \
+  "Количество цветов = 3" "Максимальный поток = 8" "  потоки по дугам: 1→2 = 5, 1→3 = 3, 2→3 = 5" \
+  "Стоимость потока = 27" "  требуемый поток = 8, поток досчитан" "Файл: undirected.tgr" \
+  "Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей" "  путь: 1 → 3 → 2 → 4" \
+  "Стоимость потока: не считается, матрица стоимостей не задана"; do
+  if ! grep -qxF -- "$line" out.txt; then
+    fail "text: no line '$line'"
+  fi
+done
+run --flow 10 example.tgr
+if ! grep -qxF "  требуемый поток = 10, поток не был досчитан" out.txt; then
+  fail "text: incomplete flow not reported"
+fi
+
+# A wrong command line is refused before any file is read.
+for args in "--flow 0 example.tgr" "--flow x example.tgr" "--flow" "--colour example.tgr" ""; do
+  # shellcheck disable=SC2086
+  run $args
+  expect_status "command line '$args'" 2
+  if [ -s out.txt ] || [ ! -s err.txt ]; then
+    fail "command line '$args': expected only a message on standard error"
+  fi
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
