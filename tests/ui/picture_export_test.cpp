@@ -360,6 +360,38 @@ TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
   EXPECT_TRUE(Form->Snapshot.isNull());
 }
 
+TEST_F(PictureExportTest, HeaderWiderThanThePageIsCutAtBothEdges) {
+  Desk.PageSize = QSize(600, 900);
+  const QString header = QString(70, QChar(0x0428));  // 70 x "Ш"
+  AnswerPrompt(header);
+  Form->mPrint->trigger();
+  ASSERT_EQ(Desk.Pages.size(), 1u);
+  QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
+  const QFontMetrics metrics = PrintMetrics(page);
+  ASSERT_GT(metrics.horizontalAdvance(header), page.width());
+  // The header runs off both edges: ink in its first and last columns.
+  bool leftInk = false;
+  bool rightInk = false;
+  for (int y = 12; y < 12 + metrics.height(); ++y) {
+    leftInk = leftInk || !IsWhite(page.pixel(0, y)) || !IsWhite(page.pixel(1, y));
+    rightInk = rightInk || !IsWhite(page.pixel(page.width() - 1, y)) ||
+               !IsWhite(page.pixel(page.width() - 2, y));
+  }
+  EXPECT_TRUE(leftInk);
+  EXPECT_TRUE(rightInk);
+  // The picture keeps its place, centred below the header.
+  const QImage picture = GraphPicture();
+  const PageLayout layout =
+      LayOutPage(picture.width(), picture.height(), page.width(), page.height(),
+                 metrics.horizontalAdvance(header), metrics.height());
+  ASSERT_LT(layout.HeaderX, 0);
+  EXPECT_EQ(page.pixel(layout.Picture.X, layout.Picture.Y), picture.pixel(0, 0));
+  EXPECT_EQ(page.pixel(layout.Picture.X + layout.Picture.Width - 1,
+                       layout.Picture.Y + layout.Picture.Height - 1),
+            picture.pixel(picture.width() - 1, picture.height() - 1));
+  EXPECT_TRUE(IsWhite(page.pixel(layout.Picture.X - 1, layout.Picture.Y)));
+}
+
 TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
   OpenMatrixPanel();
   const QString title = Form->MatrixLabel->text();
