@@ -431,6 +431,30 @@ TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
     }
   }
   EXPECT_GT(ink, 0);
+  // The cells' last grid lines: the grid's bottom five rows are left out and the rest is
+  // stretched over the printed height, so the lines sit lower than a plain scaling puts them.
+  int cellsWidth = 0;
+  for (int column = 0; column < Form->Matrix->columnCount(); ++column) {
+    cellsWidth += Form->Matrix->columnWidth(column);
+  }
+  int cellsHeight = 0;
+  for (int row = 0; row < Form->Matrix->rowCount(); ++row) {
+    cellsHeight += Form->Matrix->rowHeight(row);
+  }
+  int right = -1;
+  int bottom = -1;
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    for (int x = target.left(); x <= target.right(); ++x) {
+      if (!IsWhite(page.pixel(x, y))) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  const double columnScale = double(target.width()) / gridSize.width();
+  const double rowScale = double(target.height()) / (gridSize.height() - 5);
+  EXPECT_NEAR(right + 1, target.left() + cellsWidth * columnScale, 1);
+  EXPECT_NEAR(bottom + 1, target.top() + cellsHeight * rowScale, 1);
   // Back on screen the grid shows its header colour again.
   const QImage shown = Form->Matrix->grab().toImage().convertToFormat(QImage::Format_RGB32);
   bool headerColour = false;
