@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "support/gui_test_main.h"
 #include "support/test_paths.h"
@@ -22,17 +25,32 @@ QString U(const char* text) {
   return QString::fromUtf8(text);
 }
 
-// Acts on the modal dialog as soon as it is up.
+// Acts on the modal dialog once it is up and waiting (seen on two ticks, so that its own event
+// loop runs); with again, also while that same dialog stays up (a file dialog may still be
+// reading its folder the first time).
 template <typename Dialog>
-void WhenShown(std::function<void(Dialog*)> action) {
+void WhenShown(std::function<void(Dialog*)> action, bool again = false) {
   auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
+  timer->setInterval(50);
+  auto target = std::make_shared<QPointer<Dialog>>();
+  auto found = std::make_shared<bool>(false);
+  QObject::connect(timer, &QTimer::timeout, [timer, action, again, target, found] {
+    if (!*found) {
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      if (dialog != nullptr && dialog->isVisible()) {
+        *target = dialog;
+        *found = true;
+      }
+      return;
     }
+    if (!target->isNull() && (*target)->isVisible()) {
+      action(*target);
+      if (again) {
+        return;
+      }
+    }
+    timer->stop();
+    timer->deleteLater();
   });
   timer->start();
 }
@@ -55,6 +73,7 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
     QString title;
     QString text;
     WhenShown<QMessageBox>([&](QMessageBox* box) {
+      captions.clear();
       title = box->windowTitle();
       text = box->text();
       QAbstractButton* press = nullptr;
@@ -93,18 +112,22 @@ TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   QtDesktop desktop;
 
   QStringList filters;
-  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    filters = dialog->nameFilters();
-    dialog->reject();
-  });
+  WhenShown<QFileDialog>(
+      [&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        dialog->reject();
+      },
+      true);
   EXPECT_FALSE(desktop.OpenFileName(nullptr).has_value());
   EXPECT_EQ(filters, QStringList({U("Текстовые GRaph файлы (*.tgr)"), U("Все файлы (*.*)")}));
   EXPECT_EQ(QDir::currentPath(), start);
 
+  // The user types the file's name into the dialog and presses Enter.
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    dialog->setDirectory(folder);
-    dialog->selectFile("graph.tgr");
-    QMetaObject::invokeMethod(dialog, "accept");
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(file.fileName());
+    QTest::keyClick(edit, Qt::Key_Return);
   });
   const std::optional<QString> chosen = desktop.OpenFileName(nullptr);
   ASSERT_TRUE(chosen.has_value());
