@@ -111,7 +111,10 @@ bool TWorkForm::MatrixEventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == MatrixLabel) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) {
+      return false;
+    }
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         Drag.Grip = MatrixLabel->mapTo(MtrPanel, mouse->position().toPoint());

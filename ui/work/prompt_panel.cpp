@@ -134,7 +134,10 @@ bool TWorkForm::PromptEventFilter(QObject* watched, QEvent* event) {
   }
   // Dragging the panel by its caption: it follows the pointer inside the window until the
   // button is released.
-  auto* mouse = static_cast<QMouseEvent*>(event);
+  auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) {
+    return false;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       VprPanel->setProperty("dragOffset", mouse->position().toPoint());

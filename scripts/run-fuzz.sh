@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in their own build folder and runs each of them for
+# a bounded time, all three side by side. Fails when a target finds an input that breaks it;
+# the input is kept under BUILD/artifacts/ and can be replayed with `BUILD/fuzz/fuzz_NAME FILE`.
+# Usage: scripts/run-fuzz.sh [SECONDS_PER_TARGET] [BUILD_FOLDER]
+set -euo pipefail
+
+seconds=${1:-300}
+cd "$(dirname "$0")/.."
+build=${2:-build-fuzz}
+
+mkdir -p "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DDUGOMER_FUZZ=ON -DDUGOMER_GUI=OFF -DDUGOMER_TESTS=OFF \
+  -DDUGOMER_BENCH=OFF -DDUGOMER_WERROR=ON >"$build/configure.log" 2>&1 || {
+  cat "$build/configure.log"
+  exit 1
+}
+targets=(tgr_reader grid_reader number_answer)
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+mkdir -p "$build/artifacts"
+pids=()
+for target in "${targets[@]}"; do
+  # New inputs go into a working corpus in the build folder; the seeds in the tree stay as
+  # they are.
+  work="$build/corpus/$target"
+  mkdir -p "$work"
+  "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+    >"$build/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log" | tail -1)
+    echo "fuzz $target: ${runs:-?} executions in ${seconds} s, nothing found"
+  else
+    status=1
+    echo "fuzz $target FAILED; the end of its log ($build/$target.log):"
+    tail -40 "$build/$target.log"
+  fi
+done
+exit $status
