@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -235,6 +236,29 @@ TEST(SplashTest, FadesInFortyStepsAndThenHides) {
   EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(Qt::white));
   EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(Qt::blue));
   ASSERT_NE(shell.Timer1, nullptr);
+  // When the last step ran, when the splash went, and how often a 10 ms timer of the program
+  // ran in between.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 lastStep = -1;
+  qint64 hidden = -1;
+  int ticksInPause = 0;
+  QObject::connect(shell.Timer1, &QTimer::timeout, [&] {
+    if (shell.FadeLevel <= 0 && lastStep < 0) {
+      lastStep = clock.elapsed();
+    }
+  });
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    if (lastStep >= 0 && hidden < 0) {
+      ++ticksInPause;
+    }
+    if (hidden < 0 && lastStep >= 0 && !shell.isVisible()) {
+      hidden = clock.elapsed();
+    }
+  });
+  ticker.start();
   EXPECT_EQ(shell.Timer1->interval(), 100);
   EXPECT_TRUE(shell.Window(1)->isVisible());
 
@@ -247,13 +271,11 @@ TEST(SplashTest, FadesInFortyStepsAndThenHides) {
   EXPECT_EQ(shell.palette().color(QPalette::Window), QColor(252, 252, 252));
   EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(63, 84, 252));
   EXPECT_FALSE(shell.Timer1->isActive());
-  // The splash lingers a moment, while the program stays live, then goes for good.
-  EXPECT_TRUE(shell.isVisible());
-  bool live = false;
-  QTimer::singleShot(0, [&live] { live = true; });
-  QTRY_VERIFY_WITH_TIMEOUT(live, 100);
-  EXPECT_TRUE(shell.isVisible());
+  // The splash lingers 200 ms, while the program stays live, then goes for good.
   QTRY_VERIFY_WITH_TIMEOUT(!shell.isVisible(), 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(hidden >= 0, 1000);
+  EXPECT_GE(hidden - lastStep, 180);
+  EXPECT_GE(ticksInPause, 5);
   EXPECT_TRUE(shell.Window(1)->isVisible());
 }
 

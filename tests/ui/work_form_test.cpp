@@ -298,6 +298,34 @@ TEST_F(WorkFormTest, DisabledMenusSwitchOffTheirKeys) {
   EXPECT_EQ(Window->SavedMode, WeightsView);
 }
 
+TEST_F(WorkFormTest, AnAlgorithmKeyClosesTheMatrixPanelFirst) {
+  // The key passes through the Algorithms menu: the panel closes and the view saved before a
+  // flow command comes back before the path is sought.
+  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 2}, {1, 2, 3}, {0, 2, 7}});
+  Window->ShowMatrixPanel();
+  ASSERT_TRUE(Window->MtrPanel->isVisible());
+  Window->SavedMode = WeightsView;
+  Window->Graph->DisplayMode = FlowView;
+  QTest::keyClick(Window, Qt::Key_F5);
+  EXPECT_FALSE(Window->MtrPanel->isVisible());
+  EXPECT_EQ(Window->Graph->DisplayMode, WeightsView);
+  EXPECT_EQ(Window->StatusText(0), U("Путь min веса = "));
+  EXPECT_EQ(Window->StatusText(1), "5");
+}
+
+TEST_F(WorkFormTest, OpeningTheAlgorithmsMenuClosesThePanelAndItsItemsRun) {
+  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
+  Window->ShowMatrixPanel();
+  QTest::keyClick(Window, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
+  QTRY_VERIFY(Window->mAlgor->isVisible());
+  EXPECT_FALSE(Window->MtrPanel->isVisible());
+  QTest::mouseClick(Window->mAlgor, Qt::LeftButton, Qt::NoModifier,
+                    Window->mAlgor->actionGeometry(Window->mPrim).center());
+  QTRY_COMPARE(Window->StatusText(1), "3");
+  EXPECT_EQ(Window->StatusText(0), U("Остов min веса = "));
+  EXPECT_FALSE(Window->mAlgor->isVisible());
+}
+
 TEST_F(WorkFormTest, DeleteOnTheWindowReachesTheMatrixKeys) {
   // Delete removes the edge held under the mouse; the window hands the key on.
   PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}});
