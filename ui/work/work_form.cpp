@@ -347,7 +347,7 @@ void TWorkForm::UpdateMenus() {
   mSave->setEnabled(present);
   mSaveAs->setEnabled(present);
   mAlgor->setEnabled(present && Graph && !Graph->Editing);
-  const bool matrixShown = MtrPanel != nullptr && MtrPanel->isVisible();
+  const bool matrixShown = MtrPanel != nullptr && !MtrPanel->isHidden();
   mCopyMatr->setEnabled(matrixShown);
   MtrPrint->setEnabled(matrixShown);
 }
