@@ -280,6 +280,23 @@ TEST_F(PromptPanelTest, ACancelOfALaterPromptInTheSameWindowEndsTheEarlierOneToo
   EXPECT_TRUE(innerCancelled);
 }
 
+TEST_F(PromptPanelTest, APromptGivesUpWhenItsWindowClosesOrTheProgramEnds) {
+  // Closed by its close box, the window is hidden; its prompt does not wait on.
+  Shell->NewClick();
+  TWorkForm* second = Shell->Window(2);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+  WhenWaiting(second, [second] { second->close(); });
+  int value = 10;
+  EXPECT_FALSE(second->AskNumber(2, 1, value));
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_EQ(value, 10);
+
+  // Ending the program ends a prompt waiting in any window.
+  WhenWaiting(Window, [this] { Shell->CloseProgram(); });
+  EXPECT_FALSE(Window->AskNumber(2, 1, value));
+  EXPECT_TRUE(Shell->Ending);
+}
+
 TEST_F(PromptPanelTest, ThePanelIsDraggedByItsCaption) {
   WhenWaiting(Window, [this] {
     const QPoint start = Window->VprPanel->pos();
