@@ -173,6 +173,10 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
   TgrReader reader(bytes);
   TgrContents file;
   std::int32_t count = 0;
+  if (reader.AtEnd()) {
+    problem = "файл пуст";
+    return std::nullopt;
+  }
 
   const std::string_view first = reader.ReadLine();
   if (first == "FALSE" || first == "TRUE") {

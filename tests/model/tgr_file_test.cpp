@@ -301,7 +301,8 @@ struct RefusedCase {
 TEST(TgrFile, RefusedFilesLeaveTheGraphExactlyAsItWas) {
   const std::string head = "FALSE\r\n2\r\n10 10\r\n50 50\r\n";
   const std::vector<RefusedCase> cases = {
-      {"empty file", "", "первая строка"},
+      {"empty file", "", "файл пуст"},
+      {"empty first line", "\r\n3\r\n", "первая строка"},
       {"lower-case orientation", "true\r\n2\r\n10 10\r\n50 50\r\n0 1 1 0\r\n", "«true»"},
       {"orientation with a trailing space", "TRUE \r\n2\r\n", "«TRUE »"},
       {"first line neither orientation nor count", "graph\r\n", "«graph»"},
