@@ -535,6 +535,37 @@ TEST_F(MatrixPanelTest, EditingAndOrientationCommandsMarkTheDocument) {
   EXPECT_FALSE(Form->MtrPanel->isVisible()) << "the panel is not touched";
 }
 
+TEST_F(MatrixPanelTest, PressesOnThePanelDoNotReachThePictureBelow) {
+  // Vertex 2 lies under the panel's left margin, beside the grid.
+  Form->CreateGraph();
+  Form->Graph->AddVertex(40, 40);
+  Form->Graph->AddVertex(375, 250);
+  Form->Graph->ComputeExtents();
+  Form->Graph->FillMatrix(Form->Graph->Weights, NoEdge);
+  Form->UpdateMenus();
+  OpenWeights();
+  const Point vertex = Form->Graph->VertexPoint(1);
+  ASSERT_EQ(Form->Graph->PickVertex(vertex.x, vertex.y), 1);
+  const QPoint onPanel = Form->MtrPanel->mapFrom(Form->centralWidget(), QPoint(vertex.x, vertex.y));
+  ASSERT_TRUE(Form->MtrPanel->rect().contains(onPanel));
+  ASSERT_EQ(Form->MtrPanel->childAt(onPanel), nullptr) << "the panel's own background";
+
+  // A double click on the panel does not switch picture editing on.
+  QTest::mouseDClick(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_FALSE(Form->Graph->Editing);
+  EXPECT_TRUE(Form->mAlgor->isEnabled());
+
+  // With editing on, a press there picks nothing under the panel.
+  Form->mEditOn->trigger();
+  const QString status = Form->StatusText(0);
+  QTest::mousePress(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_EQ(Form->Graph->SelFirst, -1);
+  EXPECT_EQ(Form->StatusText(0), status);
+  QTest::mouseRelease(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_EQ(Form->Graph->VertexPoint(1).x, vertex.x);
+  EXPECT_EQ(Form->Graph->VertexPoint(1).y, vertex.y);
+}
+
 TEST_F(MatrixPanelTest, OpeningTheAlgorithmsMenuClosesThePanel) {
   MakeGraph(3, false);
   Form->Graph->Weights[0][1] = 4;

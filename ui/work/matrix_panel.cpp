@@ -81,6 +81,8 @@ void TWorkForm::BuildMatrixPanel() {
   MtrPanel->setAccessibleName(QString::fromUtf8("Панель матрицы"));
   MtrPanel->setGeometry(368, 96, 410, 300);
   SetColours(MtrPanel, PanelColour, clBlack);
+  // Presses and double clicks on the panel belong to the panel, not to the picture under it.
+  MtrPanel->setAttribute(Qt::WA_NoMousePropagation);
   MtrPanel->hide();
 
   MatrixLabel = new QLabel(Text(MatrixTitles::Design), MtrPanel);
