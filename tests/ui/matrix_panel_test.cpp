@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +15,7 @@
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/test_paths.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -564,6 +567,37 @@ TEST_F(MatrixPanelTest, PressesOnThePanelDoNotReachThePictureBelow) {
   QTest::mouseRelease(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
   EXPECT_EQ(Form->Graph->VertexPoint(1).x, vertex.x);
   EXPECT_EQ(Form->Graph->VertexPoint(1).y, vertex.y);
+}
+
+TEST_F(MatrixPanelTest, MenuKeysOfTheWindowPassTheCellEditor) {
+  const QString folder = QString::fromStdString(ScratchFolder("matrix_panel_menu_keys"));
+  struct CurrentFolder {
+    QString Previous = QDir::currentPath();
+    ~CurrentFolder() { QDir::setCurrent(Previous); }
+  } restore;
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  MakeGraph(3, true);
+  OpenWeights();
+  struct Case {
+    Qt::Key Key;
+    const char* File;
+  };
+  const Case cases[] = {{Qt::Key_X, "matrix.bmp"}, {Qt::Key_C, "graph.bmp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    ClickCell(2, 1);
+    Grid().Editor()->selectAll();
+    ASSERT_TRUE(Grid().Editor()->hasFocus());
+    Desk.ClipboardWrites = 0;
+    QTest::keyClick(Grid().Editor(), c.Key, Qt::ControlModifier);
+    EXPECT_EQ(Desk.ClipboardWrites, 1);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/" + c.File));
+    EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("0")) << "the editor cut nothing";
+  }
+  // A key that no menu item takes stays the editor's own.
+  TypeInto(2, 1, QStringLiteral("7"));
+  QTest::keyClick(Grid().Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("0"));
 }
 
 TEST_F(MatrixPanelTest, OpeningTheAlgorithmsMenuClosesThePanel) {

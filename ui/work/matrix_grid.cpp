@@ -220,11 +220,19 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
 bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == CellEditor) {
     if (event->type() == QEvent::ShortcutOverride) {
+      const auto* keyEvent = static_cast<QKeyEvent*>(event);
+      const int key = keyEvent->key();
       // The grid's keys belong to the grid, not to a shortcut of the window.
-      const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
           key == Qt::Key_Home || key == Qt::Key_Delete) {
         event->accept();
+        return true;
+      }
+      // The window's menu keys (Ctrl+X copies the matrix, Ctrl+C the graph, Ctrl+A opens the
+      // Algorithms menu) come before the editor's own meaning of them; a key that no menu
+      // item takes still reaches the editor.
+      if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        event->ignore();
         return true;
       }
     } else if (event->type() == QEvent::KeyPress) {
