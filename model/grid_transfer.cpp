@@ -57,8 +57,14 @@ void PolyGraph::FillGrid(StringGrid& grid) const {
 void PolyGraph::ReadGrid(const StringGrid& grid) {
   const int fixedCols = grid.FixedCols();
   const int fixedRows = grid.FixedRows();
-  const int n = std::max(grid.ColCount() - fixedCols, grid.RowCount() - fixedRows);
+  // The vertex table holds at most ten vertices, whatever size a grid has.
+  const int n = std::clamp(std::max(grid.ColCount() - fixedCols, grid.RowCount() - fixedRows), 0,
+                           MaxVertices);
   SetVertexCount(n);
+  if (SelFirst >= n || SelSecond >= n) {
+    SelFirst = -1;
+    SelSecond = -1;
+  }
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int col = fixedCols + j;

@@ -207,4 +207,24 @@ TEST(GridTransfer, ReadGridTakesTheVertexCountFromTheLargerSide) {
   EXPECT_EQ(g.EdgeCount, 1);
 }
 
+TEST(GridTransfer, AGridLargerThanTenVerticesReadsOnlyTenAndDropsAStaleSelection) {
+  PolyGraph g = MakeGraph(2, false);
+  g.SelFirst = 1;
+  g.SelSecond = 0;
+  TableGrid grid(14, 14);
+  grid.SetCell(10, 1, "7");  // vertex 1 to vertex 10
+  grid.SetCell(12, 1, "9");  // a thirteenth column is no vertex
+  g.ReadGrid(grid);
+  EXPECT_EQ(g.VertexCount, 10);
+  EXPECT_EQ(g.Weights.Size(), 10);
+  EXPECT_EQ(g.Weights[0][9], 7);
+  EXPECT_EQ(g.SelFirst, 1);
+
+  TableGrid small(2, 2);
+  g.ReadGrid(small);
+  EXPECT_EQ(g.VertexCount, 1);
+  EXPECT_EQ(g.SelFirst, -1);
+  EXPECT_EQ(g.SelSecond, -1);
+}
+
 }  // namespace
