@@ -7,7 +7,7 @@ packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-  # run: Cyrillic fonts, Qt's Russian button texts, the desktop's icon theme
+  # run: Cyrillic fonts, Qt's Russian button texts, the platform plugins
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins
   # tests: X server, tray host, printing, pictures, desktop entry check, packaging
   xvfb xauth xdotool x11-utils imagemagick trayer cups printer-driver-cups-pdf poppler-utils
@@ -28,8 +28,11 @@ fi
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
-else
+elif command -v sudo >/dev/null 2>&1; then
   sudo=(sudo)
+else
+  echo "These packages are missing and sudo is not installed: run 'bash scripts/install-deps.sh' as root once." >&2
+  exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
