@@ -12,6 +12,7 @@
 
 #include "model/grid.h"
 #include "model/poly_graph.h"
+#include "tests/support/table_grid.h"
 
 namespace {
 
@@ -22,37 +23,8 @@ void Require(bool condition, const char* what) {
   }
 }
 
-// The matrix panel's grid in memory: one fixed column and row, at most ten data cells a side.
-class MemoryGrid : public StringGrid {
- public:
-  int ColCount() const override { return Cols; }
-  int RowCount() const override { return Rows; }
-  void SetColCount(int count) override { Resize(count, Rows); }
-  void SetRowCount(int count) override { Resize(Cols, count); }
-  int FixedCols() const override { return 1; }
-  int FixedRows() const override { return 1; }
-  std::string Cell(int col, int row) const override {
-    Require(col >= 0 && col < Cols && row >= 0 && row < Rows, "cell inside the grid");
-    return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  }
-  void SetCell(int col, int row, const std::string& text) override {
-    Require(col >= 0 && col < Cols && row >= 0 && row < Rows, "cell inside the grid");
-    Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
-  }
-  void Resize(int cols, int rows) {
-    Cols = cols;
-    Rows = rows;
-    Cells.resize(static_cast<std::size_t>(rows));
-    for (auto& line : Cells) {
-      line.resize(static_cast<std::size_t>(cols));
-    }
-  }
-
- private:
-  int Cols = 1;
-  int Rows = 1;
-  std::vector<std::vector<std::string>> Cells{1, std::vector<std::string>(1)};
-};
+// The matrix panel's grid in memory (a cell outside it throws, which stops the run).
+using MemoryGrid = TableGrid;
 
 // What a cell text means, worked out digit by digit: its number when it is a non-empty run of
 // the digits 0-9 that fits into 32 bits, otherwise NoEdge.

@@ -6,35 +6,9 @@
 
 #include "model/grid.h"
 #include "model/poly_graph.h"
+#include "tests/support/table_grid.h"
 
 namespace {
-
-// A plain table with one fixed column and row, as the matrix panel's grid has.
-class TableGrid : public StringGrid {
- public:
-  TableGrid(int cols, int rows) { Resize(cols, rows); }
-  int ColCount() const override { return Cols; }
-  int RowCount() const override { return Rows; }
-  void SetColCount(int count) override { Resize(count, Rows); }
-  void SetRowCount(int count) override { Resize(Cols, count); }
-  int FixedCols() const override { return 1; }
-  int FixedRows() const override { return 1; }
-  std::string Cell(int col, int row) const override { return Cells[row][col]; }
-  void SetCell(int col, int row, const std::string& text) override { Cells[row][col] = text; }
-
- private:
-  void Resize(int cols, int rows) {
-    Cols = cols;
-    Rows = rows;
-    Cells.resize(rows);
-    for (auto& line : Cells) {
-      line.resize(cols);
-    }
-  }
-  int Cols = 0;
-  int Rows = 0;
-  std::vector<std::vector<std::string>> Cells;
-};
 
 PolyGraph MakeGraph(int n, bool undirected) {
   PolyGraph g(nullptr);

@@ -13,34 +13,9 @@
 #include "model/grid.h"
 #include "model/poly_graph.h"
 #include "support/test_paths.h"
+#include "tests/support/table_grid.h"
 
 namespace {
-
-// The matrix panel's grid: one fixed column and row.
-class TableGrid : public StringGrid {
- public:
-  int ColCount() const override { return Cols; }
-  int RowCount() const override { return Rows; }
-  void SetColCount(int count) override { Resize(count, Rows); }
-  void SetRowCount(int count) override { Resize(Cols, count); }
-  int FixedCols() const override { return 1; }
-  int FixedRows() const override { return 1; }
-  std::string Cell(int col, int row) const override { return Cells.at(row).at(col); }
-  void SetCell(int col, int row, const std::string& text) override { Cells.at(row).at(col) = text; }
-
- private:
-  void Resize(int cols, int rows) {
-    Cols = cols;
-    Rows = rows;
-    Cells.resize(rows);
-    for (auto& line : Cells) {
-      line.resize(cols);
-    }
-  }
-  int Cols = 1;
-  int Rows = 1;
-  std::vector<std::vector<std::string>> Cells{1, std::vector<std::string>(1)};
-};
 
 testing::AssertionResult WithinLimits(const PolyGraph& g) {
   const int n = g.VertexCount;
