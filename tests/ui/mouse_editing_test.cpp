@@ -567,6 +567,18 @@ TEST_F(MouseEditingTest, MinimumSizeGrowsWhileAVertexIsDraggedToTheRightEdge) {
   EXPECT_GE(Window->width(), Window->minimumWidth());
 }
 
+TEST_F(MouseEditingTest, MinimumSizeNeverFallsBelowTheWindowLimits) {
+  // A picture much smaller than the window: two vertices in the top left corner.
+  PutGraph(false, {{40, 40}, {90, 40}}, {{0, 1, 3}});
+  Press(Qt::LeftButton, Place(1));
+  Move(QPoint(95, 45), Qt::LeftButton);
+  Move(QPoint(100, 50), Qt::LeftButton);
+  Release(Qt::LeftButton, QPoint(100, 50));
+  ASSERT_LT(Window->Graph->PictureWidth + 20, 410);
+  EXPECT_EQ(Window->minimumWidth(), 410);
+  EXPECT_EQ(Window->minimumHeight(), 300);
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

@@ -419,9 +419,10 @@ int TWorkForm::StatusBarHeight() const {
 }
 
 void TWorkForm::FitMinimumSizeToPicture() {
-  const int width = std::min(MaximumWidth, Graph->PictureWidth + 20);
-  const int height =
-      std::min(MaximumHeight, MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight());
+  // The picture raises the minimum size; it never falls below the window's own limits.
+  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth);
+  const int height = std::clamp(MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight(),
+                                MinimumHeight, MaximumHeight);
   setMinimumSize(width, height);
 }
 
