@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -316,6 +317,37 @@ TEST_F(PromptPanelTest, ThePanelIsDraggedByItsCaption) {
     QTest::mouseRelease(Window->Vopros, Qt::LeftButton, Qt::NoModifier, QPoint(5000, 5000));
     EXPECT_TRUE(Window->Picture->rect().contains(Window->VprPanel->geometry()));
     EXPECT_TRUE(Window->VprPanel->isVisible());
+    QTest::keyClick(Window->Otvet, Qt::Key_Escape);
+  });
+  int value = 10;
+  EXPECT_FALSE(Window->AskNumber(2, 1, value));
+}
+
+TEST_F(PromptPanelTest, ClicksOnThePanelStayOnThePanel) {
+  // Vertex 1 lies under the panel's bottom margin, below its buttons.
+  Window->CreateGraph();
+  Window->Graph->AddVertex(48, 328);
+  Window->Graph->AddVertex(200, 100);
+  Window->Graph->ComputeExtents();
+  Window->UpdateMenus();
+  const Point vertex = Window->Graph->VertexPoint(0);
+  ASSERT_EQ(Window->Graph->PickVertex(vertex.x, vertex.y), 0);
+  WhenWaiting(Window, [this, vertex] {
+    QFrame* panel = Window->VprPanel;
+    const QPoint onPanel = panel->mapFrom(Window->Picture, QPoint(vertex.x, vertex.y));
+    ASSERT_TRUE(panel->rect().contains(onPanel));
+    ASSERT_EQ(panel->childAt(onPanel), nullptr) << "the panel's own background";
+    // A double click on the panel does not switch picture editing on.
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    QTest::mouseDClick(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    EXPECT_FALSE(Window->Graph->Editing);
+    // With editing on, a press there picks nothing under the panel.
+    Window->Graph->Editing = true;
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    EXPECT_EQ(Window->Graph->SelFirst, -1);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
     QTest::keyClick(Window->Otvet, Qt::Key_Escape);
   });
   int value = 10;

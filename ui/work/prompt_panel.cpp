@@ -75,6 +75,8 @@ void TWorkForm::BuildPromptPanel() {
   panelColours.setColor(QPalette::Window, QColor(0x66, 0x99, 0xCC));
   VprPanel->setPalette(panelColours);
   VprPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  // Presses and double clicks on the panel belong to the panel, not to the picture under it.
+  VprPanel->setAttribute(Qt::WA_NoMousePropagation);
 
   Vopros = new QLabel(QString::fromUtf8("Добро пожаловать!"), VprPanel);
   Vopros->setObjectName("Vopros");
