@@ -567,6 +567,39 @@ TEST_F(MouseEditingTest, MinimumSizeGrowsWhileAVertexIsDraggedToTheRightEdge) {
   EXPECT_GE(Window->width(), Window->minimumWidth());
 }
 
+TEST_F(MouseEditingTest, TheSecondPressOfADoubleClickIsAPressToo) {
+  // A mouse gives press, release, double click, release.
+  const auto doubleClick = [this](Qt::MouseButton button, QPoint at) {
+    Press(button, at);
+    Release(button, at);
+    QTest::mouseDClick(Window->Picture, button, Qt::NoModifier, at);
+    Release(button, at);
+  };
+  PutGraph(false, Square, SquareEdges);
+  const QPoint onArc(200, 101);  // on the arc 1 -> 2
+
+  // With editing on, two quick right presses on an arc reverse it twice.
+  doubleClick(Qt::RightButton, onArc);
+  EXPECT_EQ(Window->Graph->Weights[0][1], 4);
+  EXPECT_EQ(Window->Graph->Weights[1][0], NoEdge);
+
+  // With editing off, a right double click is no command ...
+  Window->Graph->Editing = false;
+  doubleClick(Qt::RightButton, onArc);
+  EXPECT_FALSE(Window->Graph->Editing);
+
+  // ... and a left one switches editing on, its second press taking the vertex under it.
+  Press(Qt::LeftButton, Place(2));
+  Release(Qt::LeftButton, Place(2));
+  QTest::mouseDClick(Window->Picture, Qt::LeftButton, Qt::NoModifier, Place(2));
+  EXPECT_TRUE(Window->Graph->Editing);
+  EXPECT_EQ(Window->Graph->SelFirst, 2);
+  EXPECT_EQ(Window->StatusText(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Window->StatusText(1), QStringLiteral("3"));
+  Release(Qt::LeftButton, Place(2));
+  EXPECT_EQ(Window->Graph->SelFirst, -1);
+}
+
 TEST_F(MouseEditingTest, MinimumSizeNeverFallsBelowTheWindowLimits) {
   // A picture much smaller than the window: two vertices in the top left corner.
   PutGraph(false, {{40, 40}, {90, 40}}, {{0, 1, 3}});

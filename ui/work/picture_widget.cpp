@@ -49,6 +49,11 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
   Form->ScrMouseUp(event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
-void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
-  Form->FormDblClick();
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The left button's double click switches picture editing on; for every button the second
+  // press of a double click is still a press.
+  if (event->button() == Qt::LeftButton) {
+    Form->FormDblClick();
+  }
+  mousePressEvent(event);
 }
