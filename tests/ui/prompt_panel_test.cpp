@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -19,6 +21,7 @@
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/test_paths.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
@@ -348,6 +351,36 @@ TEST_F(PromptPanelTest, ClicksOnThePanelStayOnThePanel) {
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
     EXPECT_EQ(Window->Graph->SelFirst, -1);
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, onPanel);
+    QTest::keyClick(Window->Otvet, Qt::Key_Escape);
+  });
+  int value = 10;
+  EXPECT_FALSE(Window->AskNumber(2, 1, value));
+}
+
+TEST_F(PromptPanelTest, MenuKeysOfTheWindowPassTheEditBox) {
+  const QString folder = QString::fromStdString(ScratchFolder("prompt_panel_menu_keys"));
+  struct CurrentFolder {
+    QString Previous = QDir::currentPath();
+    ~CurrentFolder() { QDir::setCurrent(Previous); }
+  } restore;
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  Window->CreateGraph();
+  Window->Graph->AddVertex(60, 60);
+  Window->Graph->AddVertex(200, 100);
+  Window->Graph->ComputeExtents();
+  Window->UpdateMenus();
+  WhenWaiting(Window, [this, folder] {
+    Window->Otvet->setText(QStringLiteral("12"));
+    Window->Otvet->selectAll();
+    // Ctrl+C is the graph copy of the Image menu, not a copy of the edit box's text.
+    QTest::keyClick(Window->Otvet, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Desktop.ClipboardWrites, 1);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/graph.bmp"));
+    EXPECT_TRUE(Window->VprPanel->isVisible());
+    // Ctrl+X copies the matrix only while the matrix panel is shown; now it is the edit box's.
+    ASSERT_FALSE(Window->mCopyMatr->isEnabled());
+    QTest::keyClick(Window->Otvet, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Window->Otvet->text(), QString());
     QTest::keyClick(Window->Otvet, Qt::Key_Escape);
   });
   int value = 10;

@@ -131,6 +131,14 @@ bool TWorkForm::PromptEventFilter(QObject* watched, QEvent* event) {
   if (watched == Otvet && event->type() == QEvent::KeyPress) {
     return OtvetKeyDown(static_cast<QKeyEvent*>(event)->key());
   }
+  if (watched == Otvet && event->type() == QEvent::ShortcutOverride &&
+      (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // The window's menu keys (Ctrl+C copies the graph, Ctrl+V shows the whole graph) come
+    // before the edit box's own meaning of them; a key that no menu item takes still reaches
+    // the edit box.
+    event->ignore();
+    return true;
+  }
   if (watched != Vopros) {
     return false;
   }
