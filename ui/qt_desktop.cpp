@@ -37,7 +37,16 @@ std::optional<QString> Chosen(const QString& name) {
 Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& title,
                           const QString& text, MessageButtons buttons) {
   QMessageBox box(parent);
-  box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+  // Without a title of its own a box is captioned with the application title, which the shell
+  // sets, or else with the application's name.
+  QString caption = title;
+  if (caption.isEmpty()) {
+    caption = qApp->property("applicationTitle").toString();
+  }
+  if (caption.isEmpty()) {
+    caption = QApplication::applicationName();
+  }
+  box.setWindowTitle(caption);
   box.setText(text);
   switch (icon) {
     case MessageIcon::None:

@@ -101,6 +101,19 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
   EXPECT_EQ(desktop.Message(nullptr, MessageIcon::Question, U("Вопрос"), U("?"),
                             MessageButtons::YesNoCancel),
             Answer::Cancel);
+
+  // Once the shell has set the application title, boxes without a title of their own carry it.
+  qApp->setProperty("applicationTitle", U("Дугомер от команды"));
+  for (const QString& given : {QString(), U("Ошибка:")}) {
+    QString title;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      box->accept();
+    });
+    desktop.Message(nullptr, MessageIcon::None, given, U("!"), MessageButtons::Ok);
+    EXPECT_EQ(title, given.isEmpty() ? U("Дугомер от команды") : given);
+  }
+  qApp->setProperty("applicationTitle", QVariant());
 }
 
 TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
