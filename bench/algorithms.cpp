@@ -6,21 +6,9 @@
 #include <string>
 
 #include "model/poly_graph.h"
-#include "view/drawing_surface.h"
+#include "view/null_surface.h"
 
 namespace {
-
-class NullSurface : public DrawingSurface {
- public:
-  void Rectangle(int, int, int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
-  int TextHeight(const std::string&) override { return 16; }
-
- protected:
-  void DoLineTo(int, int, int, int) override {}
-};
 
 // Every ordered pair of the ten vertices is an arc, with weights and costs that differ so
 // that the searches have work to do.

@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "model/poly_graph.h"
-#include "view/drawing_surface.h"
+#include "view/null_surface.h"
 
 // A surface that draws nothing, for tests that look only at what the algorithms compute.
-class BlankSurface : public DrawingSurface {
- public:
-  void Rectangle(int, int, int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
-  int TextHeight(const std::string&) override { return 16; }
-
- protected:
-  void DoLineTo(int, int, int, int) override {}
-};
+using BlankSurface = NullSurface;
 
 // An arc (or, in an undirected graph, an edge) from `from` to `to`, numbered from 1.
 struct Arc {

@@ -10,9 +10,9 @@
 
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
-#include "tools/tgr_report/null_surface.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_texts.h"
+#include "view/null_surface.h"
 
 namespace {
 
