@@ -14,6 +14,7 @@
 #include "model/graph_state.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
+#include "support/test_files.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -22,16 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t N = NoEdge;
 using Matrix = std::vector<std::vector<std::int32_t>>;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 Matrix ToMatrix(const ContMatrix& m) {
   Matrix out;
@@ -63,15 +54,6 @@ PolyGraph ExampleGraph(bool undirected) {
   g.SetEdge(1, 2, 7, 1);
   g.HasCosts = true;
   return g;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(TgrFile, WritesTheDirectedExampleByteForByteAndReadsItBack) {
