@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/export_fixtures.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
@@ -100,16 +101,7 @@ class PictureExportTest : public ::testing::Test {
     Form->resize(800, 600);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    // A small graph with a long and a short edge.
-    Form->Graph->AddVertex(40, 50);
-    Form->Graph->AddVertex(300, 20);
-    Form->Graph->AddVertex(160, 200);
-    Form->Graph->SetEdge(0, 1, 5, 0);
-    Form->Graph->SetEdge(1, 2, 17, 0);
-    Form->Graph->ClearPicture();
-    Form->UpdateMenus();
-    Form->RedrawGraph();
-    QApplication::processEvents();
+    PutSmallGraph(*Form);
     ASSERT_TRUE(Form->mPrint->isEnabled());
   }
   void TearDown() override {

@@ -9,22 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/export_fixtures.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-// The real desktop; a message box would stop the test, so messages are only recorded.
-class RecordingDesktop : public QtDesktop {
- public:
-  Answer Message(QWidget*, MessageIcon icon, const QString&, const QString& text,
-                 MessageButtons) override {
-    Messages.push_back(ShownMessage{icon, QString(), text, MessageButtons::Ok});
-    return Answer::Ok;
-  }
-  std::vector<ShownMessage> Messages;
-};
 
 TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
   QTemporaryDir folder;

@@ -33,6 +33,7 @@
 #include <deque>
 #include <optional>
 
+#include "support/export_fixtures.h"
 #include "support/scripted_desktop.h"
 #include "ui/application_setup.h"
 #include "ui/work/matrix_grid.h"
@@ -50,18 +51,6 @@ QString SchedulerSocket;  // the private scheduler's socket, also in CUPS_SERVER
 // numbers its jobs from a number of its own, so that runs side by side keep their files apart.
 qint64 FirstJobId = 1;
 constexpr qint64 JobIdRange = 1000;
-
-// The real desktop with its real printer; message boxes are recorded and answered Ok, so the
-// test sees what the user would be told.
-class RecordingDesktop : public QtDesktop {
- public:
-  Answer Message(QWidget*, MessageIcon icon, const QString&, const QString& text,
-                 MessageButtons) override {
-    Messages.push_back(ShownMessage{icon, QString(), text, MessageButtons::Ok});
-    return Answer::Ok;
-  }
-  std::vector<ShownMessage> Messages;
-};
 
 // Runs a CUPS command against the private scheduler; its exit status (-1: did not run).
 int RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
@@ -212,15 +201,7 @@ class PrintEndToEnd : public ::testing::Test {
     Form->resize(800, 600);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Form->Graph->AddVertex(40, 50);
-    Form->Graph->AddVertex(300, 20);
-    Form->Graph->AddVertex(160, 200);
-    Form->Graph->SetEdge(0, 1, 5, 0);
-    Form->Graph->SetEdge(1, 2, 17, 0);
-    Form->Graph->ClearPicture();
-    Form->UpdateMenus();
-    Form->RedrawGraph();
-    QApplication::processEvents();
+    PutSmallGraph(*Form);
     ASSERT_TRUE(Form->mPrint->isEnabled());
   }
   void TearDown() override {
