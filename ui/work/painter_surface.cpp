@@ -57,6 +57,16 @@ bool ClipFar(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
+// A box given by any two opposite corners, as top left and bottom right.
+void OrderCorners(int& x1, int& y1, int& x2, int& y2) {
+  if (x2 < x1) {
+    std::swap(x1, x2);
+  }
+  if (y2 < y1) {
+    std::swap(y1, y2);
+  }
+}
+
 bool IsFar(int v) {
   return std::abs(static_cast<double>(v)) > FarAway;
 }
@@ -132,12 +142,7 @@ void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
   if (!CanPaint()) {
     return;
   }
-  if (x2 < x1) {
-    std::swap(x1, x2);
-  }
-  if (y2 < y1) {
-    std::swap(y1, y2);
-  }
+  OrderCorners(x1, y1, x2, y2);
   x1 = ClampFar(x1);
   y1 = ClampFar(y1);
   x2 = ClampFar(x2);
@@ -164,12 +169,7 @@ void PainterSurface::Ellipse(int x1, int y1, int x2, int y2) {
   if (!CanPaint()) {
     return;
   }
-  if (x2 < x1) {
-    std::swap(x1, x2);
-  }
-  if (y2 < y1) {
-    std::swap(y1, y2);
-  }
+  OrderCorners(x1, y1, x2, y2);
   if (x2 < -FarAway || y2 < -FarAway || x1 > FarAway || y1 > FarAway || x2 - x1 > FarAway ||
       y2 - y1 > FarAway) {
     return;  // a vertex that far away is not on any picture
