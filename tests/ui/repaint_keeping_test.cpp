@@ -67,7 +67,8 @@ struct TwinPictures {
     }
     return ::testing::AssertionFailure()
            << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
-           << "): " << std::hex << Kept.pixel(first) << " kept, " << Plain.pixel(first) << " plain";
+           << "): " << QString::number(Kept.pixel(first), 16).toStdString() << " kept, "
+           << QString::number(Plain.pixel(first), 16).toStdString() << " plain";
   }
 };
 
