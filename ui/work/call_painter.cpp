@@ -1,5 +1,6 @@
 #include "ui/work/call_painter.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -92,7 +93,25 @@ QColor ToQColor(TColor colour) {
 }
 
 CallPainter::CallPainter(QPainter& painter, PainterFonts& fonts, const QPaintDevice* metricsDevice)
-    : Painter(painter), Fonts(fonts), MetricsDevice(metricsDevice) {}
+    : Painter(painter),
+      ShiftThinPens(painter.device() != nullptr && painter.device()->devicePixelRatioF() != 1.0),
+      Fonts(fonts),
+      MetricsDevice(metricsDevice) {}
+
+// A line of a 1-pixel pen at a ratio of 1 covers the pixels right of and below its
+// coordinates; scaled, the pen would straddle them, half a pixel up and to the left.
+template <typename Draw>
+void CallPainter::WithPen(const PenState& pen, Draw draw) {
+  UsePen(pen);
+  const bool shift = ShiftThinPens && pen.Width <= 1;
+  if (shift) {
+    Painter.translate(0.5, 0.5);
+  }
+  draw();
+  if (shift) {
+    Painter.translate(-0.5, -0.5);
+  }
+}
 
 PainterFont& CallPainter::FontOf(const PaintCall& call) {
   return Fonts.For(call.Font, MetricsDevice);
@@ -137,7 +156,6 @@ void CallPainter::UsePen(const PenState& state) {
 
 void CallPainter::Line(const PaintCall& call, QPoint shift) {
   Smooth(false);
-  UsePen(call.Pen);
   const int x1 = call.X1;
   const int y1 = call.Y1;
   const int x2 = call.X2;
@@ -147,11 +165,13 @@ void CallPainter::Line(const PaintCall& call, QPoint shift) {
     if (!ClipFar(ax, ay, bx, by)) {
       return;
     }
-    Painter.drawLine(QPointF(ax - shift.x(), ay - shift.y()),
-                     QPointF(bx - shift.x(), by - shift.y()));
+    WithPen(call.Pen, [&] {
+      Painter.drawLine(QPointF(ax - shift.x(), ay - shift.y()),
+                       QPointF(bx - shift.x(), by - shift.y()));
+    });
     return;
   }
-  Painter.drawLine(QPoint(x1, y1) - shift, QPoint(x2, y2) - shift);
+  WithPen(call.Pen, [&] { Painter.drawLine(QPoint(x1, y1) - shift, QPoint(x2, y2) - shift); });
 }
 
 void CallPainter::Rectangle(const PaintCall& call, QPoint shift) {
@@ -173,14 +193,15 @@ void CallPainter::Rectangle(const PaintCall& call, QPoint shift) {
   if (call.Brush.Fills()) {
     Painter.fillRect(box, ToQColor(call.Brush.Color));
   }
-  UsePen(call.Pen);
   Painter.setBrush(Qt::NoBrush);
-  if (box.width() == 1 || box.height() == 1) {
-    Painter.drawLine(box.topLeft(), box.bottomRight());
-    return;
-  }
-  // A 1-pixel outline along the box's outermost pixels.
-  Painter.drawRect(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+  WithPen(call.Pen, [&] {
+    if (box.width() == 1 || box.height() == 1) {
+      Painter.drawLine(box.topLeft(), box.bottomRight());
+      return;
+    }
+    // A 1-pixel outline along the box's outermost pixels.
+    Painter.drawRect(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+  });
 }
 
 void CallPainter::Ellipse(const PaintCall& call, QPoint shift) {

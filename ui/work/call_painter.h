@@ -59,9 +59,15 @@ class CallPainter {
   void Ellipse(const PaintCall& call, QPoint shift);
   void Text(const PaintCall& call, QPoint shift);
   void UsePen(const PenState& pen);
+  // Runs the drawing with a thin pen moved where it covers the pixels it covers at ratio 1.
+  template <typename Draw>
+  void WithPen(const PenState& pen, Draw draw);
   void Smooth(bool on);
 
   QPainter& Painter;
+  // A 1-pixel pen on a picture of another device pixel ratio is moved by half a pixel, so
+  // that it covers the same picture pixels as at a ratio of 1.
+  bool ShiftThinPens;
   PainterFonts& Fonts;
   const QPaintDevice* MetricsDevice;
   // What the painter holds now: a line pen, or the plain pen of a text colour.

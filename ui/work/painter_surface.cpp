@@ -17,6 +17,17 @@ constexpr std::size_t MaxRememberedCalls = 100000;
 
 }  // namespace
 
+QImage NewPicture(QSize size, qreal ratio) {
+  QImage picture(size * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+QSize PictureSize(const QImage& picture) {
+  return picture.deviceIndependentSize().toSize();
+}
+
 PainterSurface::PainterSurface(QImage* image, Keeping keeping) : Image(image), Keep(keeping) {}
 
 PainterSurface::~PainterSurface() = default;
@@ -133,7 +144,7 @@ void PainterSurface::Remember(const PaintCall& call) {
   if (Image->devicePixelRatio() == 1.0) {
     return;
   }
-  const QRect whole(QPoint(0, 0), Image->deviceIndependentSize().toSize());
+  const QRect whole(QPoint(0, 0), PictureSize(*Image));
   if (call.Op == PaintOp::Rectangle && call.Brush.Fills() &&
       QRect(QPoint(call.X1, call.Y1), QPoint(call.X2 - 1, call.Y2 - 1)).contains(whole)) {
     SinceClear.clear();
@@ -157,7 +168,7 @@ QImage PainterSurface::LogicalPicture() {
   if (Image->devicePixelRatio() == 1.0) {
     return *Image;
   }
-  const QSize size = Image->deviceIndependentSize().toSize();
+  const QSize size = PictureSize(*Image);
   if (!SinceClearComplete) {
     QImage scaled = Image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(1);

@@ -15,6 +15,11 @@
 
 class QPainter;
 
+// A white picture of the size in its own (logical) pixels, painted at the device pixel ratio.
+QImage NewPicture(QSize size, qreal ratio);
+// The size of a picture in its own pixels.
+QSize PictureSize(const QImage& picture);
+
 class PainterSurface : public DrawingSurface {
  public:
   // Whether the surface keeps what it painted in a repaint to paint it faster in the next

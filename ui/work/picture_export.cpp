@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/work/matrix_grid.h"
+#include "ui/work/painter_surface.h"
 #include "ui/work/print_layout.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -107,7 +108,7 @@ void TWorkForm::GrabPicture() {
                     QImage::Format_RGB32);
   Snapshot.fill(Qt::white);
   QPainter painter(&Snapshot);
-  painter.drawImage(QPoint(0, 0), Scr);
+  painter.drawImage(QPoint(0, 0), ScrSurface->LogicalPicture());
 }
 
 void TWorkForm::mCopyClick() {

@@ -1,8 +1,10 @@
 #include "ui/work/picture_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
+#include "ui/work/painter_surface.h"
 #include "ui/work/work_form.h"
 
 PictureWidget::PictureWidget(TWorkForm* form) : QWidget(form), Form(form) {
@@ -26,7 +28,14 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   PictureOnly = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
-  painter.drawImage(0, 0, Form->Scr);
+  // Rendered into a picture of ratio 1 (a grab at the logical size), the picture is the one
+  // painted at that ratio, not the screen's picture scaled down.
+  const qreal target = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+  if (target == 1.0 && Form->Scr.devicePixelRatio() != 1.0) {
+    painter.drawImage(0, 0, Form->ScrSurface->LogicalPicture());
+  } else {
+    painter.drawImage(0, 0, Form->Scr);
+  }
   Painting = false;
 }
 

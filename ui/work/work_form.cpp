@@ -125,8 +125,7 @@ TWorkForm::TWorkForm(TMainForm* shell, Desktop& desktop, int number)
   if (layout() != nullptr) {
     layout()->activate();
   }
-  Scr = QImage(Picture->width(), Picture->height(), QImage::Format_RGB32);
-  Scr.fill(Qt::white);
+  Scr = NewPicture(Picture->size(), Picture->devicePixelRatioF());
 
   GraphPresent = false;
   SelectMatrixCell(1, 2);
@@ -322,7 +321,7 @@ void TWorkForm::CreateGraph() {
   GraphPresent = true;
   Modified = false;
   Graph->Undirected = true;
-  Graph->SetImageSize(Scr.width(), Scr.height());
+  Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
 }
 
@@ -363,6 +362,11 @@ void TWorkForm::UpdateCaptionAndStatus() {
 }
 
 void TWorkForm::FormPaint() {
+  // On a screen of another scale the picture is made anew at that screen's ratio.
+  if (Picture != nullptr && Scr.devicePixelRatio() != Picture->devicePixelRatioF()) {
+    FormResize();
+    return;
+  }
   RedrawGraph();
 }
 
@@ -370,18 +374,17 @@ void TWorkForm::FormResize() {
   if (Picture == nullptr) {
     return;
   }
-  const int width = std::max(1, Picture->width());
-  const int height = std::max(1, Picture->height());
-  if (Scr.width() != width || Scr.height() != height) {
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
+  const QSize size(std::max(1, Picture->width()), std::max(1, Picture->height()));
+  const qreal ratio = Picture->devicePixelRatioF();
+  if (PictureSize(Scr) != size || Scr.devicePixelRatio() != ratio) {
+    QImage resized = NewPicture(size, ratio);
     QPainter painter(&resized);
     painter.drawImage(0, 0, Scr);
     painter.end();
     Scr = resized;
   }
   if (GraphPresent && Graph) {
-    Graph->SetImageSize(Scr.width(), Scr.height());
+    Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
 }
