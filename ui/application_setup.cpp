@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 namespace {
@@ -56,9 +59,11 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationVersion(QStringLiteral("1.5"));
   QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
-  const QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));
-  if (!icon.isNull()) {
-    QApplication::setWindowIcon(icon);
+  // Read as PNG outright: asking which reader fits would load an image plugin or two first.
+  QImageReader reader(QStringLiteral(":/dugomer/dugomer.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  if (const QImage icon = reader.read(); !icon.isNull()) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   }
   // The standard buttons of message boxes and dialogs speak Russian.
   auto* translator = new QTranslator(&app);

@@ -211,4 +211,65 @@ TEST(RepaintKeeping, GivesThePixelsOfPlainPainting) {
   EXPECT_GT(PieceStamps::Shared().KeptBytes(), 0u);
 }
 
+// A label put down over two colours it has not met before, where the label drawn over the one
+// gives the other at some pixel: each pixel is taken from the colour that lay under it.
+TEST(RepaintKeeping, PixelsMixedWithNewColoursEachTakeTheirOwn) {
+  const FontSpec font{"", 13, true, true, clGray};
+  const std::string text = "4711";
+  const QPoint at(20, 10);
+  // The label as a repaint draws it: alone in a piece, in a batch.
+  auto label = [&](PainterSurface& surface) {
+    surface.BeginBatch();
+    surface.BeginPiece();
+    surface.SetBrushStyle(BrushStyle::bsClear);
+    surface.SetFont(font);
+    surface.TextOut(at.x(), at.y(), text);
+    surface.EndPiece();
+    surface.EndBatch();
+  };
+  const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
+  QImage overGrey(120, 50, QImage::Format_RGB32);
+  overGrey.fill(grey);
+  PainterSurface plain(&overGrey, PainterSurface::Keeping::Off);
+  label(plain);
+  // The first pixel in reading order that the label turns into a colour of neither kind, and
+  // that colour.
+  QPoint mixed(-1, -1);
+  for (int y = 0; y < overGrey.height() && mixed.x() < 0; ++y) {
+    for (int x = 0; x < overGrey.width() && mixed.x() < 0; ++x) {
+      const QRgb c = overGrey.pixel(x, y);
+      if (c != grey && c != qRgb(128, 128, 128)) {
+        mixed = QPoint(x, y);
+      }
+    }
+  }
+  ASSERT_GE(mixed.x(), 0);
+  const QRgb shade = overGrey.pixel(mixed);
+  // Under the label: grey, and that colour on every pixel after the mixed one in its row.
+  auto background = [&](QImage& image) {
+    image.fill(grey);
+    for (int x = mixed.x() + 1; x < image.width(); ++x) {
+      image.setPixel(x, mixed.y(), shade);
+    }
+  };
+
+  QImage kept(120, 50, QImage::Format_RGB32);
+  PainterSurface keeping(&kept);
+  for (int sighting = 0; sighting < 2; ++sighting) {  // kept from the second painting on
+    kept.fill(Qt::white);
+    label(keeping);
+  }
+  background(kept);
+  label(keeping);
+  QImage expected(120, 50, QImage::Format_RGB32);
+  background(expected);
+  PainterSurface expectedSurface(&expected, PainterSurface::Keeping::Off);
+  label(expectedSurface);
+  for (int y = 0; y < kept.height(); ++y) {
+    for (int x = 0; x < kept.width(); ++x) {
+      ASSERT_EQ(kept.pixel(x, y), expected.pixel(x, y)) << x << ", " << y;
+    }
+  }
+}
+
 DUGOMER_GUI_TEST_MAIN()

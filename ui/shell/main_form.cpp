@@ -41,8 +41,12 @@ QString Utf8(const char* text) {
   return QString::fromUtf8(text);
 }
 
+// The application's icon, read once at start; read here when the application has none.
 QIcon ProgramIcon() {
-  QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));
+  QIcon icon = QApplication::windowIcon();
+  if (icon.availableSizes().isEmpty()) {
+    icon = QIcon(QStringLiteral(":/dugomer/dugomer.png"));
+  }
   if (icon.isNull() || icon.availableSizes().isEmpty()) {
     // Without the program's own picture: a plain blue disc, so the tray still shows something.
     QPixmap disc(32, 32);

@@ -242,7 +242,7 @@ void PieceStamps::PutDown(Stamp& stamp, const std::vector<PaintCall>& calls, QPo
         row[i] = values[index];
       } else {
         Missing.push_back(
-            MissingPixel{row + i, index, run.Y, static_cast<std::uint16_t>(run.X + i)});
+            MissingPixel{row + i, under, index, run.Y, static_cast<std::uint16_t>(run.X + i)});
       }
     }
   }
@@ -254,20 +254,22 @@ void PieceStamps::PutDown(Stamp& stamp, const std::vector<PaintCall>& calls, QPo
   std::uint32_t colours[MaxNewShades];
   std::size_t count = 0;
   for (const MissingPixel& pixel : Missing) {
-    if (std::find(colours, colours + count, *pixel.Pixel) != colours + count) {
+    if (std::find(colours, colours + count, pixel.Under) != colours + count) {
       continue;
     }
     if (count == MaxNewShades) {
       PaintOverTarget(stamp, calls, origin, target, fonts, metricsDevice);
       return;
     }
-    colours[count++] = *pixel.Pixel;
+    colours[count++] = pixel.Under;
   }
   for (std::size_t c = 0; c < count; ++c) {
     std::vector<std::uint32_t> shade = MixedValues(
         stamp, PaintOver(colours[c], stamp, calls, origin, scale, fonts, metricsDevice));
+    // Matched by the colour that lay there: a pixel already put down may have taken the
+    // colour of another that is still missing.
     for (const MissingPixel& pixel : Missing) {
-      if (*pixel.Pixel == colours[c]) {
+      if (pixel.Under == colours[c]) {
         *pixel.Pixel = shade[pixel.Index];
       }
     }

@@ -81,10 +81,11 @@ class PieceStamps {
   void Account(Stamp& stamp);
   void Trim();
 
-  // A mixed pixel whose colour no shade is painted over yet: on the target, its index among
-  // the mixed pixels, and its place in the piece.
+  // A mixed pixel whose colour no shade is painted over yet: on the target, the colour that
+  // lay there, its index among the mixed pixels, and its place in the piece.
   struct MissingPixel {
     std::uint32_t* Pixel;
+    std::uint32_t Under;
     std::uint32_t Index;
     std::uint16_t Y;
     std::uint16_t X;

@@ -2,6 +2,7 @@
 #include "ui/work/work_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ui/deferred_icon.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
@@ -64,13 +66,18 @@ const char* const ThemeIconNames[28] = {
     "edit-copy",         // 27 copy the graph
 };
 
-QIcon MenuIcon(int picture) {
+QIcon LoadMenuIcon(int picture) {
   const QIcon own(QString(":/dugomer/menu/%1.png").arg(picture, 2, 10, QChar('0')));
   const char* themeName = ThemeIconNames[picture];
   if (*themeName == '\0') {
     return own;
   }
   return QIcon::fromTheme(QString::fromLatin1(themeName), own);
+}
+
+// Read when a menu first shows it.
+QIcon MenuIcon(int picture) {
+  return DeferredIcon([picture] { return LoadMenuIcon(picture); });
 }
 
 // An action runs its command only while it and every menu above it are enabled, so that a
@@ -101,8 +108,11 @@ TWorkForm::TWorkForm(TMainForm* shell, Desktop& desktop, int number)
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
-  if (const QIcon icon(QStringLiteral(":/dugomer/dugomer.png")); !icon.isNull()) {
+  // The program's icon as the application read it once.
+  if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
     setWindowIcon(icon);
+  } else if (const QIcon own(QStringLiteral(":/dugomer/dugomer.png")); !own.isNull()) {
+    setWindowIcon(own);
   }
 
   Scr = QImage(MaximumWidth, MaximumHeight, QImage::Format_RGB32);
