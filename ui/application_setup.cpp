@@ -11,6 +11,10 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The first installed face of the list that has Cyrillic letters; empty when none has.
@@ -53,6 +57,13 @@ void SetUpFonts() {
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
+#ifdef __GLIBC__
+  // Large blocks (a window's off-screen picture, a copy for the clipboard) are mapped on their
+  // own and go back to the system as soon as they are given up. Left to itself the allocator
+  // raises this bound when the first such block is freed and keeps the later ones in its heap,
+  // where the picture of a resized or closed window stays resident.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
   QApplication::setApplicationName(QString::fromUtf8("Дугомер"));
