@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -28,6 +29,12 @@ QString CyrillicFace(const QStringList& faces) {
   return QString();
 }
 
+// The face each face that the windows name is drawn in on this machine, by lower-case name.
+QHash<QString, QString>& FacesInUse() {
+  static QHash<QString, QString> faces;
+  return faces;
+}
+
 void Substitute(const QString& face, const QStringList& standIns) {
   QStringList faces;
   const QString found = CyrillicFace(standIns);
@@ -36,6 +43,8 @@ void Substitute(const QString& face, const QStringList& standIns) {
   }
   faces << standIns;
   QFont::insertSubstitutions(face, faces);
+  const bool installed = QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+  FacesInUse().insert(face.toLower(), installed || found.isEmpty() ? face : found);
 }
 
 // The windows name faces of another desktop; each gets a stand-in of the same character that
@@ -56,6 +65,15 @@ void SetUpFonts() {
 
 }  // namespace
 
+QFont DesignFont(const QString& face, int pixels, bool bold) {
+  // Named directly, the stand-in spares the toolkit its search for a face that is not there,
+  // which costs about a millisecond for each face at start-up.
+  QFont font(FacesInUse().value(face.toLower(), face));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
 void SetUpApplication(QApplication& app) {
 #ifdef __GLIBC__
   // Large blocks (a window's off-screen picture, a copy for the clipboard) are mapped on their
@@ -70,11 +88,19 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationVersion(QStringLiteral("1.5"));
   QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
-  // Read as PNG outright: asking which reader fits would load an image plugin or two first.
-  QImageReader reader(QStringLiteral(":/dugomer/dugomer.png"), "png");
-  reader.setAutoDetectImageFormat(false);
-  if (const QImage icon = reader.read(); !icon.isNull()) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  // The window icon in the sizes a desktop shows it in, each read as PNG outright: asking which
+  // reader fits would load an image plugin or two first. The 256-pixel picture would take as
+  // long to read as all of them together, and every window would hand it to the X server.
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128}) {
+    QImageReader reader(QStringLiteral(":/dugomer/dugomer-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    if (const QImage picture = reader.read(); !picture.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(picture));
+    }
+  }
+  if (!icon.isNull()) {
+    QApplication::setWindowIcon(icon);
   }
   // The standard buttons of message boxes and dialogs speak Russian.
   auto* translator = new QTranslator(&app);

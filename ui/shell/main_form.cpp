@@ -15,6 +15,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "ui/application_setup.h"
 #include "ui/work/work_form.h"
 
 namespace ShellTexts {
@@ -91,10 +92,7 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
   ScrPanel->setGeometry(6, 6, 323, 76);
   ScrPanel->setAlignment(Qt::AlignCenter);
   ScrPanel->setAutoFillBackground(true);
-  QFont font(QStringLiteral("Comic Sans MS"));
-  font.setPixelSize(24);
-  font.setBold(true);
-  ScrPanel->setFont(font);
+  ScrPanel->setFont(DesignFont(QStringLiteral("Comic Sans MS"), 24, true));
   QPalette panelColours = ScrPanel->palette();
   panelColours.setColor(QPalette::Window, Qt::white);
   panelColours.setColor(QPalette::WindowText, Qt::blue);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/application_setup.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
@@ -19,10 +20,7 @@
 namespace {
 
 QFont PixelFont(const char* face, int pixels, bool bold) {
-  QFont font(QString::fromUtf8(face));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return DesignFont(QString::fromUtf8(face), pixels, bold);
 }
 
 void SetColours(QWidget* widget, TColor background, TColor text) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "model/number_answer.h"
+#include "ui/application_setup.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -25,10 +26,7 @@ constexpr int TextLength = 80;
 constexpr int PollInterval = 50;
 
 QFont PixelFont(const char* family, int pixels) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
+  return DesignFont(QString::fromLatin1(family), pixels, true);
 }
 
 // The caption's face is drawn 20 pixels high, smaller where a question would not fit the

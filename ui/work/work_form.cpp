@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ui/application_setup.h"
 #include "ui/deferred_icon.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/painter_surface.h"
@@ -105,9 +106,7 @@ TWorkForm::TWorkForm(TMainForm* shell, Desktop& desktop, int number)
   setAccessibleName(QString::fromUtf8("Рабочее окно"));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
   // The program's icon as the application read it once.
   if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
     setWindowIcon(icon);
