@@ -1,5 +1,5 @@
-# Shared by bench/startup.sh and bench/memory.sh (sourced, not run): puts the script under its own
-# Xvfb display, builds the map timer and a minimal Qt program to compare with, and measures runs.
+# Shared by the scripts in bench/ (sourced, not run): puts the script under its own Xvfb display,
+# builds the map timer and a minimal Qt program to compare with, and measures runs.
 # Needs: Xvfb, gcc with the X11 headers, Qt's development files (pkg-config Qt6Widgets).
 
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -41,17 +41,6 @@ CPP
   # shellcheck disable=SC2046
   g++ -std=c++20 -O2 -fPIC -o "$tools/reference_window" "$tools/reference_window.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
-}
-
-# measure RUNS SETTLE_MS PROGRAM: one warm-up run, then RUNS runs; prints "ms kib" per run.
-measure() {
-  local runs=$1 settle=$2 program=$3 scratch
-  scratch=$(mktemp -d)
-  (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$program" >/dev/null 2>&1) || true
-  for _ in $(seq 1 "$runs"); do
-    (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$program" 2>/dev/null)
-  done
-  rm -rf "$scratch"
 }
 
 # measure_in_turn RUNS SETTLE_MS PROGRAM_A PROGRAM_B: a warm-up run of each, then RUNS runs of
