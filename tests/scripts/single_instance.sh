@@ -4,7 +4,8 @@
 # in a window of its own; a second `dugomer c.tgr` (a relative name, from another folder) hands
 # the file over and ends with 0, and the running program shows it in a new window in front,
 # with still one icon in the tray; a second start without files gives a new window; when the
-# running program does not answer, a start runs as a program of its own.
+# running program does not answer, or there is no session bus, a start runs as a program of its
+# own.
 # Arguments: SOURCE_DIR BINARY_DIR.
 set -u
 source_dir=$1
@@ -126,7 +127,22 @@ pids+=("$fourth")
 wait_for_title "$(caption 1 e.tgr)" || fail "a start beside a program that does not answer did not run"
 kill -0 "$fourth" 2>/dev/null || fail "a start beside a program that does not answer ended"
 kill "$fourth" 2>/dev/null
+wait "$fourth" 2>/dev/null
 kill -CONT "$first"
+
+# Without a session bus every start is a program of its own.
+mkdir -m 700 "$scratch/runtime-1" "$scratch/runtime-2"
+for run in 1 2; do
+  (cd "$scratch/graphs" && exec env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$scratch/runtime-$run" \
+    "$program" e.tgr) >"$scratch/alone-$run.log" 2>&1 &
+  pids+=($!)
+done
+for _ in $(seq 1 150); do
+  [ "$(titles | grep -cxF -- "$(caption 1 e.tgr)")" -eq 2 ] && break
+  sleep 0.1
+done
+[ "$(titles | grep -cxF -- "$(caption 1 e.tgr)")" -eq 2 ] ||
+  fail "two starts without a session bus did not both open their window 1"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

@@ -1,6 +1,6 @@
 // The single-instance channel on the session bus. The first start pays one connection to the
-// bus and one request for the name (about a millisecond); without a session bus it pays
-// nothing more than the failed connection.
+// bus and one request for the name (about a millisecond and a quarter); without a session bus
+// it pays a look at the environment.
 #include "ui/shell/single_instance.h"
 
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -30,6 +31,16 @@ QString DisplayName() {
     }
   }
   return display;
+}
+
+// Without an address and without the user's bus socket there is no session bus to find; asking
+// the bus library anyway would have it try to launch one, which costs a few milliseconds.
+bool SessionBusExpected() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+    return true;
+  }
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 bool SameUser(const QDBusConnection& bus, const QString& sender) {
@@ -60,9 +71,12 @@ QString SingleInstance::ServiceName() {
 }
 
 bool SingleInstance::HandOver(const QStringList& files) {
+  if (!SessionBusExpected()) {
+    return false;  // without a session bus every start is a program of its own
+  }
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    return false;  // without a session bus every start is a program of its own
+    return false;
   }
   const QString service = ServiceName();
   const QString path = QChar('/') + QString::fromLatin1(Interface).replace(QChar('.'), QChar('/'));
