@@ -57,6 +57,23 @@ void WhenShown(std::function<void(Dialog*)> action, bool again = false) {
   timer->start();
 }
 
+// The user types the file's name into the file dialog that comes next and presses Enter.
+void TypeIntoTheNextFileDialog(const QString& name) {
+  WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+}
+
+// An empty "graph.tgr" in the folder; its name.
+QString EmptyGraphFile(const QString& folder) {
+  QFile file(QDir(folder).filePath("graph.tgr"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  return file.fileName();
+}
+
 TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
   struct Case {
     MessageButtons Buttons;
@@ -121,9 +138,7 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
 TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   const QString start = QDir::currentPath();
   const QString folder = QString::fromStdString(ScratchFolder("qt-desktop"));
-  QFile file(QDir(folder).filePath("graph.tgr"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  const QFile file(EmptyGraphFile(folder));
   QtDesktop desktop;
 
   QStringList filters;
@@ -137,13 +152,7 @@ TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   EXPECT_EQ(filters, QStringList({U("Текстовые GRaph файлы (*.tgr)"), U("Все файлы (*.*)")}));
   EXPECT_EQ(QDir::currentPath(), start);
 
-  // The user types the file's name into the dialog and presses Enter.
-  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText(file.fileName());
-    QTest::keyClick(edit, Qt::Key_Return);
-  });
+  TypeIntoTheNextFileDialog(file.fileName());
   const std::optional<QString> chosen = desktop.OpenFileName(nullptr);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir(*chosen).canonicalPath(), QDir(file.fileName()).canonicalPath());
@@ -155,18 +164,11 @@ TEST(QtDesktopTest, TheDialogsStartInTheFolderUsedLast) {
   ProgramSettings()->clear();
   const QString start = QDir::currentPath();
   const QString folder = QString::fromStdString(ScratchFolder("qt-desktop-last-folder"));
-  QFile file(QDir(folder).filePath("graph.tgr"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  const QFile file(EmptyGraphFile(folder));
   QtDesktop desktop;
 
   // Chosen once in that folder; the next run starts somewhere else.
-  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText(file.fileName());
-    QTest::keyClick(edit, Qt::Key_Return);
-  });
+  TypeIntoTheNextFileDialog(file.fileName());
   ASSERT_TRUE(desktop.OpenFileName(nullptr).has_value());
   QDir::setCurrent(start);
 
