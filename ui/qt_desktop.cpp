@@ -23,12 +23,10 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// A chosen file's folder becomes the current directory.
 std::optional<QString> Chosen(const QString& name) {
   if (name.isEmpty()) {
     return std::nullopt;
   }
-  QDir::setCurrent(QFileInfo(name).absolutePath());
   return name;
 }
 

@@ -1,5 +1,6 @@
 // The real desktop: message boxes speak Russian on their standard buttons, and the file
-// dialogs offer the graph-file filter and move the current directory to the chosen file.
+// dialogs offer the graph-file filter and leave the current directory to the command that
+// uses the chosen file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -116,7 +117,7 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
   qApp->setProperty("applicationTitle", QVariant());
 }
 
-TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
+TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndLeavesTheCurrentDirectory) {
   const QString start = QDir::currentPath();
   const QString folder = QString::fromStdString(ScratchFolder("qt-desktop"));
   QFile file(QDir(folder).filePath("graph.tgr"));
@@ -145,8 +146,8 @@ TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   const std::optional<QString> chosen = desktop.OpenFileName(nullptr);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir(*chosen).canonicalPath(), QDir(file.fileName()).canonicalPath());
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
-  QDir::setCurrent(start);
+  // A file that turns out not to load must not have moved it.
+  EXPECT_EQ(QDir::currentPath(), start);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "model/scratch_file.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -86,7 +87,7 @@ void TWorkForm::mMinFlowClick() {
   // The computation lowers the capacities as it sends flow; the graph comes back from this
   // copy whatever happens to the scratch file, which is still written where it can be.
   const PolyGraph before = *Graph;
-  Graph->SaveToFile(Text(WindowTexts::ScratchFileName).toStdString());
+  SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
   std::int64_t amount = required;
   const bool sent = Graph->MinCostFlow(0, Graph->VertexCount - 1, amount);
   const ContMatrix flows = Graph->Flows;
