@@ -49,7 +49,8 @@ JobVerdict CheckHandedJob(const QString& printer, int previousJob) {
       handed = &jobs[i];
     }
   }
-  JobVerdict verdict = JobVerdict::Refused;
+  // A job the scheduler no longer lists (finished and forgotten already) printed.
+  JobVerdict verdict = JobVerdict::Accepted;
   if (handed) {
     switch (handed->state) {
       case IPP_JSTATE_ABORTED:

@@ -15,5 +15,6 @@ enum class JobVerdict {
 };
 
 // For the job just handed to the printer in this thread, the first newer than previousJob:
-// the scheduler's answer to that request, then the job's and the printer's state.
+// the scheduler's answer to that request, then the job's and the printer's state. A job that
+// cannot be found counts as accepted: only the scheduler's own word makes it refused.
 JobVerdict CheckHandedJob(const QString& printer, int previousJob);

@@ -45,6 +45,8 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = QApplication::applicationName();
   }
   box.setWindowTitle(caption);
+  // Messages quote file names and file contents: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case MessageIcon::None:

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -497,10 +498,15 @@ TEST(TgrFile, EveryRefusalNamesTheFullPathAndTheCause) {
   fs::create_symlink("loop.tgr", "loop.tgr");
   ASSERT_EQ(::mkfifo("fifo.tgr", 0644), 0);
   fs::create_directory("sub.tgr");
-  fs::create_symlink("/dev/null", "device.tgr");
+  // A device of the test's own (the null device, as root may make one), so that a save gone
+  // wrong can replace nothing but it; otherwise a link to the system's, only read from.
+  const bool ownDevice = ::mknod("device.tgr", S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (!ownDevice) {
+    fs::create_symlink("/dev/null", "device.tgr");
+  }
   const BoundSocket socket(folder + "/socket.tgr");
   ASSERT_TRUE(socket.Bound) << std::strerror(errno);
-  const std::vector<CauseCase> cases = {
+  std::vector<CauseCase> cases = {
       {"missing.tgr", false, "нет такого файла или папки"},
       {"loop.tgr", false, "символические ссылки на пути зациклены"},
       {"fifo.tgr", false, "это канал (FIFO), а не обычный файл"},
@@ -511,9 +517,11 @@ TEST(TgrFile, EveryRefusalNamesTheFullPathAndTheCause) {
       {"loop.tgr", true, "символические ссылки на пути зациклены"},
       {"fifo.tgr", true, "это канал (FIFO), а не обычный файл"},
       {"socket.tgr", true, "это сокет, а не обычный файл"},
-      {"device.tgr", true, "это устройство, а не обычный файл"},
       {"sub.tgr", true, "это папка, а не файл"},
   };
+  if (ownDevice) {
+    cases.push_back({"device.tgr", true, "это устройство, а не обычный файл"});
+  }
   for (const CauseCase& c : cases) {
     SCOPED_TRACE(std::string(c.Save ? "save " : "load ") + c.Name);
     PolyGraph g = BusyGraph();
@@ -535,7 +543,7 @@ TEST(TgrFile, EveryRefusalNamesTheFullPathAndTheCause) {
   ASSERT_EQ(::stat("fifo.tgr", &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";
   EXPECT_TRUE(fs::is_directory("sub.tgr"));
-  EXPECT_TRUE(fs::is_symlink("device.tgr"));
+  EXPECT_TRUE(ownDevice ? fs::is_character_file("device.tgr") : fs::is_symlink("device.tgr"));
   EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"device.tgr", "fifo.tgr", "loop.tgr",
                                                              "socket.tgr", "sub.tgr"}));
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -115,6 +116,24 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
     EXPECT_EQ(title, given.isEmpty() ? U("Дугомер от команды") : given);
   }
   qApp->setProperty("applicationTitle", QVariant());
+}
+
+// A message quotes what a file holds: text that looks like markup is shown as it is.
+TEST(QtDesktopTest, AMessageShowsItsTextAsItIs) {
+  QtDesktop desktop;
+  const QString text = U("Файл «<b>bold</b><br>x.tgr» не прочитан.");
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown = label->text();
+    format = label->textFormat();
+    box->accept();
+  });
+  desktop.Message(nullptr, MessageIcon::None, QString(), text, MessageButtons::Ok);
+  EXPECT_EQ(shown, text);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndLeavesTheCurrentDirectory) {
