@@ -126,7 +126,7 @@ for line in "  шаги (вершина становится постоянно�
     fail "steps text: no line '$line'"
   fi
 done
-# A single vertex: no permanent vertices after the start, no edges, no augmenting paths.
+# A single vertex: nothing for the path to search, no edges, no augmenting paths.
 run --steps single.tgr
 if [ "$(grep -cxF "    нет" out.txt)" -ne 3 ]; then
   fail "steps: a single vertex shows steps it does not have"
