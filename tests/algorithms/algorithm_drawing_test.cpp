@@ -378,4 +378,27 @@ TEST(ResultDrawing, TheMinimumCutIsMarked) {
   EXPECT_EQ(g.DisplayMode, WeightsView);
 }
 
+// A result kept from before the graph lost vertices draws only what still fits the graph.
+TEST(ResultDrawing, AResultOfALargerGraphDrawsWhatFits) {
+  RecordingSurface surface;
+  const PolyGraph larger = MakeGraph(
+      &surface, 4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const ShortestPathResult path = larger.ShortestPath(0, 3);
+  const SpanningTreeResult tree = larger.SpanningTree();
+  const ColouringResult colouring = larger.ColourVertices();
+  const MaxFlowResult flow = larger.MaxFlow(0, 3);
+  const MinCostFlowResult cheapest = larger.MinCostFlow(0, 3, 7);
+  PolyGraph g = MakeGraph(&surface, 2, false, {{1, 2, 4, 2}});
+  for (std::size_t steps : {std::size_t{1}, std::size_t{2}, AllSteps}) {
+    g.DrawPath(path, steps);
+    g.DrawSpanningTree(tree, steps);
+    g.DrawColouring(colouring, steps);
+    g.DrawMaxFlow(flow, steps);
+    g.DrawMinCostFlow(cheapest, steps);
+  }
+  g.DrawMinimumCut(flow);
+  EXPECT_EQ(g.Flows.Size(), 2);
+  EXPECT_EQ(g.VertexCount, 2);
+}
+
 }  // namespace
