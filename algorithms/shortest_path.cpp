@@ -31,14 +31,15 @@ std::int32_t PolyGraph::ArcLength(int row, int col) const {
 ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
   ShortestPathResult result;
   result.Target = target;
-  if (!Ready || VertexCount < 2) {
+  const bool outside =
+      target > VertexCount - 1 || target < 0 || start < 0 || start > VertexCount - 1;
+  if (!Ready || VertexCount < 2 || outside) {
+    // Nothing is computed, so no vertex is shown as unreached; a single vertex is its own
+    // start.
     for (int v = 0; v < VertexCount; ++v) {
-      result.Reached.push_back(v);  // a single vertex is its own start
+      result.Reached.push_back(v);
     }
-    return result;
-  }
-  if (target > VertexCount - 1 || target < 0 || start < 0 || start > VertexCount - 1) {
-    result.Length = -1;
+    result.Length = Ready && VertexCount >= 2 ? -1 : 0;
     return result;
   }
   std::vector<PathLabel>& labels = result.Labels;
