@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <string>
 
 #include "model/safe_file.h"
@@ -13,8 +14,10 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   // An RGB32 image is written with 24 bits per pixel; fewer colours would make it indexed.
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
-      *errorText =
-          QString::fromUtf8("Не удалось записать файл «%1»: картинка не кодируется.").arg(fileName);
+      *errorText = QString::fromUtf8(
+                       "Не удалось записать файл «%1»: картинку не удалось "
+                       "представить в формате BMP.")
+                       .arg(QFileInfo(fileName).absoluteFilePath());
     }
     return false;
   }
