@@ -21,7 +21,7 @@ targets=(tgr_reader tgr_file grid_reader number_answer)
 # 1 MiB limit of a graph file.
 declare -A max_len=([tgr_reader]=1048600 [tgr_file]=8192 [grid_reader]=4096 [number_answer]=4096)
 declare -A dictionary=([tgr_reader]=fuzz/tgr.dict [tgr_file]=fuzz/tgr.dict)
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
 pids=()
