@@ -20,19 +20,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // A folder of its own, on a memory file system where there is one (saves sync to the disk).
 fs::path MakeFolder() {
@@ -81,18 +75,6 @@ std::vector<std::string> Entries() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-PolyGraph StartingGraph() {
-  PolyGraph g(nullptr);
-  g.Undirected = true;
-  g.AddVertex(10, 20);
-  g.AddVertex(30, 40);
-  g.ComputeExtents();
-  g.SetEdge(0, 1, 5, 1);
-  g.SelFirst = 1;
-  g.DisplayMode = CostView;
-  return g;
 }
 
 // Well-formed UTF-8 without control characters: what a message box can show as it is.
@@ -167,11 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PolyGraph graph = StartingGraph();
   std::string error;
   if (!graph.LoadFromFile(in, &error)) {
-    const PolyGraph untouched = StartingGraph();
-    Require(graph.Weights == untouched.Weights && graph.VertexCount == untouched.VertexCount &&
-                graph.Vertices == untouched.Vertices && graph.Costs == untouched.Costs &&
-                graph.SelFirst == untouched.SelFirst && graph.Undirected == untouched.Undirected,
-            "a refused file leaves the graph alone");
+    Require(StillStartingGraph(graph), "a refused file leaves the graph alone");
     Require(error.find("«" + in + "»") != std::string::npos, "the refusal names the file");
     Require(CleanText(error), "the refusal is clean text");
     Require(Read(in) == input && Entries() == std::vector<std::string>{"in.tgr"},

@@ -115,7 +115,8 @@ TEST(FaultTest, FullFileSystemKeepsTheOldFile) {
 }
 
 // Saves killed at random moments, one after another: the file always holds one whole graph,
-// the old one or one of the new ones, and once the next save has run no temporary file is left.
+// the old one or one of the new ones; a kill in the instant before the rename leaves at most
+// one temporary file, and once the next save has run none is left.
 TEST(FaultTest, AKilledSaveLeavesAWholeFileAndNoTemporary) {
   SmallFileSystem disk("fault-killed", "1m");
   if (!disk.Mounted) {
@@ -148,9 +149,12 @@ TEST(FaultTest, AKilledSaveLeavesAWholeFileAndNoTemporary) {
     const std::string now = ReadBytes(name);
     ASSERT_NE(std::find(whole.begin(), whole.end(), now), whole.end())
         << "kill " << kill << " left " << now.size() << " bytes";
-    leftBehind += static_cast<int>(FolderEntries(disk.Folder).size()) - 1;
+    // Each save first removes what a killed one left, so they never pile up.
+    const int temporaries = static_cast<int>(FolderEntries(disk.Folder).size()) - 1;
+    ASSERT_LE(temporaries, 1) << "after kill " << kill;
+    leftBehind += temporaries;
   }
-  RecordProperty("TemporariesSeenBetweenKills", leftBehind);
+  RecordProperty("KillsThatLeftATemporaryForTheNextSave", leftBehind);
   std::string error;
   ASSERT_TRUE(first.SaveToFile(name, &error)) << error;
   EXPECT_EQ(FolderEntries(disk.Folder), std::vector<std::string>{"doc.tgr"});

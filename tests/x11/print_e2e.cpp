@@ -31,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "support/export_fixtures.h"
@@ -293,6 +294,22 @@ class PrintEndToEnd : public ::testing::Test {
     return InkBox(page, picture, expected.Header.adjusted(-1, -1, 1, 1).toAlignedRect());
   }
 
+  // Prints through the graph command and then the matrix command (its panel opened first),
+  // answering the header prompt; check looks at what each one showed.
+  void PrintThroughBoth(const std::function<void()>& check) {
+    for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
+      SCOPED_TRACE(command->objectName().toStdString());
+      if (command == Form->MtrPrint) {
+        Form->mEditProp->trigger();
+        QApplication::processEvents();
+      }
+      Desk.Messages.clear();
+      AnswerPrompt(QStringLiteral("x"), false);
+      command->trigger();
+      check();
+    }
+  }
+
   static constexpr double Slack = 3;  // rendered pixels
 
   RecordingDesktop Desk;
@@ -306,18 +323,11 @@ class PrintEndToEnd : public ::testing::Test {
 TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
   SetPdfPrinter(false);
   const QStringList before = PdfFiles();
-  for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
-    if (command == Form->MtrPrint) {
-      Form->mEditProp->trigger();
-      QApplication::processEvents();
-    }
-    Desk.Messages.clear();
-    AnswerPrompt(QStringLiteral("x"), false);
-    command->trigger();
+  PrintThroughBoth([this] {
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
         << Desk.Messages[0].Text.toStdString();
-  }
+  });
   QTest::qWait(500);
   EXPECT_EQ(PdfFiles(), before);
 }
@@ -388,20 +398,12 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
       ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
     }
     const QStringList before = PdfFiles();
-    for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
-      SCOPED_TRACE(command->objectName().toStdString());
-      if (command == Form->MtrPrint) {
-        Form->mEditProp->trigger();
-        QApplication::processEvents();
-      }
-      Desk.Messages.clear();
-      AnswerPrompt(QStringLiteral("x"), false);
-      command->trigger();
+    PrintThroughBoth([&] {
       ASSERT_EQ(Desk.Messages.size(), 1u);
       EXPECT_EQ(Desk.Messages[0].Text, refused);
       EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Error);
       EXPECT_FALSE(Form->PrintingMatrix);
-    }
+    });
     QTest::qWait(500);
     EXPECT_EQ(PdfFiles(), before);
     Form->mAlgorClick();  // closes the matrix panel for the next round
