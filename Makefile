@@ -47,10 +47,10 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 test-fuzz: deps
-	bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
 
 fuzz: deps
-	bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -23,12 +23,10 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// A chosen file's folder becomes the current directory.
 std::optional<QString> Chosen(const QString& name) {
   if (name.isEmpty()) {
     return std::nullopt;
   }
-  QDir::setCurrent(QFileInfo(name).absolutePath());
   return name;
 }
 
@@ -47,6 +45,8 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = QApplication::applicationName();
   }
   box.setWindowTitle(caption);
+  // Messages quote file names and file contents: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case MessageIcon::None:

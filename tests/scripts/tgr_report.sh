@@ -86,6 +86,28 @@ if ! grep -q 'missing.tgr' err.txt || ! grep -q 'broken.tgr' err.txt; then
   cat err.txt
 fi
 
+# Each message names its file once, in full.
+for name in missing.tgr broken.tgr; do
+  line=$(grep -F "$name" err.txt)
+  if [ "$(grep -o -F "$name" <<<"$line" | wc -l)" -ne 1 ] || ! grep -q -F "«$scratch/$name»" <<<"$line"; then
+    fail "unreadable files: '$name' not named once with its full path: $line"
+  fi
+done
+
+# A FIFO, a device or a folder is refused at once, never waited on.
+mkfifo fifo.tgr
+timeout 5 "$report" fifo.tgr /dev/null . >out.txt 2>err.txt
+status=$?
+expect_status "not regular files" 1
+for cause in "это канал (FIFO), а не обычный файл" "это устройство, а не обычный файл" \
+  "это папка, а не файл"; do
+  if ! grep -q -F "$cause" err.txt; then
+    fail "not regular files: no '$cause'"
+    cat err.txt
+  fi
+done
+rm -f fifo.tgr
+
 # The text form uses the status-bar captions.
 run example.tgr undirected.tgr
 expect_status "text" 0

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (!graph.LoadFromFile(file, &error)) {
       std::cout.flush();
-      std::cerr << ReportTexts::Program << file << ": "
-                << (error.empty() ? ReportTexts::CannotRead : error) << '\n';
+      // The message names the file itself.
+      std::cerr << ReportTexts::Program
+                << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
       status = ExitUnreadFile;
       continue;
     }
