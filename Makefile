@@ -49,10 +49,10 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 test-fuzz: deps
-	bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
 
 fuzz: deps
-	bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 deb: deps
 	bash scripts/make-deb.sh $(DEB_BUILD) $(JOBS)

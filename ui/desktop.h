@@ -17,6 +17,12 @@ enum class MessageIcon { None, Information, Warning, Question, Error };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// What became of a print job once it was handed to the printer.
+struct PrintOutcome {
+  bool Completed = true;  // false: the job ended aborted, or the printer refused it
+  QString Notice;         // what the user must be told about it; empty when nothing
+};
+
 // One print job on the default printer, already started: its painter is active on the page.
 class PrintJob {
  public:
@@ -24,8 +30,8 @@ class PrintJob {
   // The painter of the one page; the printable area is PageRect in device pixels.
   virtual QPainter& Painter() = 0;
   virtual QRect PageRect() const = 0;
-  // Ends the job; false when it ended aborted. A job destroyed without End is abandoned.
-  virtual bool End() = 0;
+  // Ends the job and hands it to the printer. A job destroyed without End is abandoned.
+  virtual PrintOutcome End() = 0;
 };
 
 class Desktop {
@@ -37,7 +43,8 @@ class Desktop {
                          const QString& text, MessageButtons buttons) = 0;
 
   // The shell's open and save dialogs, filter "Текстовые GRaph файлы|*.tgr|Все файлы|*.*".
-  // A chosen file's folder becomes the current directory. Empty when cancelled.
+  // Empty when cancelled. The current directory stays: the command that loads or saves the
+  // chosen file moves it there once that has succeeded.
   virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) = 0;
 

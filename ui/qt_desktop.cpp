@@ -26,12 +26,11 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// A chosen file's folder becomes the current directory, and the dialogs start there next time.
+// The dialogs start in a chosen file's folder next time.
 std::optional<QString> Chosen(const QString& name) {
   if (name.isEmpty()) {
     return std::nullopt;
   }
-  QDir::setCurrent(QFileInfo(name).absolutePath());
   RememberDialogFolder(name);
   return name;
 }
@@ -51,6 +50,8 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = QApplication::applicationName();
   }
   box.setWindowTitle(caption);
+  // Messages quote file names and file contents: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case MessageIcon::None:

@@ -72,10 +72,10 @@ class ImagePrintJob : public PrintJob {
   }
   QPainter& Painter() override { return PagePainter; }
   QRect PageRect() const override { return QRect(QPoint(0, 0), Page.size()); }
-  bool End() override {
+  PrintOutcome End() override {
     PagePainter.end();
     Desktop.Pages.push_back(Page);
-    return !Desktop.AbortJobs;
+    return Desktop.JobOutcome;
   }
 
  private:

@@ -47,10 +47,11 @@ class ScriptedDesktop : public Desktop {
   // With false the viewer reports from the event loop that it could not open the document.
   bool OpenDocumentSucceeds = true;
 
-  // The printer: with HasPrinter false a job cannot start; each job's page lands in Pages.
+  // The printer: with HasPrinter false a job cannot start; each job's page lands in Pages and
+  // ends as JobOutcome says.
   bool HasPrinter = true;
   bool Busy = false;
-  bool AbortJobs = false;
+  PrintOutcome JobOutcome;
   QSize PageSize{4800, 6600};
   QStringList JobTitles;
   std::vector<QImage> Pages;

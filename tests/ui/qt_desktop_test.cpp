@@ -1,5 +1,6 @@
 // The real desktop: message boxes speak Russian on their standard buttons, and the file
-// dialogs offer the graph-file filter and move the current directory to the chosen file.
+// dialogs offer the graph-file filter and leave the current directory to the command that
+// uses the chosen file.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -135,7 +137,25 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
   qApp->setProperty("applicationTitle", QVariant());
 }
 
-TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
+// A message quotes what a file holds: text that looks like markup is shown as it is.
+TEST(QtDesktopTest, AMessageShowsItsTextAsItIs) {
+  QtDesktop desktop;
+  const QString text = U("Файл «<b>bold</b><br>x.tgr» не прочитан.");
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown = label->text();
+    format = label->textFormat();
+    box->accept();
+  });
+  desktop.Message(nullptr, MessageIcon::None, QString(), text, MessageButtons::Ok);
+  EXPECT_EQ(shown, text);
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndLeavesTheCurrentDirectory) {
   const QString start = QDir::currentPath();
   const QString folder = QString::fromStdString(ScratchFolder("qt-desktop"));
   const QFile file(EmptyGraphFile(folder));
@@ -156,8 +176,8 @@ TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   const std::optional<QString> chosen = desktop.OpenFileName(nullptr);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir(*chosen).canonicalPath(), QDir(file.fileName()).canonicalPath());
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
-  QDir::setCurrent(start);
+  // A file that turns out not to load must not have moved it.
+  EXPECT_EQ(QDir::currentPath(), start);
 }
 
 TEST(QtDesktopTest, TheDialogsStartInTheFolderUsedLast) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "model/file_messages.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
 
@@ -23,7 +24,7 @@ bool LoadFromStandardInput(PolyGraph& graph, std::string& error) {
       continue;
     }
     if (got < 0) {
-      error = std::string(NotRead) + "системная ошибка " + std::to_string(errno) + ".";
+      error = std::string(NotRead) + FailureReason(errno) + ".";
       return false;
     }
     if (got == 0) {
