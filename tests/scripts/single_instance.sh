@@ -59,20 +59,25 @@ titles() {
     xdotool getwindowname "$window" 2>/dev/null
   done
 }
-# wait_for_title TITLE: waits up to 15 s for a window of exactly that title.
-wait_for_title() {
+# eventually COMMAND...: true once the command succeeds, trying for up to 15 s (windows come
+# and go while the X server is asked about them, so one look may miss one).
+eventually() {
   for _ in $(seq 1 150); do
-    titles | grep -qxF -- "$1" && return 0
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
+has_title() { titles | grep -qxF -- "$1"; }
+titles_counted() { [ "$(titles | grep -cxF -- "$1")" -eq "$2" ]; }
+in_front() { [ "$(xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null)" = "$1" ]; }
 # The tray icons of the program embedded in the tray host's panel.
 tray_icons() {
   local panel
   panel=$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/ { print $1; exit }')
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -c '("dugomer"'
 }
+one_tray_icon() { [ "$(tray_icons)" = 1 ]; }
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -91,32 +96,27 @@ caption() {  # window number, file
 (cd "$scratch/graphs" && exec "$program" a.tgr b.tgr) >"$scratch/first.log" 2>&1 &
 first=$!
 pids+=("$first")
-wait_for_title "$(caption 1 a.tgr)" || fail "dugomer a.tgr b.tgr: no window 1 with a.tgr"
-wait_for_title "$(caption 2 b.tgr)" || fail "dugomer a.tgr b.tgr: no window 2 with b.tgr"
-for _ in $(seq 1 50); do
-  [ "$(tray_icons)" = 1 ] && break
-  sleep 0.1
-done
-[ "$(tray_icons)" = 1 ] || fail "the running program has $(tray_icons) tray icons, not 1"
+eventually has_title "$(caption 1 a.tgr)" || fail "dugomer a.tgr b.tgr: no window 1 with a.tgr"
+eventually has_title "$(caption 2 b.tgr)" || fail "dugomer a.tgr b.tgr: no window 2 with b.tgr"
+eventually one_tray_icon || fail "the running program has $(tray_icons) tray icons, not 1"
 
 (cd "$scratch/elsewhere" && timeout 10 "$program" ../graphs/c.tgr) >"$scratch/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with $status, not 0: $(cat "$scratch/second.log")"
-if wait_for_title "$(caption 3 c.tgr)"; then
-  active=$(xdotool getwindowname "$(xdotool getactivewindow)")
-  [ "$active" = "$(caption 3 c.tgr)" ] || fail "window 3 is not in front; the active one is '$active'"
+if eventually has_title "$(caption 3 c.tgr)"; then
+  eventually in_front "$(caption 3 c.tgr)" || fail "window 3 is not in front"
 else
   fail "the running program did not open c.tgr in window 3"
   titles
 fi
 kill -0 "$first" 2>/dev/null || fail "the running program ended"
-[ "$(tray_icons)" = 1 ] || fail "after the second start there are $(tray_icons) tray icons, not 1"
+eventually one_tray_icon || fail "after the second start there are $(tray_icons) tray icons, not 1"
 
 # A second start without files: a new, empty work window.
 timeout 10 "$program" >"$scratch/third.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the start without files ended with $status, not 0"
-wait_for_title "Дугомер. Рабочее окно" || fail "a start without files gave no new window"
+eventually has_title "Дугомер. Рабочее окно" || fail "a start without files gave no new window"
 
 # A running program that does not answer: the next start waits a second, then runs on its own
 # with its own window 1.
@@ -124,7 +124,8 @@ kill -STOP "$first"
 (cd "$scratch/graphs" && exec "$program" e.tgr) >"$scratch/fourth.log" 2>&1 &
 fourth=$!
 pids+=("$fourth")
-wait_for_title "$(caption 1 e.tgr)" || fail "a start beside a program that does not answer did not run"
+eventually has_title "$(caption 1 e.tgr)" ||
+  fail "a start beside a program that does not answer did not run"
 kill -0 "$fourth" 2>/dev/null || fail "a start beside a program that does not answer ended"
 kill "$fourth" 2>/dev/null
 wait "$fourth" 2>/dev/null
@@ -137,11 +138,7 @@ for run in 1 2; do
     "$program" e.tgr) >"$scratch/alone-$run.log" 2>&1 &
   pids+=($!)
 done
-for _ in $(seq 1 150); do
-  [ "$(titles | grep -cxF -- "$(caption 1 e.tgr)")" -eq 2 ] && break
-  sleep 0.1
-done
-[ "$(titles | grep -cxF -- "$(caption 1 e.tgr)")" -eq 2 ] ||
+eventually titles_counted "$(caption 1 e.tgr)" 2 ||
   fail "two starts without a session bus did not both open their window 1"
 
 if [ "$failures" -ne 0 ]; then

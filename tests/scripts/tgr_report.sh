@@ -180,7 +180,7 @@ LINES
 for args in --help -h; do
   run $args
   expect_status "$args" 0
-  if ! head -n 1 out.txt | grep -qxF "Использование: tgr-report [--json] [--flow N] [--orient] ФАЙЛ..." ||
+  if ! head -n 1 out.txt | grep -qxF "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ..." ||
     ! grep -qF "Файл «-» — стандартный ввод." out.txt || [ -s err.txt ]; then
     fail "$args: no usage on standard output"
   fi
