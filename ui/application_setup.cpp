@@ -53,7 +53,7 @@ void SetUpApplication(QApplication& app) {
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
   QApplication::setApplicationName(QString::fromUtf8("Дугомер"));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
   QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   const QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));

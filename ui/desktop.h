@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QObject;
 class QWidget;
 class QPainter;
 
@@ -49,8 +51,9 @@ class Desktop {
   // Replaces the clipboard's contents with the image.
   virtual void SetClipboardImage(const QImage& image) = 0;
 
-  // Opens a document with the desktop's default viewer; false when that failed.
-  virtual bool OpenDocument(const QString& path) = 0;
+  // Opens a document with the desktop's default viewer. When the desktop has no viewer, or the
+  // viewer reports that it failed, failed runs: at once or later, from the event loop.
+  virtual void OpenDocument(const QString& path, std::function<void()> failed) = 0;
 
   // The printer: whether a job is running, and starting one (nullptr with a Russian
   // message in errorText when there is no printer or the job cannot start).
@@ -66,11 +69,15 @@ class QtDesktop : public Desktop {
   std::optional<QString> OpenFileName(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   void SetClipboardImage(const QImage& image) override;
-  bool OpenDocument(const QString& path) override;
+  void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+  // Ends the viewers' openers still running (a viewer they started stays open).
+  ~QtDesktop() override;
 
  private:
   bool Printing = false;
+  // The openers started for documents, while they run.
+  std::unique_ptr<QObject> Openers;
   friend class QtPrintJob;
 };

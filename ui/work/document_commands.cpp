@@ -101,23 +101,25 @@ void TWorkForm::mLoadClick() {
   if (ConfirmSaveChanges() == Answer::Cancel) {
     return;
   }
-  const std::optional<QString> chosen = Dialogs.OpenFileName(this);
-  if (!chosen) {
-    return;
+  if (const std::optional<QString> chosen = Dialogs.OpenFileName(this)) {
+    LoadFile(*chosen);
   }
+}
+
+bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
-  if (!Graph->LoadFromFile(LocalName(*chosen), &error)) {
+  if (!Graph->LoadFromFile(LocalName(name), &error)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
     Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
                     MessageButtons::Ok);
-    return;
+    return false;
   }
   if (GraphPresent) {
     Graph->ClearPicture();
   }
-  CurrentFileName = *chosen;
-  DocumentFile = AbsoluteName(*chosen);
-  EnterFolderOf(*chosen);
+  CurrentFileName = name;
+  DocumentFile = AbsoluteName(name);
+  EnterFolderOf(name);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
@@ -126,6 +128,7 @@ void TWorkForm::mLoadClick() {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  return true;
 }
 
 bool TWorkForm::mSaveClick() {
