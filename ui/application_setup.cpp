@@ -85,7 +85,7 @@ void SetUpApplication(QApplication& app) {
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
   QApplication::setApplicationName(QString::fromUtf8("Дугомер"));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
   QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   // The window icon in the sizes a desktop shows it in, each read as PNG outright: asking which

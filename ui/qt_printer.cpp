@@ -4,12 +4,16 @@
 #include <QPrinterInfo>
 
 #include "ui/desktop.h"
+#include "ui/print_scheduler.h"
 
 namespace {
 
 const char* const NoPrinterText =
     "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать.";
 const char* const JobFailedText = "Не удалось начать печать на принтере «%1».";
+const char* const JobHeldText =
+    "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер снова "
+    "включат.";
 
 }  // namespace
 
@@ -17,7 +21,7 @@ const char* const JobFailedText = "Не удалось начать печать
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(QtDesktop& desktop, const QPrinterInfo& printer, const QString& title)
-      : Owner(desktop), Printer(printer, QPrinter::HighResolution) {
+      : Owner(desktop), Printer(printer, QPrinter::HighResolution), Name(printer.printerName()) {
     Printer.setDocName(title);
     Printer.setCreator(QString::fromUtf8("Дугомер"));
   }
@@ -30,6 +34,7 @@ class QtPrintJob : public PrintJob {
   }
 
   bool Start() {
+    PreviousJob = NewestJobId(Name);
     if (!PagePainter.begin(&Printer)) {
       return false;
     }
@@ -41,16 +46,31 @@ class QtPrintJob : public PrintJob {
   QRect PageRect() const override {
     return QRect(QPoint(0, 0), Printer.pageRect(QPrinter::DevicePixel).size().toSize());
   }
-  bool End() override {
+  PrintOutcome End() override {
     const bool ended = PagePainter.end();
     Owner.Printing = false;
     const QPrinter::PrinterState state = Printer.printerState();
-    return ended && state != QPrinter::Aborted && state != QPrinter::Error;
+    if (!ended || state == QPrinter::Aborted || state == QPrinter::Error) {
+      return PrintOutcome{false, QString()};
+    }
+    switch (CheckHandedJob(Name, PreviousJob)) {
+      case JobVerdict::Accepted:
+        break;
+      case JobVerdict::Refused:
+        return PrintOutcome{false, QString::fromUtf8(JobFailedText).arg(Name)};
+      case JobVerdict::Aborted:
+        return PrintOutcome{false, QString()};
+      case JobVerdict::Held:
+        return PrintOutcome{true, QString::fromUtf8(JobHeldText).arg(Name)};
+    }
+    return PrintOutcome{};
   }
 
  private:
   QtDesktop& Owner;
   QPrinter Printer;
+  QString Name;
+  int PreviousJob = 0;
   QPainter PagePainter;
 };
 

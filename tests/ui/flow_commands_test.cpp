@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -246,6 +248,7 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
     std::vector<Arc> Flows;  // From, To, expected flow
   };
   const std::vector<Arc> single = {{1, 2, 1, 7}};
+  const std::vector<Arc> outOfRangeCost = {{1, 3, 2, NoEdge}, {1, 2, 1, 1}, {2, 3, 1, 1}};
   const Case cases[] = {
       {"three of four",
        4,
@@ -263,14 +266,24 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
        {{1, 2, 2, 0}, {2, 4, 2, 0}, {1, 3, 2, 0}, {3, 4, 2, 0}}},
       // A maximum flow of 1 can be asked for and is sent at its cost.
       {"maximum of one", 2, &single, "1", "7", false, {{1, 2, 1, 0}}},
-      // The second unit would need flow sent back: reported, and the part sent is costed.
+      // The second unit takes back the first one's flow on 2 -> 4: both are sent, along
+      // 1 -> 2 -> 5 -> 6 and 1 -> 3 -> 4 -> 6 in the end.
       {"needs rerouting",
        6,
        &Reroute,
        "2",
+       "6",
+       false,
+       {{1, 2, 1, 0}, {2, 4, 0, 0}, {4, 6, 1, 0}, {1, 3, 1, 0}, {3, 4, 1, 0}, {2, 5, 1, 0}}},
+      // An arc whose cost no cell may hold carries no flow at least cost: the maximum flow of
+      // 3 cannot all be sent; reported, and the part sent is costed.
+      {"cost out of range",
+       3,
+       &outOfRangeCost,
        "3",
+       "2",
        true,
-       {{1, 2, 1, 0}, {2, 4, 1, 0}, {4, 6, 1, 0}, {1, 3, 0, 0}}},
+       {{1, 2, 1, 0}, {2, 3, 1, 0}, {1, 3, 0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -371,6 +384,41 @@ TEST_F(FlowTest, TheGraphComesBackExactlyWhenTheScratchFileCannotBeWritten) {
   EXPECT_EQ(Form->Graph->Costs, before.Costs);
   EXPECT_EQ(Flow(1, 2), 200000000);
   EXPECT_EQ(Flow(1, 3), 5);
+}
+
+// A link named like the scratch file never sends the graph into the file it points at: the
+// name gets a scratch copy of its own, and the command works as ever.
+TEST_F(FlowTest, TheScratchFileNeverWritesThroughALink) {
+  const QString victim = QDir(Folder).filePath(Utf8("victim.txt"));
+  const QString scratch = QDir(Folder).filePath(Utf8("newgraph.tgr.bak"));
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "a dangling link" : "a link to the user's file");
+    QFile::remove(scratch);
+    QFile::remove(victim);
+    if (!dangling) {
+      QFile file(victim);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the user's own text");
+    }
+    ASSERT_TRUE(QFile::link(Utf8("victim.txt"), scratch));
+    MakeGraph(4, CostDiamond);
+    AnswerPrompts({Utf8("3")});
+    Form->mMinFlow->trigger();
+    EXPECT_EQ(Form->StatusText(0), Utf8("Стоимость потока = "));
+    EXPECT_EQ(Form->StatusText(1), Utf8("8"));
+    EXPECT_FALSE(QFileInfo(scratch).isSymLink());
+    PolyGraph copy(nullptr);
+    EXPECT_TRUE(copy.LoadFromFile(scratch.toStdString()));
+    EXPECT_EQ(copy.VertexCount, 4);
+    if (dangling) {
+      EXPECT_FALSE(QFileInfo::exists(victim));
+    } else {
+      QFile file(victim);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), QByteArray("the user's own text"));
+    }
+    Form->mAlgorClick();
+  }
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 
@@ -217,10 +220,51 @@ TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   }
   EXPECT_TRUE(Desktop.Messages.empty());
 
-  // A viewer that cannot open either leaves the message (or the installed copy).
+  // A desktop whose viewer fails on every document: the program's own help window shows the
+  // HTML one beside the program instead of nothing.
   Desktop.OpenDocumentSucceeds = false;
+  Desktop.OpenedDocuments.clear();
   Shell->ShowHelp();
-  EXPECT_EQ(Desktop.Messages.size(), QFile::exists(installed) ? 0u : 1u);
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return Shell->HelpViewer && Shell->HelpViewer->isVisible();
+  })) << "the help window shown";
+  QStringList tried = {QDir(folder).filePath("help.chm"), QDir(folder).filePath("help.html")};
+  if (QFile::exists(installed)) {
+    tried << installed;
+  }
+  EXPECT_EQ(Desktop.OpenedDocuments, tried);
+  EXPECT_EQ(Shell->HelpViewer->windowTitle(), U("Дугомер. Справка"));
+  EXPECT_EQ(Shell->HelpViewer->Browser->source(),
+            QUrl::fromLocalFile(QDir(folder).filePath("help.html")));
+  EXPECT_TRUE(Desktop.Messages.empty());
+
+  // With only a document the window cannot show, the message says that there is no help.
+  if (!QFile::exists(installed)) {
+    Shell->HelpViewer->close();
+    QFile::remove(QDir(folder).filePath("help.html"));
+    Shell->ShowHelp();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Desktop.Messages.empty(); }))
+        << "the message after the viewer failed";
+    EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
+    EXPECT_FALSE(Shell->HelpViewer->isVisible());
+  }
+}
+
+TEST(HelpWindowTest, ShowsTheProgramsHelpWithItsPictures) {
+  HelpWindow window;
+  const QString help = QStringLiteral(DUGOMER_SOURCE_DIR "/docs/help/help.html");
+  window.ShowDocument(help);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.Browser->objectName(), "HelpBrowser");
+  EXPECT_EQ(window.Browser->documentTitle(), U("Дугомер — справка"));
+  EXPECT_TRUE(window.Browser->toPlainText().contains(U("Запуск и значок в области уведомлений")));
+  // The pictures are found beside the document.
+  const QVariant icon = window.Browser->loadResource(QTextDocument::ImageResource,
+                                                     QUrl(QStringLiteral("dugomer-icon.png")));
+  EXPECT_FALSE(icon.isNull());
+  // Escape closes the window.
+  QTest::keyClick(window.Browser, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(SplashTest, FadesInFortyStepsAndThenHides) {

@@ -1,15 +1,53 @@
 // The report as one JSON object on one line.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "tools/tgr_report/report_output.h"
 
 namespace {
 
-void WriteString(std::ostream& out, const std::string& text) {
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when there is none
+// (a stray continuation byte, an overlong form, a surrogate, a value above U+10FFFF, a cut-off
+// sequence).
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// A JSON string. A file name is bytes: what is not UTF-8 in it becomes U+FFFD, byte by byte,
+// so the line stays valid JSON.
+void WriteString(std::ostream& out, std::string_view text) {
   out << '"';
-  for (const char c : text) {
+  while (!text.empty()) {
+    const char c = text.front();
     const auto byte = static_cast<unsigned char>(c);
+    std::size_t taken = 1;
     if (c == '"' || c == '\\') {
       out << '\\' << c;
     } else if (c == '\n') {
@@ -22,9 +60,15 @@ void WriteString(std::ostream& out, const std::string& text) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out << escaped;
+    } else if (byte < 0x80) {
+      out << c;
+    } else if (const std::size_t length = Utf8SequenceLength(text); length > 0) {
+      out << text.substr(0, length);
+      taken = length;
     } else {
-      out << c;  // UTF-8 passes through
+      out << "\\ufffd";
     }
+    text.remove_prefix(taken);
   }
   out << '"';
 }
@@ -64,9 +108,61 @@ void WriteMatrix(std::ostream& out, const ContMatrix& m) {
   out << ']';
 }
 
+void WriteArc(std::ostream& out, const std::pair<int, int>& arc) {
+  out << '[' << arc.first + 1 << ", " << arc.second + 1 << ']';
+}
+
+// The protocol of each algorithm; each writes the keys it adds inside its result's object.
+void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const ShortestPathStep& step) {
+    out << "{\"vertex\": " << step.Vertex + 1 << ", \"distance\": " << step.Distance
+        << ", \"pred\": " << step.Pred + 1 << '}';
+  });
+}
+
+void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const TreeStep& step) {
+    out << "{\"edge\": ";
+    WriteArc(out, step.Edge);
+    out << ", \"weight\": " << step.Weight << ", \"taken\": " << Bool(step.Taken) << '}';
+  });
+}
+
+void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const ColouringStep& step) {
+    out << "{\"vertex\": " << step.Vertex + 1 << ", \"colour\": " << step.Colour << '}';
+  });
+}
+
+void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
+  out << ", \"augmentingPaths\": ";
+  WriteArray(out, r.Paths, [&](const AugmentingPath& path) {
+    out << "{\"path\": ";
+    WriteVertexList(out, path.Path);
+    out << ", \"amount\": " << path.Amount << '}';
+  });
+  out << ", \"minCut\": {\"sourceSide\": ";
+  WriteVertexList(out, r.Cut.SourceSide);
+  out << ", \"arcs\": ";
+  WriteArray(out, r.Cut.Arcs, [&](const std::pair<int, int>& arc) { WriteArc(out, arc); });
+  out << ", \"capacity\": " << r.Cut.Capacity << '}';
+}
+
+void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
+  out << ", \"paths\": ";
+  WriteArray(out, r.Paths, [&](const CheapestPath& path) {
+    out << "{\"path\": ";
+    WriteVertexList(out, path.Path);
+    out << ", \"unitCost\": " << path.UnitCost << ", \"amount\": " << path.Amount << '}';
+  });
+}
+
 }  // namespace
 
-void WriteJson(std::ostream& out, const GraphReport& r) {
+void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   const int n = r.VertexCount;
   out << "{\"file\": ";
   WriteString(out, r.File);
@@ -84,28 +180,41 @@ void WriteJson(std::ostream& out, const GraphReport& r) {
   WriteVertexList(out, r.ShortestPath.Path);
   out << ", \"reached\": ";
   WriteVertexList(out, r.ShortestPath.Reached);
+  if (steps) {
+    WritePathSteps(out, r.ShortestPath);
+  }
   out << '}';
 
   out << ", \"spanningTree\": {\"weight\": " << r.SpanningTree.Weight << ", \"edges\": ";
-  WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) {
-    out << '[' << e.first + 1 << ", " << e.second + 1 << ']';
-  });
+  WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) { WriteArc(out, e); });
+  if (steps) {
+    WriteTreeSteps(out, r.SpanningTree);
+  }
   out << '}';
 
   out << ", \"colouring\": {\"colours\": " << r.Colouring.Colours << ", \"colour\": ";
   WriteArray(out, r.Colouring.Colour, [&](int c) { out << c; });
+  if (steps) {
+    WriteColouringSteps(out, r.Colouring);
+  }
   out << '}';
 
   out << ", \"maxFlow\": {\"value\": " << r.MaxFlow.Value << ", \"flows\": ";
   WriteMatrix(out, r.MaxFlow.Flows);
+  if (steps) {
+    WriteMaxFlowSteps(out, r.MaxFlow);
+  }
   out << '}';
 
   out << ", \"minCostFlow\": ";
   if (r.MinCostFlow) {
     const MinCostFlowResult& m = *r.MinCostFlow;
-    out << "{\"amount\": " << m.Amount << ", \"complete\": " << Bool(m.Complete)
+    out << "{\"amount\": " << m.Required << ", \"complete\": " << Bool(m.Complete)
         << ", \"cost\": " << m.Cost << ", \"flows\": ";
     WriteMatrix(out, m.Flows);
+    if (steps) {
+      WriteMinCostFlowSteps(out, m);
+    }
     out << '}';
   } else {
     out << "null";

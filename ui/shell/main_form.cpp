@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "ui/application_setup.h"
+#include "ui/shell/help_window.h"
 #include "ui/work/work_form.h"
 
 namespace ShellTexts {
@@ -351,13 +354,38 @@ void TMainForm::ShowHelp() {
   candidates << start.filePath(QStringLiteral("help.chm"))
              << start.filePath(QStringLiteral("help.html"))
              << QStringLiteral(DUGOMER_DATADIR "/help/help.html");
+  QStringList documents;
   for (const QString& candidate : candidates) {
-    if (QFileInfo(candidate).isFile() && DesktopServices.OpenDocument(candidate)) {
-      return;
+    if (QFileInfo(candidate).isFile()) {
+      documents << candidate;
     }
   }
-  DesktopServices.Message(nullptr, MessageIcon::Error, Utf8("Ошибка:"),
-                          Utf8("Файл справки не найден!"), MessageButtons::Ok);
+  // Where the desktop's viewer fails on every document, the program's own window shows the
+  // first HTML one.
+  const QStringList pages = documents.filter(QRegularExpression(QStringLiteral("\\.html$")));
+  OpenHelp(documents, pages.isEmpty() ? QString() : pages.first());
+}
+
+void TMainForm::OpenHelp(QStringList documents, const QString& page) {
+  if (documents.isEmpty()) {
+    if (page.isEmpty()) {
+      DesktopServices.Message(nullptr, MessageIcon::Error, Utf8("Ошибка:"),
+                              Utf8("Файл справки не найден!"), MessageButtons::Ok);
+      return;
+    }
+    if (!HelpViewer) {
+      HelpViewer = std::make_unique<HelpWindow>();
+    }
+    HelpViewer->ShowDocument(page);
+    return;
+  }
+  const QString document = documents.takeFirst();
+  QPointer<TMainForm> shell(this);
+  DesktopServices.OpenDocument(document, [shell, documents, page] {
+    if (!shell.isNull()) {
+      shell->OpenHelp(documents, page);
+    }
+  });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "ui/desktop.h"
@@ -15,6 +16,7 @@ class QSystemTrayIcon;
 class QTimer;
 class QLabel;
 class TWorkForm;
+class HelpWindow;
 
 struct WindowRegistryRec {
   int Count = 0;
@@ -46,6 +48,10 @@ class TMainForm : public QWidget {
   void CloseProgram();
   bool FormCloseQuery();
   void ShowHelp();
+  // Opens each file in a work window of its own with the load's rules and messages, and brings
+  // the last one to the front (open_files.cpp). atStart: the first goes into window 1, which
+  // the start has just opened. No files at all (a later start without any): a new window.
+  void OpenFiles(const QStringList& files, bool atStart = false);
 
   int WindowCount() const { return WindowRegistry.Count; }
   TWorkForm* Window(int number) const { return WindowRegistry.Windows[number]; }
@@ -65,6 +71,8 @@ class TMainForm : public QWidget {
   QAction* New = nullptr;
   QAction* About = nullptr;
   QAction* Exiter = nullptr;
+  // The help's own window, made the first time the desktop cannot show the help.
+  std::unique_ptr<HelpWindow> HelpViewer;
   std::array<QAction*, 11> WindowItems{};  // 1..10
   std::array<bool, 11> WindowUsed{};       // 1..10
 
@@ -76,6 +84,10 @@ class TMainForm : public QWidget {
 
  private:
   Desktop& DesktopServices;
+  // Opens the first of the help documents with the desktop's viewer, the next one when that
+  // fails; after the last, page (when there is one) in the program's own help window.
+  void OpenHelp(QStringList documents, const QString& page);
+
   // Windows closed earlier whose number a newer window took; they go with the program.
   std::vector<TWorkForm*> Retired;
 };

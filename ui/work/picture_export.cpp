@@ -2,7 +2,6 @@
 // default printer under a typed header line. Nothing here changes the graph.
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "ui/bitmap_file.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/print_layout.h"
@@ -24,7 +24,6 @@ const char* const MatrixBitmapName = "matrix.bmp";
 const char* const JobTitleStart = "Дугомер (";
 const char* const JobTitleEnd = ")";
 const char* const PrintAbortedText = "Печать была прервана!";
-const char* const BitmapNotWrittenText = "Не удалось записать файл «%1» в папку «%2».";
 const char* const PrintFontName = "Courier New";
 constexpr int PrintFontSize = 14;
 // The grid's bottom rows that the printed matrix leaves out.
@@ -83,19 +82,28 @@ QImage GridPictureForPrint(QAbstractScrollArea& grid) {
   return picture;
 }
 
-// Writes Snapshot into the bitmap file and then puts it on the clipboard; a file that cannot
-// be written is reported and leaves the clipboard as it was.
+// Puts Snapshot on the clipboard and writes it into the bitmap file; a file that cannot be
+// written is reported, and the clipboard has the picture all the same.
 void ExportSnapshot(TWorkForm& form, const char* fileName) {
   const QImage picture = form.Snapshot.convertToFormat(QImage::Format_RGB32);
   form.Snapshot = QImage();
-  if (!picture.save(QString::fromUtf8(fileName), "BMP")) {
-    form.Dialogs.Message(&form, MessageIcon::Error, QString(),
-                         QString::fromUtf8(BitmapNotWrittenText)
-                             .arg(QString::fromUtf8(fileName), QDir::currentPath()),
-                         MessageButtons::Ok);
-    return;
-  }
   form.Dialogs.SetClipboardImage(picture);
+  QString error;
+  if (!WriteBitmapFile(picture, QString::fromUtf8(fileName), &error)) {
+    form.Dialogs.Message(&form, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
+}
+
+// Says how a job ended when it did not simply print: refused or held by the printer, or
+// aborted.
+void ReportPrintOutcome(TWorkForm& form, const PrintOutcome& outcome) {
+  if (!outcome.Notice.isEmpty()) {
+    form.Dialogs.Message(&form, outcome.Completed ? MessageIcon::Information : MessageIcon::Error,
+                         QString(), outcome.Notice, MessageButtons::Ok);
+  } else if (!outcome.Completed) {
+    form.Dialogs.Message(&form, MessageIcon::Information, QString(), Text(PrintAbortedText),
+                         MessageButtons::Ok);
+  }
 }
 
 }  // namespace
@@ -152,13 +160,10 @@ void TWorkForm::mPrintClick() {
     return;
   }
   PrintPage(*job, header, Snapshot, Snapshot.rect(), Graph->PictureWidth, Graph->PictureHeight);
-  const bool completed = job->End();
+  const PrintOutcome outcome = job->End();
   job.reset();
   Snapshot = QImage();
-  if (!completed) {
-    Dialogs.Message(this, MessageIcon::Information, QString(), Text(PrintAbortedText),
-                    MessageButtons::Ok);
-  }
+  ReportPrintOutcome(*this, outcome);
 }
 
 void TWorkForm::MtrPrintClick() {
@@ -189,13 +194,10 @@ void TWorkForm::MtrPrintClick() {
   const QImage grid = GridPictureForPrint(*Matrix);
   const QRect source(0, 0, grid.width(), grid.height() - MatrixPrintCut);
   PrintPage(*job, header, grid, source, grid.width(), grid.height());
-  const bool completed = job->End();
+  const PrintOutcome outcome = job->End();
   job.reset();
   PrintingMatrix = false;
   Matrix->setPalette(normalColours);
   Matrix->repaint();
-  if (!completed) {
-    Dialogs.Message(this, MessageIcon::Information, QString(), Text(PrintAbortedText),
-                    MessageButtons::Ok);
-  }
+  ReportPrintOutcome(*this, outcome);
 }

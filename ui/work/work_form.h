@@ -120,6 +120,9 @@ class TWorkForm : public QMainWindow {
   Answer ConfirmSaveChanges();
   void mNewClick();
   void mLoadClick();
+  // The load of mLoadClick after its dialog, for a named file (the command line, a second
+  // start); true when the file was loaded, else its message was shown.
+  bool LoadFile(const QString& name);
   // True when the file was written.
   bool mSaveClick();
   void mSaveAsClick();
