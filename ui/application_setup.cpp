@@ -18,11 +18,16 @@
 
 namespace {
 
+// The faces installed here, and those of them that have Cyrillic letters.
+struct InstalledFaces {
+  QStringList All = QFontDatabase::families();
+  QStringList Cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
+};
+
 // The first installed face of the list that has Cyrillic letters; empty when none has.
-QString CyrillicFace(const QStringList& faces) {
-  const QStringList installed = QFontDatabase::families(QFontDatabase::Cyrillic);
+QString CyrillicFace(const InstalledFaces& installed, const QStringList& faces) {
   for (const QString& face : faces) {
-    if (installed.contains(face, Qt::CaseInsensitive)) {
+    if (installed.Cyrillic.contains(face, Qt::CaseInsensitive)) {
       return face;
     }
   }
@@ -35,16 +40,16 @@ QHash<QString, QString>& FacesInUse() {
   return faces;
 }
 
-void Substitute(const QString& face, const QStringList& standIns) {
+void Substitute(const InstalledFaces& installed, const QString& face, const QStringList& standIns) {
   QStringList faces;
-  const QString found = CyrillicFace(standIns);
+  const QString found = CyrillicFace(installed, standIns);
   if (!found.isEmpty()) {
     faces << found;
   }
   faces << standIns;
   QFont::insertSubstitutions(face, faces);
-  const bool installed = QFontDatabase::families().contains(face, Qt::CaseInsensitive);
-  FacesInUse().insert(face.toLower(), installed || found.isEmpty() ? face : found);
+  const bool present = installed.All.contains(face, Qt::CaseInsensitive);
+  FacesInUse().insert(face.toLower(), present || found.isEmpty() ? face : found);
 }
 
 // The windows name faces of another desktop; each gets a stand-in of the same character that
@@ -54,13 +59,14 @@ void SetUpFonts() {
   const QStringList mono = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono"};
   const QStringList casual = {"Comic Neue",     "Comic Relief", "Purisa",
                               "URW Chancery L", "Ubuntu",       "DejaVu Sans"};
-  Substitute(QStringLiteral("MS Sans Serif"), sans);
-  Substitute(QStringLiteral("Tahoma"), sans);
-  Substitute(QStringLiteral("Trebuchet MS"),
+  const InstalledFaces installed;
+  Substitute(installed, QStringLiteral("MS Sans Serif"), sans);
+  Substitute(installed, QStringLiteral("Tahoma"), sans);
+  Substitute(installed, QStringLiteral("Trebuchet MS"),
              {"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans", "Noto Sans"});
-  Substitute(QStringLiteral("Courier New"),
+  Substitute(installed, QStringLiteral("Courier New"),
              {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono", "FreeMono"});
-  Substitute(QStringLiteral("Comic Sans MS"), casual);
+  Substitute(installed, QStringLiteral("Comic Sans MS"), casual);
 }
 
 }  // namespace
