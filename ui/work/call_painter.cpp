@@ -134,6 +134,12 @@ void CallPainter::Paint(const PaintCall& call, QPoint shift) {
   }
 }
 
+void CallPainter::PaintAll(const std::vector<PaintCall>& calls, QPoint shift) {
+  for (const PaintCall& call : calls) {
+    Paint(call, shift);
+  }
+}
+
 void CallPainter::Smooth(bool on) {
   if (Painter.testRenderHint(QPainter::Antialiasing) != on) {
     Painter.setRenderHint(QPainter::Antialiasing, on);
@@ -249,7 +255,7 @@ void CallPainter::Text(const PaintCall& call, QPoint shift) {
   Painter.drawText(QPoint(at.x(), at.y() + font.Ascent), ToQString(call.Text));
 }
 
-std::optional<QRect> CallPainter::Bounds(const PaintCall& call, PainterFont& font) {
+std::optional<QRect> CallPainter::Bounds(const PaintCall& call) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -265,6 +271,7 @@ std::optional<QRect> CallPainter::Bounds(const PaintCall& call, PainterFont& fon
       OrderCorners(x1, y1, x2, y2);
       return QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2 + reach, y2 + reach));
     case PaintOp::Text: {
+      PainterFont& font = FontOf(call);
       const QRect box(x1, y1, font.Width(call.Text), font.Height);
       return box.united(font.Ink(call.Text).translated(x1, y1)).adjusted(-2, -2, 2, 2);
     }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/graph_types.h"
 #include "view/drawing_surface.h"
@@ -45,10 +46,11 @@ class CallPainter {
 
   // Paints the call moved by (-shift.x, -shift.y).
   void Paint(const PaintCall& call, QPoint shift = QPoint());
+  void PaintAll(const std::vector<PaintCall>& calls, QPoint shift = QPoint());
 
   // The pixels the call can touch, ink and smoothing included, in the picture's coordinates;
   // nothing when the call reaches so far out that it is clipped before it is painted.
-  static std::optional<QRect> Bounds(const PaintCall& call, PainterFont& font);
+  std::optional<QRect> Bounds(const PaintCall& call);
 
   // The same font the painter would measure the call's text in.
   PainterFont& FontOf(const PaintCall& call);

@@ -75,15 +75,17 @@ void LineSpans::EndRepaint() {
 
 void LineSpans::Draw(const PaintCall& line, CallPainter& painter, const PixelTarget& target) {
   const bool drawsSomething = line.X1 != line.X2 || line.Y1 != line.Y2;
-  if (!target.Usable() || !drawsSomething || !CallPainter::Bounds(line, painter.FontOf(line))) {
+  if (!target.Usable() || !drawsSomething || !painter.Bounds(line)) {
     painter.Paint(line);
     return;
   }
   const QSize size(target.Width, target.Height);
-  if (size != TargetSize || target.Scale != TargetScale) {
+  const qsizetype stride = target.BytesPerLine / 4;
+  if (size != TargetSize || target.Scale != TargetScale || stride != TargetStride) {
     Lines.clear();
     TargetSize = size;
     TargetScale = target.Scale;
+    TargetStride = stride;
   }
   const Key key{
       line.X1, line.Y1, line.X2, line.Y2, std::max(1, line.Pen.Width), line.Pen.DrawsDashed()};
@@ -109,8 +111,21 @@ void LineSpans::Draw(const PaintCall& line, CallPainter& painter, const PixelTar
       break;
   }
   const std::uint32_t colour = ToQColor(line.Pen.Color).rgb();
+  std::uint32_t* const pixels = target.Row(0);
   for (const Run& run : kept.Runs) {
-    std::fill_n(target.Row(run.Y) + run.X, run.Length, colour);
+    std::uint32_t* const at = pixels + run.Start;
+    switch (run.Length) {
+      case 1:
+        at[0] = colour;
+        break;
+      case 2:
+        at[0] = colour;
+        at[1] = colour;
+        break;
+      default:
+        std::fill_n(at, run.Length, colour);
+        break;
+    }
   }
 }
 
@@ -156,7 +171,8 @@ bool LineSpans::Capture(const PaintCall& line, CallPainter& painter, const Pixel
       while (x < row.To && pixels[x] == mark) {
         ++x;
       }
-      runs.push_back(Run{row.Y, start, x - start});
+      runs.push_back(Run{static_cast<std::uint32_t>(row.Y * (target.BytesPerLine / 4) + start),
+                         static_cast<std::uint32_t>(x - start)});
       // A marked pixel on the window's edge means the line may reach beyond it.
       const bool outerRow = (&row == &rows.front() && row.Y > 0) ||
                             (&row == &rows.back() && row.Y + 1 < target.Height);

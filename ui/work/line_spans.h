@@ -31,11 +31,11 @@ class LineSpans {
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
-  // A run of covered pixels in one row, in device pixels.
+  // A run of covered pixels in one row: where it starts, counted in pixels from the image's
+  // first, and how long it is.
   struct Run {
-    int Y;
-    int X;
-    int Length;
+    std::uint32_t Start;
+    std::uint32_t Length;
   };
   // Seen once; its pixels kept; or drawn as it is every time (its pixels could not be told).
   enum class Kept { Seen, Captured, Drawn };
@@ -52,4 +52,5 @@ class LineSpans {
   std::uint64_t Repaint = 1;
   QSize TargetSize;
   int TargetScale = 0;
+  qsizetype TargetStride = 0;  // pixels from one row to the next
 };

@@ -14,6 +14,8 @@ namespace {
 // A picture painted over and over without ever being cleared keeps no more than this many
 // operations for painting it again.
 constexpr std::size_t MaxRememberedCalls = 100000;
+// Pieces waiting to be put down; beyond this many the oldest goes down at once.
+constexpr std::size_t MaxPendingPieces = 32;
 
 }  // namespace
 
@@ -53,7 +55,12 @@ void PainterSurface::Draw(const PaintCall& call) {
     Remember(call);
     if (PieceDepth > 0) {
       Piece.push_back(call);
-    } else if (call.Op == PaintOp::Line) {
+      return;
+    }
+    if (!Pending.empty()) {
+      PutDownUnder(BatchCalls->Bounds(call));
+    }
+    if (call.Op == PaintOp::Line) {
       Lines.Draw(call, *BatchCalls, Target);
     } else {
       BatchCalls->Paint(call);
@@ -118,6 +125,7 @@ void PainterSurface::EndBatch() {
     return;
   }
   if (Batching()) {
+    PutDownUnder(std::nullopt);
     BatchCalls.reset();
     BatchPainter->end();
     BatchPainter.reset();
@@ -136,8 +144,42 @@ void PainterSurface::EndPiece() {
   if (!Batching() || PieceDepth == 0 || --PieceDepth > 0) {
     return;
   }
-  PieceStamps::Shared().Draw(Piece, *BatchCalls, Target, Fonts, *Image);
+  const std::optional<QRect> area = PieceStamps::AreaOf(Piece, *BatchCalls);
+  if (!area) {
+    PutDownUnder(std::nullopt);
+    BatchCalls->PaintAll(Piece);
+    Piece.clear();
+    return;
+  }
+  for (PendingPiece& waiting : Pending) {
+    if (waiting.Area == *area) {
+      waiting.Calls.insert(waiting.Calls.end(), Piece.begin(), Piece.end());
+      Piece.clear();
+      return;
+    }
+  }
+  PutDownUnder(area);
+  if (Pending.size() >= MaxPendingPieces) {
+    PutDownUnder(Pending.front().Area);
+  }
+  Pending.push_back(PendingPiece{*area, std::move(Piece)});
   Piece.clear();
+}
+
+void PainterSurface::PutDownUnder(const std::optional<QRect>& bounds) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < Pending.size(); ++i) {
+    PendingPiece& piece = Pending[i];
+    if (!bounds || piece.Area.intersects(*bounds)) {
+      PieceStamps::Shared().Draw(piece.Calls, piece.Area, *BatchCalls, Target, Fonts, *Image);
+    } else {
+      if (kept != i) {
+        Pending[kept] = std::move(piece);
+      }
+      ++kept;
+    }
+  }
+  Pending.resize(kept);
 }
 
 void PainterSurface::Remember(const PaintCall& call) {

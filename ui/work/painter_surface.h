@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/work/call_painter.h"
@@ -61,6 +62,8 @@ class PainterSurface : public DrawingSurface {
   bool CanPaint() const;
   bool Batching() const { return BatchPainter != nullptr; }
   void Remember(const PaintCall& call);
+  // Puts down the waiting pieces that the bounds overlap; all of them without bounds.
+  void PutDownUnder(const std::optional<QRect>& bounds);
 
   QImage* Image;
   Keeping Keep;
@@ -73,6 +76,15 @@ class PainterSurface : public DrawingSurface {
   LineSpans Lines;
   int PieceDepth = 0;
   std::vector<PaintCall> Piece;
+  // Pieces of the batch not put down yet, none overlapping another: each is put down when
+  // something else is to be drawn over its area, or when the batch ends. A piece drawn on the
+  // very area of one still waiting (the selected vertex drawn again in the frame colour) joins
+  // it, so that the two are kept as one.
+  struct PendingPiece {
+    QRect Area;
+    std::vector<PaintCall> Calls;
+  };
+  std::vector<PendingPiece> Pending;
 
   // What was painted since the last clear of the whole picture, kept only while the image's
   // device pixel ratio is not 1; Complete is false when there was too much to keep.

@@ -15,7 +15,7 @@ constexpr int KeepFromSighting = 2;
 constexpr std::size_t MaxShades = 8;
 // A putting down paints over at most this many new colours; with more it paints once over
 // what lies under the piece.
-constexpr std::size_t MaxNewShades = 2;
+constexpr std::size_t MaxNewShades = 3;
 constexpr std::size_t Budget = 2 << 20;
 // Larger pieces are painted as they are.
 constexpr int MaxSide = 96;
@@ -30,9 +30,8 @@ void Append(std::string& key, T value) {
 }
 
 // Everything that decides a piece's pixels, with its calls placed relative to the origin.
-std::string KeyOf(const std::vector<PaintCall>& calls, QPoint origin, int scale) {
-  std::string key;
-  key.reserve(48 * calls.size());
+void KeyOf(const std::vector<PaintCall>& calls, QPoint origin, int scale, std::string& key) {
+  key.clear();
   Append(key, static_cast<std::uint8_t>(scale));
   for (const PaintCall& call : calls) {
     Append(key, static_cast<std::uint8_t>(call.Op));
@@ -56,13 +55,6 @@ std::string KeyOf(const std::vector<PaintCall>& calls, QPoint origin, int scale)
     Append(key, static_cast<std::uint8_t>(call.Pen.DrawsDashed()));
     Append(key, call.Brush.Fills() ? call.Brush.Color : TColor{0x01000000});
   }
-  return key;
-}
-
-void PaintAll(const std::vector<PaintCall>& calls, CallPainter& painter) {
-  for (const PaintCall& call : calls) {
-    painter.Paint(call);
-  }
 }
 
 }  // namespace
@@ -77,29 +69,31 @@ void PieceStamps::Clear() {
   Bytes = 0;
 }
 
-void PieceStamps::Draw(const std::vector<PaintCall>& calls, CallPainter& painter,
-                       const PixelTarget& target, PainterFonts& fonts,
-                       const QImage& metricsDevice) {
-  if (!target.Usable() || calls.empty()) {
-    PaintAll(calls, painter);
-    return;
-  }
+std::optional<QRect> PieceStamps::AreaOf(const std::vector<PaintCall>& calls,
+                                         CallPainter& painter) {
   QRect area;
   for (const PaintCall& call : calls) {
-    const std::optional<QRect> bounds = CallPainter::Bounds(call, painter.FontOf(call));
+    const std::optional<QRect> bounds = painter.Bounds(call);
     if (!bounds) {
-      PaintAll(calls, painter);
-      return;
+      return std::nullopt;
     }
     area = area.united(*bounds);
   }
-  if (!target.Area().contains(area) || area.width() > MaxSide || area.height() > MaxSide) {
-    PaintAll(calls, painter);
+  return area;
+}
+
+void PieceStamps::Draw(const std::vector<PaintCall>& calls, const QRect& area, CallPainter& painter,
+                       const PixelTarget& target, PainterFonts& fonts,
+                       const QImage& metricsDevice) {
+  if (!target.Usable() || calls.empty() || !target.Area().contains(area) ||
+      area.width() > MaxSide || area.height() > MaxSide) {
+    painter.PaintAll(calls);
     return;
   }
   const QPoint origin = area.topLeft();
   const int scale = target.Scale;
-  auto [at, inserted] = Stamps.try_emplace(KeyOf(calls, origin, scale));
+  KeyOf(calls, origin, scale, Key);
+  auto [at, inserted] = Stamps.try_emplace(Key);
   Stamp& stamp = at->second;
   stamp.LastUse = ++Clock;
   if (inserted) {
@@ -118,35 +112,44 @@ void PieceStamps::Draw(const std::vector<PaintCall>& calls, CallPainter& painter
     }
   }
   if (!done) {
-    PaintAll(calls, painter);
+    painter.PaintAll(calls);
   }
   Trim();
+}
+
+QImage& PieceStamps::ScratchAt(int scale) {
+  if (Scratch.isNull() || Scratch.devicePixelRatio() != scale) {
+    Scratch = QImage(MaxSide * scale, MaxSide * scale, QImage::Format_RGB32);
+    Scratch.setDevicePixelRatio(scale);
+  }
+  return Scratch;
+}
+
+void PieceStamps::PaintOnScratch(const std::vector<PaintCall>& calls, QPoint origin, int scale,
+                                 PainterFonts& fonts, const QImage& metricsDevice) {
+  QPainter painter(&ScratchAt(scale));
+  CallPainter(painter, fonts, &metricsDevice).PaintAll(calls, origin);
 }
 
 const QImage& PieceStamps::PaintOver(std::uint32_t under, const Stamp& stamp,
                                      const std::vector<PaintCall>& calls, QPoint origin, int scale,
                                      PainterFonts& fonts, const QImage& metricsDevice) {
-  if (Scratch.width() != stamp.Width || Scratch.height() != stamp.Height) {
-    Scratch = QImage(stamp.Width, stamp.Height, QImage::Format_RGB32);
+  QImage& scratch = ScratchAt(scale);
+  for (int y = 0; y < stamp.Height; ++y) {
+    std::fill_n(reinterpret_cast<std::uint32_t*>(scratch.scanLine(y)), stamp.Width, under);
   }
-  Scratch.setDevicePixelRatio(scale);
-  Scratch.fill(under);
-  QPainter painter(&Scratch);
-  CallPainter callsPainter(painter, fonts, &metricsDevice);
-  for (const PaintCall& call : calls) {
-    callsPainter.Paint(call, origin);
-  }
-  painter.end();
-  return Scratch;
+  PaintOnScratch(calls, origin, scale, fonts, metricsDevice);
+  return scratch;
 }
 
 void PieceStamps::Build(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin, int scale,
                         PainterFonts& fonts, const QImage& metricsDevice) {
   stamp.Built = true;
+  const QRect area(0, 0, stamp.Width, stamp.Height);
   const QImage overBlack =
-      PaintOver(Black, stamp, calls, origin, scale, fonts, metricsDevice).copy();
+      PaintOver(Black, stamp, calls, origin, scale, fonts, metricsDevice).copy(area);
   const QImage overWhite =
-      PaintOver(White, stamp, calls, origin, scale, fonts, metricsDevice).copy();
+      PaintOver(White, stamp, calls, origin, scale, fonts, metricsDevice).copy(area);
   const QImage& overGrey = PaintOver(Grey, stamp, calls, origin, scale, fonts, metricsDevice);
   enum Kind { Untouched, Covered, Mixed };
   auto kindAt = [&](int x, int y) {
@@ -284,21 +287,14 @@ void PieceStamps::PaintOverTarget(const Stamp& stamp, const std::vector<PaintCal
   const int scale = target.Scale;
   const int left = origin.x() * scale;
   const int top = origin.y() * scale;
-  QImage under(stamp.Width, stamp.Height, QImage::Format_RGB32);
+  QImage& scratch = ScratchAt(scale);
   for (int y = 0; y < stamp.Height; ++y) {
-    std::memcpy(under.scanLine(y), target.Row(top + y) + left,
+    std::memcpy(scratch.scanLine(y), target.Row(top + y) + left,
                 static_cast<std::size_t>(stamp.Width) * sizeof(std::uint32_t));
   }
-  under.setDevicePixelRatio(scale);
-  {
-    QPainter painter(&under);
-    CallPainter callsPainter(painter, fonts, &metricsDevice);
-    for (const PaintCall& call : calls) {
-      callsPainter.Paint(call, origin);
-    }
-  }
+  PaintOnScratch(calls, origin, scale, fonts, metricsDevice);
   for (const MissingPixel& pixel : Missing) {
-    *pixel.Pixel = reinterpret_cast<const std::uint32_t*>(under.constScanLine(pixel.Y))[pixel.X];
+    *pixel.Pixel = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(pixel.Y))[pixel.X];
   }
 }
 

@@ -12,7 +12,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,10 +29,13 @@ class PieceStamps {
   // The kept pieces of the whole program.
   static PieceStamps& Shared();
 
+  // The pixels a piece's calls can touch; nothing when a call reaches too far out.
+  static std::optional<QRect> AreaOf(const std::vector<PaintCall>& calls, CallPainter& painter);
+
   // Puts the piece's calls down on the target, which the painter paints on too: from what
-  // was kept, or by painting the calls one by one.
-  void Draw(const std::vector<PaintCall>& calls, CallPainter& painter, const PixelTarget& target,
-            PainterFonts& fonts, const QImage& metricsDevice);
+  // was kept, or by painting the calls one by one. The area is the piece's AreaOf.
+  void Draw(const std::vector<PaintCall>& calls, const QRect& area, CallPainter& painter,
+            const PixelTarget& target, PainterFonts& fonts, const QImage& metricsDevice);
 
   // Forgets everything (for tests).
   void Clear();
@@ -66,6 +71,12 @@ class PieceStamps {
 
   void Build(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin, int scale,
              PainterFonts& fonts, const QImage& metricsDevice);
+  // The picture pieces are painted on, at the scale; kept, so that its painter is set up once.
+  // A piece takes its top-left corner, as large as the piece's area.
+  QImage& ScratchAt(int scale);
+  // Paints the piece on the scratch picture as it stands.
+  void PaintOnScratch(const std::vector<PaintCall>& calls, QPoint origin, int scale,
+                      PainterFonts& fonts, const QImage& metricsDevice);
   // The piece painted over a plain area of one colour.
   const QImage& PaintOver(std::uint32_t under, const Stamp& stamp,
                           const std::vector<PaintCall>& calls, QPoint origin, int scale,
@@ -94,6 +105,7 @@ class PieceStamps {
   std::unordered_map<std::string, Stamp> Stamps;
   QImage Scratch;
   std::vector<MissingPixel> Missing;
+  std::string Key;  // the key of the piece being drawn, kept for its room
   std::size_t Bytes = 0;
   std::uint64_t Clock = 0;
 };
