@@ -28,25 +28,15 @@
 
 namespace {
 
-class HighDpiTest : public ::testing::Test {
+class HighDpiTest : public SmallGraphWindowTest {
  protected:
   void SetUp() override {
-    Folder = QString::fromStdString(
-        ScratchFolder(std::string("high_dpi_") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    PreviousFolder = QDir::currentPath();
-    QDir::setCurrent(Folder);
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
-    Form->resize(800, 600);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    SmallGraphWindowTest::SetUp();
     ASSERT_EQ(Form->Picture->devicePixelRatioF(), 2.0) << "the screen is not scaled";
-    PutSmallGraph(*Form);
   }
   void TearDown() override {
     Form->Modified = false;
-    Form.reset();
-    QDir::setCurrent(PreviousFolder);
+    SmallGraphWindowTest::TearDown();
   }
 
   // The window's graph painted afresh on a picture of the given ratio, the picture's size in
@@ -86,11 +76,6 @@ class HighDpiTest : public ::testing::Test {
     QApplication::sendEvent(Form->Picture, &event);
   }
   void Release(QPoint at) { QTest::mouseRelease(Form->Picture, Qt::LeftButton, {}, at); }
-
-  ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
-  QString Folder;
-  QString PreviousFolder;
 };
 
 }  // namespace

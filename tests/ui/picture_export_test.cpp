@@ -91,24 +91,11 @@ void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-class PictureExportTest : public ::testing::Test {
+class PictureExportTest : public SmallGraphWindowTest {
  protected:
   void SetUp() override {
-    Folder = QString::fromStdString(
-        ScratchFolder(std::string("picture_export_") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    PreviousFolder = QDir::currentPath();
-    QDir::setCurrent(Folder);
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
-    Form->resize(800, 600);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    PutSmallGraph(*Form);
+    SmallGraphWindowTest::SetUp();
     ASSERT_TRUE(Form->mPrint->isEnabled());
-  }
-  void TearDown() override {
-    Form.reset();
-    QDir::setCurrent(PreviousFolder);
   }
 
   // Answers the next header prompt as soon as the panel shows: the proposed answer is kept,
@@ -151,10 +138,6 @@ class PictureExportTest : public ::testing::Test {
         .convertToFormat(QImage::Format_RGB32);
   }
 
-  ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
-  QString Folder;
-  QString PreviousFolder;
   QString ProposedAnswer;
   int PromptsShown = 0;
 };

@@ -113,29 +113,31 @@ void CallPainter::WithPen(const PenState& pen, Draw draw) {
   }
 }
 
-PainterFont& CallPainter::FontOf(const PaintCall& call) {
+PainterFont& CallPainter::FontOf(const SurfaceCall& call) {
   return Fonts.For(call.Font, MetricsDevice);
 }
 
-void CallPainter::Paint(const PaintCall& call, QPoint shift) {
+void CallPainter::Paint(const SurfaceCall& call, QPoint shift) {
   switch (call.Op) {
-    case PaintOp::Line:
+    case SurfaceOp::LineTo:
       Line(call, shift);
       break;
-    case PaintOp::Rectangle:
+    case SurfaceOp::Rectangle:
       Rectangle(call, shift);
       break;
-    case PaintOp::Ellipse:
+    case SurfaceOp::Ellipse:
       Ellipse(call, shift);
       break;
-    case PaintOp::Text:
+    case SurfaceOp::TextOut:
       Text(call, shift);
       break;
+    case SurfaceOp::MoveTo:
+      break;  // moves nothing on the picture
   }
 }
 
-void CallPainter::PaintAll(const std::vector<PaintCall>& calls, QPoint shift) {
-  for (const PaintCall& call : calls) {
+void CallPainter::PaintAll(const std::vector<SurfaceCall>& calls, QPoint shift) {
+  for (const SurfaceCall& call : calls) {
     Paint(call, shift);
   }
 }
@@ -160,7 +162,7 @@ void CallPainter::UsePen(const PenState& state) {
   TextColourInUse.reset();
 }
 
-void CallPainter::Line(const PaintCall& call, QPoint shift) {
+void CallPainter::Line(const SurfaceCall& call, QPoint shift) {
   Smooth(false);
   const int x1 = call.X1;
   const int y1 = call.Y1;
@@ -180,7 +182,7 @@ void CallPainter::Line(const PaintCall& call, QPoint shift) {
   WithPen(call.Pen, [&] { Painter.drawLine(QPoint(x1, y1) - shift, QPoint(x2, y2) - shift); });
 }
 
-void CallPainter::Rectangle(const PaintCall& call, QPoint shift) {
+void CallPainter::Rectangle(const SurfaceCall& call, QPoint shift) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -210,7 +212,7 @@ void CallPainter::Rectangle(const PaintCall& call, QPoint shift) {
   });
 }
 
-void CallPainter::Ellipse(const PaintCall& call, QPoint shift) {
+void CallPainter::Ellipse(const SurfaceCall& call, QPoint shift) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -231,7 +233,7 @@ void CallPainter::Ellipse(const PaintCall& call, QPoint shift) {
       QRectF(x1 - shift.x() + 0.5, y1 - shift.y() + 0.5, x2 - x1 - 1.0, y2 - y1 - 1.0));
 }
 
-void CallPainter::Text(const PaintCall& call, QPoint shift) {
+void CallPainter::Text(const SurfaceCall& call, QPoint shift) {
   if (call.Text.empty() || IsFar(call.X1) || IsFar(call.Y1)) {
     return;
   }
@@ -255,7 +257,7 @@ void CallPainter::Text(const PaintCall& call, QPoint shift) {
   Painter.drawText(QPoint(at.x(), at.y() + font.Ascent), ToQString(call.Text));
 }
 
-std::optional<QRect> CallPainter::Bounds(const PaintCall& call) {
+std::optional<QRect> CallPainter::Bounds(const SurfaceCall& call) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -265,12 +267,14 @@ std::optional<QRect> CallPainter::Bounds(const PaintCall& call) {
   }
   const int reach = std::max(1, call.Pen.Width) + 2;  // half the pen, smoothing, rounding
   switch (call.Op) {
-    case PaintOp::Line:
-    case PaintOp::Rectangle:
-    case PaintOp::Ellipse:
+    case SurfaceOp::MoveTo:
+      return QRect();
+    case SurfaceOp::LineTo:
+    case SurfaceOp::Rectangle:
+    case SurfaceOp::Ellipse:
       OrderCorners(x1, y1, x2, y2);
       return QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2 + reach, y2 + reach));
-    case PaintOp::Text: {
+    case SurfaceOp::TextOut: {
       PainterFont& font = FontOf(call);
       const QRect box(x1, y1, font.Width(call.Text), font.Height);
       return box.united(font.Ink(call.Text).translated(x1, y1)).adjusted(-2, -2, 2, 2);

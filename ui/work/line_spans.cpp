@@ -73,7 +73,7 @@ void LineSpans::EndRepaint() {
   ++Repaint;
 }
 
-void LineSpans::Draw(const PaintCall& line, CallPainter& painter, const PixelTarget& target) {
+void LineSpans::Draw(const SurfaceCall& line, CallPainter& painter, const PixelTarget& target) {
   const bool drawsSomething = line.X1 != line.X2 || line.Y1 != line.Y2;
   if (!target.Usable() || !drawsSomething || !painter.Bounds(line)) {
     painter.Paint(line);
@@ -131,7 +131,7 @@ void LineSpans::Draw(const PaintCall& line, CallPainter& painter, const PixelTar
 
 // Draws the line in a colour that the area around it does not hold, reads which pixels took
 // that colour, and draws the line once more in its own colour over them.
-bool LineSpans::Capture(const PaintCall& line, CallPainter& painter, const PixelTarget& target,
+bool LineSpans::Capture(const SurfaceCall& line, CallPainter& painter, const PixelTarget& target,
                         std::vector<Run>& runs) {
   const double s = target.Scale;
   const double margin = s * std::max(1, line.Pen.Width) / 2.0 + 3 + s;
@@ -154,7 +154,7 @@ bool LineSpans::Capture(const PaintCall& line, CallPainter& painter, const Pixel
     painter.Paint(line);
     return false;
   }
-  PaintCall marked = line;
+  SurfaceCall marked = line;
   marked.Pen.Color = static_cast<TColor>(qRed(mark) | (qGreen(mark) << 8) | (qBlue(mark) << 16));
   painter.Paint(marked);
 

@@ -15,7 +15,7 @@
 class LineSpans {
  public:
   // Draws a line call on the target, which the painter paints on too.
-  void Draw(const PaintCall& line, CallPainter& painter, const PixelTarget& target);
+  void Draw(const SurfaceCall& line, CallPainter& painter, const PixelTarget& target);
   // A repaint has ended: lines it did not draw, nor the one before, are forgotten.
   void EndRepaint();
   // Forgets every line.
@@ -45,7 +45,7 @@ class LineSpans {
     Kept State = Kept::Seen;
   };
 
-  bool Capture(const PaintCall& line, CallPainter& painter, const PixelTarget& target,
+  bool Capture(const SurfaceCall& line, CallPainter& painter, const PixelTarget& target,
                std::vector<Run>& runs);
 
   std::unordered_map<Key, Line, KeyHash> Lines;

@@ -38,19 +38,7 @@ bool PainterSurface::CanPaint() const {
   return Image != nullptr && !Image->isNull() && !Image->paintingActive();
 }
 
-PaintCall PainterSurface::CallOf(PaintOp op, int x1, int y1, int x2, int y2) const {
-  PaintCall call;
-  call.Op = op;
-  call.X1 = x1;
-  call.Y1 = y1;
-  call.X2 = x2;
-  call.Y2 = y2;
-  call.Pen = Pen;
-  call.Brush = Brush;
-  return call;
-}
-
-void PainterSurface::Draw(const PaintCall& call) {
+void PainterSurface::Draw(const SurfaceCall& call) {
   if (Batching()) {
     Remember(call);
     if (PieceDepth > 0) {
@@ -60,7 +48,7 @@ void PainterSurface::Draw(const PaintCall& call) {
     if (!Pending.empty()) {
       PutDownUnder(BatchCalls->Bounds(call));
     }
-    if (call.Op == PaintOp::Line) {
+    if (call.Op == SurfaceOp::LineTo) {
       Lines.Draw(call, *BatchCalls, Target);
     } else {
       BatchCalls->Paint(call);
@@ -76,25 +64,22 @@ void PainterSurface::Draw(const PaintCall& call) {
 }
 
 void PainterSurface::DoLineTo(int x1, int y1, int x2, int y2) {
-  Draw(CallOf(PaintOp::Line, x1, y1, x2, y2));
+  Draw(CallOn(*this, SurfaceOp::LineTo, x1, y1, x2, y2));
 }
 
 void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
-  Draw(CallOf(PaintOp::Rectangle, x1, y1, x2, y2));
+  Draw(CallOn(*this, SurfaceOp::Rectangle, x1, y1, x2, y2));
 }
 
 void PainterSurface::Ellipse(int x1, int y1, int x2, int y2) {
-  Draw(CallOf(PaintOp::Ellipse, x1, y1, x2, y2));
+  Draw(CallOn(*this, SurfaceOp::Ellipse, x1, y1, x2, y2));
 }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) {
     return;
   }
-  PaintCall call = CallOf(PaintOp::Text, x, y, x, y);
-  call.Text = text;
-  call.Font = Font;
-  Draw(call);
+  Draw(CallOn(*this, SurfaceOp::TextOut, x, y, x, y, text));
 }
 
 int PainterSurface::TextWidth(const std::string& text) {
@@ -182,12 +167,12 @@ void PainterSurface::PutDownUnder(const std::optional<QRect>& bounds) {
   Pending.resize(kept);
 }
 
-void PainterSurface::Remember(const PaintCall& call) {
+void PainterSurface::Remember(const SurfaceCall& call) {
   if (Image->devicePixelRatio() == 1.0) {
     return;
   }
   const QRect whole(QPoint(0, 0), PictureSize(*Image));
-  if (call.Op == PaintOp::Rectangle && call.Brush.Fills() &&
+  if (call.Op == SurfaceOp::Rectangle && call.Brush.Fills() &&
       QRect(QPoint(call.X1, call.Y1), QPoint(call.X2 - 1, call.Y2 - 1)).contains(whole)) {
     SinceClear.clear();
     SinceClearComplete = true;
@@ -221,7 +206,7 @@ QImage PainterSurface::LogicalPicture() {
   QPainter painter(&picture);
   PainterFonts fonts;
   CallPainter calls(painter, fonts, &picture);
-  for (const PaintCall& call : SinceClear) {
+  for (const SurfaceCall& call : SinceClear) {
     calls.Paint(call);
   }
   return picture;

@@ -57,11 +57,10 @@ class PainterSurface : public DrawingSurface {
   void DoLineTo(int x1, int y1, int x2, int y2) override;
 
  private:
-  PaintCall CallOf(PaintOp op, int x1, int y1, int x2, int y2) const;
-  void Draw(const PaintCall& call);
+  void Draw(const SurfaceCall& call);
   bool CanPaint() const;
   bool Batching() const { return BatchPainter != nullptr; }
-  void Remember(const PaintCall& call);
+  void Remember(const SurfaceCall& call);
   // Puts down the waiting pieces that the bounds overlap; all of them without bounds.
   void PutDownUnder(const std::optional<QRect>& bounds);
 
@@ -75,19 +74,19 @@ class PainterSurface : public DrawingSurface {
   PixelTarget Target;
   LineSpans Lines;
   int PieceDepth = 0;
-  std::vector<PaintCall> Piece;
+  std::vector<SurfaceCall> Piece;
   // Pieces of the batch not put down yet, none overlapping another: each is put down when
   // something else is to be drawn over its area, or when the batch ends. A piece drawn on the
   // very area of one still waiting (the selected vertex drawn again in the frame colour) joins
   // it, so that the two are kept as one.
   struct PendingPiece {
     QRect Area;
-    std::vector<PaintCall> Calls;
+    std::vector<SurfaceCall> Calls;
   };
   std::vector<PendingPiece> Pending;
 
   // What was painted since the last clear of the whole picture, kept only while the image's
   // device pixel ratio is not 1; Complete is false when there was too much to keep.
-  std::vector<PaintCall> SinceClear;
+  std::vector<SurfaceCall> SinceClear;
   bool SinceClearComplete = true;
 };

@@ -30,14 +30,14 @@ void Append(std::string& key, T value) {
 }
 
 // Everything that decides a piece's pixels, with its calls placed relative to the origin.
-void KeyOf(const std::vector<PaintCall>& calls, QPoint origin, int scale, std::string& key) {
+void KeyOf(const std::vector<SurfaceCall>& calls, QPoint origin, int scale, std::string& key) {
   key.clear();
   Append(key, static_cast<std::uint8_t>(scale));
-  for (const PaintCall& call : calls) {
+  for (const SurfaceCall& call : calls) {
     Append(key, static_cast<std::uint8_t>(call.Op));
     Append(key, call.X1 - origin.x());
     Append(key, call.Y1 - origin.y());
-    if (call.Op == PaintOp::Text) {
+    if (call.Op == SurfaceOp::TextOut) {
       Append(key, call.Brush.Fills() ? call.Brush.Color : TColor{0x01000000});
       Append(key, call.Font.Color);
       Append(key, call.Font.Size);
@@ -69,10 +69,10 @@ void PieceStamps::Clear() {
   Bytes = 0;
 }
 
-std::optional<QRect> PieceStamps::AreaOf(const std::vector<PaintCall>& calls,
+std::optional<QRect> PieceStamps::AreaOf(const std::vector<SurfaceCall>& calls,
                                          CallPainter& painter) {
   QRect area;
-  for (const PaintCall& call : calls) {
+  for (const SurfaceCall& call : calls) {
     const std::optional<QRect> bounds = painter.Bounds(call);
     if (!bounds) {
       return std::nullopt;
@@ -82,8 +82,8 @@ std::optional<QRect> PieceStamps::AreaOf(const std::vector<PaintCall>& calls,
   return area;
 }
 
-void PieceStamps::Draw(const std::vector<PaintCall>& calls, const QRect& area, CallPainter& painter,
-                       const PixelTarget& target, PainterFonts& fonts,
+void PieceStamps::Draw(const std::vector<SurfaceCall>& calls, const QRect& area,
+                       CallPainter& painter, const PixelTarget& target, PainterFonts& fonts,
                        const QImage& metricsDevice) {
   if (!target.Usable() || calls.empty() || !target.Area().contains(area) ||
       area.width() > MaxSide || area.height() > MaxSide) {
@@ -125,15 +125,15 @@ QImage& PieceStamps::ScratchAt(int scale) {
   return Scratch;
 }
 
-void PieceStamps::PaintOnScratch(const std::vector<PaintCall>& calls, QPoint origin, int scale,
+void PieceStamps::PaintOnScratch(const std::vector<SurfaceCall>& calls, QPoint origin, int scale,
                                  PainterFonts& fonts, const QImage& metricsDevice) {
   QPainter painter(&ScratchAt(scale));
   CallPainter(painter, fonts, &metricsDevice).PaintAll(calls, origin);
 }
 
 const QImage& PieceStamps::PaintOver(std::uint32_t under, const Stamp& stamp,
-                                     const std::vector<PaintCall>& calls, QPoint origin, int scale,
-                                     PainterFonts& fonts, const QImage& metricsDevice) {
+                                     const std::vector<SurfaceCall>& calls, QPoint origin,
+                                     int scale, PainterFonts& fonts, const QImage& metricsDevice) {
   QImage& scratch = ScratchAt(scale);
   for (int y = 0; y < stamp.Height; ++y) {
     std::fill_n(reinterpret_cast<std::uint32_t*>(scratch.scanLine(y)), stamp.Width, under);
@@ -142,8 +142,8 @@ const QImage& PieceStamps::PaintOver(std::uint32_t under, const Stamp& stamp,
   return scratch;
 }
 
-void PieceStamps::Build(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin, int scale,
-                        PainterFonts& fonts, const QImage& metricsDevice) {
+void PieceStamps::Build(Stamp& stamp, const std::vector<SurfaceCall>& calls, QPoint origin,
+                        int scale, PainterFonts& fonts, const QImage& metricsDevice) {
   stamp.Built = true;
   const QRect area(0, 0, stamp.Width, stamp.Height);
   const QImage overBlack =
@@ -217,7 +217,7 @@ void PieceStamps::AddShade(Stamp& stamp, std::uint32_t under, std::vector<std::u
   Account(stamp);
 }
 
-void PieceStamps::PutDown(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin,
+void PieceStamps::PutDown(Stamp& stamp, const std::vector<SurfaceCall>& calls, QPoint origin,
                           const PixelTarget& target, PainterFonts& fonts,
                           const QImage& metricsDevice) {
   const int scale = target.Scale;
@@ -281,7 +281,7 @@ void PieceStamps::PutDown(Stamp& stamp, const std::vector<PaintCall>& calls, QPo
 }
 
 // Paints the piece over a copy of what lies under it and takes the missing pixels from there.
-void PieceStamps::PaintOverTarget(const Stamp& stamp, const std::vector<PaintCall>& calls,
+void PieceStamps::PaintOverTarget(const Stamp& stamp, const std::vector<SurfaceCall>& calls,
                                   QPoint origin, const PixelTarget& target, PainterFonts& fonts,
                                   const QImage& metricsDevice) {
   const int scale = target.Scale;

@@ -30,11 +30,11 @@ class PieceStamps {
   static PieceStamps& Shared();
 
   // The pixels a piece's calls can touch; nothing when a call reaches too far out.
-  static std::optional<QRect> AreaOf(const std::vector<PaintCall>& calls, CallPainter& painter);
+  static std::optional<QRect> AreaOf(const std::vector<SurfaceCall>& calls, CallPainter& painter);
 
   // Puts the piece's calls down on the target, which the painter paints on too: from what
   // was kept, or by painting the calls one by one. The area is the piece's AreaOf.
-  void Draw(const std::vector<PaintCall>& calls, const QRect& area, CallPainter& painter,
+  void Draw(const std::vector<SurfaceCall>& calls, const QRect& area, CallPainter& painter,
             const PixelTarget& target, PainterFonts& fonts, const QImage& metricsDevice);
 
   // Forgets everything (for tests).
@@ -69,25 +69,25 @@ class PieceStamps {
     std::size_t Bytes = 0;
   };
 
-  void Build(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin, int scale,
+  void Build(Stamp& stamp, const std::vector<SurfaceCall>& calls, QPoint origin, int scale,
              PainterFonts& fonts, const QImage& metricsDevice);
   // The picture pieces are painted on, at the scale; kept, so that its painter is set up once.
   // A piece takes its top-left corner, as large as the piece's area.
   QImage& ScratchAt(int scale);
   // Paints the piece on the scratch picture as it stands.
-  void PaintOnScratch(const std::vector<PaintCall>& calls, QPoint origin, int scale,
+  void PaintOnScratch(const std::vector<SurfaceCall>& calls, QPoint origin, int scale,
                       PainterFonts& fonts, const QImage& metricsDevice);
   // The piece painted over a plain area of one colour.
   const QImage& PaintOver(std::uint32_t under, const Stamp& stamp,
-                          const std::vector<PaintCall>& calls, QPoint origin, int scale,
+                          const std::vector<SurfaceCall>& calls, QPoint origin, int scale,
                           PainterFonts& fonts, const QImage& metricsDevice);
   std::vector<std::uint32_t> MixedValues(const Stamp& stamp, const QImage& painted) const;
-  void PutDown(Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin,
+  void PutDown(Stamp& stamp, const std::vector<SurfaceCall>& calls, QPoint origin,
                const PixelTarget& target, PainterFonts& fonts, const QImage& metricsDevice);
   // The values of the mixed pixels over a colour, or null when not painted yet.
   const std::uint32_t* ShadeFor(Stamp& stamp, std::uint32_t under);
   void AddShade(Stamp& stamp, std::uint32_t under, std::vector<std::uint32_t> values);
-  void PaintOverTarget(const Stamp& stamp, const std::vector<PaintCall>& calls, QPoint origin,
+  void PaintOverTarget(const Stamp& stamp, const std::vector<SurfaceCall>& calls, QPoint origin,
                        const PixelTarget& target, PainterFonts& fonts, const QImage& metricsDevice);
   void Account(Stamp& stamp);
   void Trim();
