@@ -21,6 +21,7 @@
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/wait.h"
 #include "support/test_paths.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/picture_widget.h"
@@ -63,7 +64,7 @@ class PromptPanelTest : public ::testing::Test {
     ASSERT_NE(Window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     Window->activateWindow();
-    QTRY_VERIFY(Window->isActiveWindow());
+    WAIT_UNTIL(Window->isActiveWindow());
   }
 
   // Clears the edit box, types the answer and presses Enter; every rejection is answered by

@@ -18,6 +18,7 @@
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/wait.h"
 #include "support/test_paths.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
@@ -141,8 +142,8 @@ TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
   Shell->NewClick();
   CloseWindow(2);
   emit Shell->TrayIcon->activated(QSystemTrayIcon::DoubleClick);
-  QTRY_VERIFY(Shell->Window(1)->isMaximized());
-  QTRY_VERIFY(Shell->Window(3)->isMaximized());
+  WAIT_UNTIL(Shell->Window(1)->isMaximized());
+  WAIT_UNTIL(Shell->Window(3)->isMaximized());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
 }
 
@@ -156,7 +157,7 @@ TEST_F(ShellTest, WithoutANotificationAreaClosingTheLastWindowEndsTheProgram) {
   CloseWindow(1, Answer::No);
   EXPECT_EQ(Shell->WindowCount(), 0);
   EXPECT_FALSE(Shell->mWinUp->isEnabled());
-  QTRY_VERIFY(Shell->Ending);
+  WAIT_UNTIL(Shell->Ending);
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
   EXPECT_FALSE(Shell->TrayIcon->isVisible());
 }
@@ -190,7 +191,7 @@ TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   TWorkForm* window = Shell->CurrentWindow;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->activateWindow();
-  QTRY_VERIFY(window->isActiveWindow());
+  WAIT_UNTIL(window->isActiveWindow());
 
   const QString installed = QStringLiteral(DUGOMER_DATADIR "/help/help.html");
   QTest::keyClick(window, Qt::Key_F1);
@@ -263,17 +264,17 @@ TEST(SplashTest, FadesInFortyStepsAndThenHides) {
   EXPECT_TRUE(shell.Window(1)->isVisible());
 
   // Only the first step waits 100 ms; the others follow every 10 ms.
-  QTRY_COMPARE_WITH_TIMEOUT(shell.Timer1->interval(), 10, 1000);
+  WAIT_UNTIL_WITHIN(shell.Timer1->interval() == 10, 1000);
   EXPECT_LT(shell.FadeLevel, 120);
-  QTRY_COMPARE_WITH_TIMEOUT(shell.FadeLevel, 0, 3000);
+  WAIT_UNTIL_WITHIN(shell.FadeLevel == 0, 3000);
   // The last step: the panel at grey 3, the border at grey 252, the caption's colour from it.
   EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(3, 3, 3));
   EXPECT_EQ(shell.palette().color(QPalette::Window), QColor(252, 252, 252));
   EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(63, 84, 252));
   EXPECT_FALSE(shell.Timer1->isActive());
   // The splash lingers 200 ms, while the program stays live, then goes for good.
-  QTRY_VERIFY_WITH_TIMEOUT(!shell.isVisible(), 2000);
-  QTRY_VERIFY_WITH_TIMEOUT(hidden >= 0, 1000);
+  WAIT_UNTIL_WITHIN(!shell.isVisible(), 2000);
+  WAIT_UNTIL_WITHIN(hidden >= 0, 1000);
   EXPECT_GE(hidden - lastStep, 180);
   EXPECT_GE(ticksInPause, 5);
   EXPECT_TRUE(shell.Window(1)->isVisible());

@@ -14,6 +14,7 @@
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/wait.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
@@ -219,7 +220,7 @@ TEST_F(WorkFormTest, ResizingResizesAndRedrawsThePicture) {
   PutGraph(*Window, true, {{40, 40}, {200, 120}}, {{0, 1, 7}});
   Window->Scr.fill(Qt::red);  // anything the redraw must paint over
   Window->resize(600, 400);
-  QTRY_COMPARE(Window->Scr.size(), Window->Picture->size());
+  WAIT_UNTIL(Window->Scr.size() == Window->Picture->size());
   EXPECT_EQ(Window->Picture->width(), 600);
   EXPECT_EQ(Window->Graph->ImageWidth, Window->Scr.width());
   EXPECT_EQ(Window->Graph->ImageHeight, Window->Scr.height());
@@ -228,10 +229,10 @@ TEST_F(WorkFormTest, ResizingResizesAndRedrawsThePicture) {
 
   // The outer size stays within 410 x 300 .. 1024 x 768.
   Window->resize(200, 100);
-  QTRY_COMPARE(Window->size(), QSize(410, 300));
+  WAIT_UNTIL(Window->size() == QSize(410, 300));
   Window->resize(2000, 2000);
-  QTRY_COMPARE(Window->size(), QSize(1024, 768));
-  QTRY_COMPARE(Window->Scr.size(), Window->Picture->size());
+  WAIT_UNTIL(Window->size() == QSize(1024, 768));
+  WAIT_UNTIL(Window->Scr.size() == Window->Picture->size());
 }
 
 TEST_F(WorkFormTest, AlgorithmKeysWriteTheirResultIntoTheStatusBar) {
@@ -317,11 +318,11 @@ TEST_F(WorkFormTest, OpeningTheAlgorithmsMenuClosesThePanelAndItsItemsRun) {
   PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
   Window->ShowMatrixPanel();
   QTest::keyClick(Window, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
-  QTRY_VERIFY(Window->mAlgor->isVisible());
+  WAIT_UNTIL(Window->mAlgor->isVisible());
   EXPECT_FALSE(Window->MtrPanel->isVisible());
   QTest::mouseClick(Window->mAlgor, Qt::LeftButton, Qt::NoModifier,
                     Window->mAlgor->actionGeometry(Window->mPrim).center());
-  QTRY_COMPARE(Window->StatusText(1), "3");
+  WAIT_UNTIL(Window->StatusText(1) == "3");
   EXPECT_EQ(Window->StatusText(0), U("Остов min веса = "));
   EXPECT_FALSE(Window->mAlgor->isVisible());
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "support/scripted_desktop.h"
+#include "support/wait.h"
 #include "ui/application_setup.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
@@ -41,9 +42,9 @@ class TrayTest : public ::testing::Test {
   void SetUp() override {
     Shell = std::make_unique<TMainForm>(Desktop, false);
     ASSERT_NE(Shell->TrayIcon, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayIcon->isVisible(), 5000);
+    WAIT_UNTIL_WITHIN(Shell->TrayIcon->isVisible(), 5000);
     // The icon is embedded once the host has given it a place.
-    QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayIcon->geometry().isValid(), 5000);
+    WAIT_UNTIL_WITHIN(Shell->TrayIcon->geometry().isValid(), 5000);
     QTest::qWait(200);
   }
 
@@ -59,7 +60,7 @@ TEST_F(TrayTest, RightClickOpensTheMenuWithTheWindowList) {
   Desktop.Answers = {Answer::No};
   Shell->Window(2)->close();
   ASSERT_TRUE(Click(IconCentre(), 3, 1));
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayMenu->isVisible(), 5000);
+  WAIT_UNTIL_WITHIN(Shell->TrayMenu->isVisible(), 5000);
   QStringList items;
   for (QAction* item : Shell->mWinUp->actions()) {
     items << item->text();
@@ -74,8 +75,8 @@ TEST_F(TrayTest, DoubleClickMaximisesTheOpenWindows) {
   Desktop.Answers = {Answer::No};
   Shell->Window(2)->close();
   ASSERT_TRUE(Click(IconCentre(), 1, 2));
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->Window(1)->isMaximized(), 5000);
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->Window(3)->isMaximized(), 5000);
+  WAIT_UNTIL_WITHIN(Shell->Window(1)->isMaximized(), 5000);
+  WAIT_UNTIL_WITHIN(Shell->Window(3)->isMaximized(), 5000);
   EXPECT_FALSE(Shell->Window(2)->isVisible());
 }
 
