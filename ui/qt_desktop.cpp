@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "ui/desktop.h"
-#include "ui/work/texts.h"
+#include "ui/desktop_texts.h"
 
 namespace {
 
@@ -92,16 +92,17 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), QDir::currentPath(),
-                                             QtFilter(Text(WindowTexts::FileFilter))));
+  return Chosen(
+      QFileDialog::getOpenFileName(parent, QString(), QDir::currentPath(),
+                                   QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
   const QString start =
       proposed.isEmpty() ? QDir::currentPath() : QDir::current().absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
-  return Chosen(QFileDialog::getSaveFileName(parent, QString(), start,
-                                             QtFilter(Text(WindowTexts::FileFilter))));
+  return Chosen(QFileDialog::getSaveFileName(
+      parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
 }
 
 void QtDesktop::SetClipboardImage(const QImage& image) {

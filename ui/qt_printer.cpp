@@ -4,14 +4,7 @@
 #include <QPrinterInfo>
 
 #include "ui/desktop.h"
-
-namespace {
-
-const char* const NoPrinterText =
-    "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать.";
-const char* const JobFailedText = "Не удалось начать печать на принтере «%1».";
-
-}  // namespace
+#include "ui/desktop_texts.h"
 
 // A job on the default printer; the desktop counts as printing while it lives.
 class QtPrintJob : public PrintJob {
@@ -19,7 +12,7 @@ class QtPrintJob : public PrintJob {
   QtPrintJob(QtDesktop& desktop, const QPrinterInfo& printer, const QString& title)
       : Owner(desktop), Printer(printer, QPrinter::HighResolution) {
     Printer.setDocName(title);
-    Printer.setCreator(QString::fromUtf8("Дугомер"));
+    Printer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
   }
   ~QtPrintJob() override {
     if (PagePainter.isActive()) {
@@ -62,14 +55,14 @@ std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString& title, QString
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(NoPrinterText);
+      *errorText = QString::fromUtf8(DesktopTexts::NoPrinter);
     }
     return nullptr;
   }
   auto job = std::make_unique<QtPrintJob>(*this, printer, title);
   if (!job->Start()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(JobFailedText).arg(printer.printerName());
+      *errorText = QString::fromUtf8(DesktopTexts::JobFailed).arg(printer.printerName());
     }
     return nullptr;
   }

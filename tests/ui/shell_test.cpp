@@ -15,11 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
-#include "support/wait.h"
 #include "support/test_paths.h"
+#include "support/wait.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 
@@ -31,10 +32,14 @@ QString U(const char* text) {
 
 QStringList WindowList(const TMainForm& shell) {
   QStringList items;
-  for (QAction* item : shell.mWinUp->actions()) {
+  for (QAction* item : shell.findChild<QMenu*>("mWinUp")->actions()) {
     items << item->text();
   }
   return items;
+}
+
+QAction* ShellItem(const TMainForm& shell, const char* name) {
+  return shell.findChild<QAction*>(QString::fromLatin1(name));
 }
 
 class ShellTest : public ::testing::Test {
@@ -47,6 +52,10 @@ class ShellTest : public ::testing::Test {
     Shell.reset();
     QDir::setCurrent(StartFolder);
   }
+
+  void NewWindow() { ShellItem(*Shell, "New")->trigger(); }
+  QAction* Item(const char* name) const { return ShellItem(*Shell, name); }
+  QSystemTrayIcon* Tray() const { return Shell->findChild<QSystemTrayIcon*>("TrayIcon"); }
 
   // Closes a work window as its close box would; no question is expected to be asked but the
   // quit question of the last window, which the answer given here takes.
@@ -65,7 +74,7 @@ TEST_F(ShellTest, StartOpensWindowOneCentred) {
   ASSERT_EQ(Shell->WindowCount(), 1);
   TWorkForm* first = Shell->Window(1);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(Shell->CurrentWindow, first);
+  EXPECT_EQ(Shell->Current(), first);
   EXPECT_EQ(first->Tag(), 1);
   EXPECT_TRUE(first->isVisible());
   const QRect screen = first->screen()->geometry();
@@ -73,33 +82,33 @@ TEST_F(ShellTest, StartOpensWindowOneCentred) {
   EXPECT_EQ(frame.left(), (screen.width() - frame.width()) / 2);
   EXPECT_EQ(frame.top(), (screen.height() - frame.height()) / 2);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1")}));
-  EXPECT_EQ(Shell->New->text(), U("Создать новое окно"));
-  EXPECT_TRUE(Shell->mWinUp->isEnabled());
+  EXPECT_EQ(Item("New")->text(), U("Создать новое окно"));
+  EXPECT_TRUE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
   // The tray menu's items in their order.
   QStringList menu;
-  for (QAction* item : Shell->TrayMenu->actions()) {
+  for (QAction* item : Shell->findChild<QMenu*>("TrayMenu")->actions()) {
     menu << (item->isSeparator() ? QString("-") : item->text());
   }
   EXPECT_EQ(menu, QStringList({U("Показать окно"), U("Создать новое окно"), "-", U("&О программе"),
                                "-", U("&Выход")}));
   EXPECT_FALSE(Shell->isVisible());
-  EXPECT_EQ(Shell->Timer1, nullptr);
+  EXPECT_EQ(Shell->findChild<QTimer*>("Timer1"), nullptr);
 }
 
 TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
   for (int i = 2; i <= 10; ++i) {
-    Shell->NewClick();
+    NewWindow();
     ASSERT_EQ(Shell->WindowCount(), i);
-    EXPECT_EQ(Shell->CurrentWindow->Tag(), i);
-    EXPECT_EQ(Shell->CurrentWindow->windowTitle(), U("Дугомер. Рабочее окно"));
+    EXPECT_EQ(Shell->Current()->Tag(), i);
+    EXPECT_EQ(Shell->Current()->windowTitle(), U("Дугомер. Рабочее окно"));
   }
-  EXPECT_TRUE(Shell->New->isEnabled());
-  TWorkForm* tenth = Shell->CurrentWindow;
+  EXPECT_TRUE(Item("New")->isEnabled());
+  TWorkForm* tenth = Shell->Current();
 
-  Shell->NewClick();  // the eleventh is refused
+  NewWindow();  // the eleventh is refused
   EXPECT_EQ(Shell->WindowCount(), 10);
-  EXPECT_FALSE(Shell->New->isEnabled());
-  EXPECT_EQ(Shell->CurrentWindow, tenth);
+  EXPECT_FALSE(Item("New")->isEnabled());
+  EXPECT_EQ(Shell->Current(), tenth);
   int windows = 0;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     windows += qobject_cast<TWorkForm*>(widget) != nullptr;
@@ -109,7 +118,7 @@ TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
   TWorkForm* fifth = Shell->Window(5);
   CloseWindow(5);
   EXPECT_EQ(Shell->WindowCount(), 9);
-  EXPECT_TRUE(Shell->New->isEnabled());
+  EXPECT_TRUE(Item("New")->isEnabled());
   EXPECT_FALSE(Shell->IsWindowUsed(5));
   EXPECT_FALSE(fifth->isVisible());  // hidden, not destroyed
   EXPECT_EQ(Shell->Window(5), fifth);
@@ -118,30 +127,29 @@ TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
 }
 
 TEST_F(ShellTest, AReopenedNumberStandsInItsPlaceInTheList) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   TWorkForm* second = Shell->Window(2);
   CloseWindow(2);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1"), U("Окно №3")}));
-  EXPECT_EQ(Shell->LowestFreeNumber(), 2);
 
-  Shell->NewClick();
-  EXPECT_EQ(Shell->CurrentWindow->Tag(), 2);
+  NewWindow();
+  EXPECT_EQ(Shell->Current()->Tag(), 2);
   EXPECT_NE(Shell->Window(2), second);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1"), U("Окно №2"), U("Окно №3")}));
 
   // Choosing an item brings its window forward.
-  Shell->WindowItems[1]->trigger();
-  EXPECT_EQ(Shell->CurrentWindow, Shell->Window(1));
-  Shell->WindowItems[2]->trigger();
-  EXPECT_EQ(Shell->CurrentWindow, Shell->Window(2));
+  Item("WindowItem1")->trigger();
+  EXPECT_EQ(Shell->Current(), Shell->Window(1));
+  Item("WindowItem2")->trigger();
+  EXPECT_EQ(Shell->Current(), Shell->Window(2));
 }
 
 TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   CloseWindow(2);
-  emit Shell->TrayIcon->activated(QSystemTrayIcon::DoubleClick);
+  emit Tray()->activated(QSystemTrayIcon::DoubleClick);
   WAIT_UNTIL(Shell->Window(1)->isMaximized());
   WAIT_UNTIL(Shell->Window(3)->isMaximized());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
@@ -149,34 +157,34 @@ TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
 
 TEST_F(ShellTest, WithoutANotificationAreaClosingTheLastWindowEndsTheProgram) {
   ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-  Shell->NewClick();
+  NewWindow();
   CloseWindow(2);
-  EXPECT_FALSE(Shell->Ending);
+  EXPECT_FALSE(Shell->IsEnding());
   // The last window asks whether to end the program; even "No" ends it, since nothing would
   // be left to reach it by.
   CloseWindow(1, Answer::No);
   EXPECT_EQ(Shell->WindowCount(), 0);
-  EXPECT_FALSE(Shell->mWinUp->isEnabled());
-  WAIT_UNTIL(Shell->Ending);
+  EXPECT_FALSE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
+  WAIT_UNTIL(Shell->IsEnding());
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
-  EXPECT_FALSE(Shell->TrayIcon->isVisible());
+  EXPECT_FALSE(Tray()->isVisible());
 }
 
 TEST_F(ShellTest, ExitAsksAndEndsTheProgramWithEveryWindow) {
-  Shell->NewClick();
-  Shell->Window(2)->Modified = true;  // no further question once the program ends
+  NewWindow();
+  Shell->Window(2)->findChild<QAction*>("mEditOn")->trigger();  // unsaved, yet no question
   Desktop.Answers = {Answer::No};
-  Shell->Exiter->trigger();
+  Item("Exiter")->trigger();
   ASSERT_EQ(Desktop.Messages.size(), 1u);
   EXPECT_EQ(Desktop.Messages[0].Text, U("Вы действительно хотите ЗАКРЫТЬ приложение ?"));
   EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Warning);
   EXPECT_EQ(Desktop.Messages[0].Buttons, MessageButtons::YesNo);
-  EXPECT_FALSE(Shell->Ending);
+  EXPECT_FALSE(Shell->IsEnding());
   EXPECT_TRUE(Shell->Window(1)->isVisible());
 
   Desktop.Answers = {Answer::Yes};
-  Shell->Exiter->trigger();
-  EXPECT_TRUE(Shell->Ending);
+  Item("Exiter")->trigger();
+  EXPECT_TRUE(Shell->IsEnding());
   EXPECT_EQ(Desktop.Messages.size(), 2u);
   EXPECT_FALSE(Shell->Window(1)->isVisible());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
@@ -185,98 +193,111 @@ TEST_F(ShellTest, ExitAsksAndEndsTheProgramWithEveryWindow) {
 
 TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   const QString folder = QString::fromStdString(ScratchFolder("shell-help"));
+  const QString installed = QString::fromStdString(ScratchFolder("shell-help-installed"));
+  // The copy installed with the program, wherever the machine has or has not one.
+  Shell->SetInstalledHelp(installed + "/help/help.html");
   QDir::setCurrent(folder);
-  Shell->NewClick();  // a new window takes the current directory as the start directory
-  EXPECT_EQ(Shell->StartDirectory, QDir::currentPath());
-  TWorkForm* window = Shell->CurrentWindow;
+  NewWindow();  // a new window takes the current directory as the start directory
+  TWorkForm* window = Shell->Current();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->activateWindow();
   WAIT_UNTIL(window->isActiveWindow());
-
-  const QString installed = QStringLiteral(DUGOMER_DATADIR "/help/help.html");
-  QTest::keyClick(window, Qt::Key_F1);
-  if (QFile::exists(installed)) {
-    EXPECT_EQ(Desktop.OpenedDocuments, QStringList({installed}));
-  } else {
-    EXPECT_TRUE(Desktop.OpenedDocuments.isEmpty());
-    ASSERT_EQ(Desktop.Messages.size(), 1u);
-    EXPECT_EQ(Desktop.Messages[0].Title, U("Ошибка:"));
-    EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
-    EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Error);
-  }
-
-  // help.html beside the program, and help.chm before it.
-  Desktop.OpenedDocuments.clear();
-  Desktop.Messages.clear();
-  for (const char* name : {"help.html", "help.chm"}) {
-    QFile file(QDir(folder).filePath(name));
+  const auto writeHelp = [](const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html></html>");
-    file.close();
+  };
+
+  // Nowhere: the message.
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_TRUE(Desktop.OpenedDocuments.isEmpty());
+  ASSERT_EQ(Desktop.Messages.size(), 1u);
+  EXPECT_EQ(Desktop.Messages[0].Title, U("Ошибка:"));
+  EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
+  EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Error);
+
+  // The installed copy, then help.html beside the program before it, and help.chm before both.
+  Desktop.Messages.clear();
+  const QStringList places = {installed + "/help/help.html", QDir(folder).filePath("help.html"),
+                              QDir(folder).filePath("help.chm")};
+  for (const QString& place : places) {
+    writeHelp(place);
     QTest::keyClick(window, Qt::Key_F1);
-    EXPECT_EQ(Desktop.OpenedDocuments.last(), QDir(folder).filePath(name));
+    ASSERT_FALSE(Desktop.OpenedDocuments.isEmpty());
+    EXPECT_EQ(Desktop.OpenedDocuments.last(), place);
   }
   EXPECT_TRUE(Desktop.Messages.empty());
 
-  // A viewer that cannot open either leaves the message (or the installed copy).
+  // A viewer that cannot open any of them leaves the message.
   Desktop.OpenDocumentSucceeds = false;
-  Shell->ShowHelp();
-  EXPECT_EQ(Desktop.Messages.size(), QFile::exists(installed) ? 0u : 1u);
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(Desktop.Messages.size(), 1u);
 }
 
 TEST(SplashTest, FadesInFortyStepsAndThenHides) {
   ScriptedDesktop desktop;
   TMainForm shell(desktop, true);
+  auto* panel = shell.findChild<QLabel*>("ScrPanel");
+  auto* timer = shell.findChild<QTimer*>("Timer1");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(shell.isVisible());
   EXPECT_EQ(shell.size(), QSize(336, 88));
   EXPECT_TRUE(shell.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(shell.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(shell.windowTitle(), U("Дугомер 1.5"));
-  EXPECT_EQ(shell.ScrPanel->geometry(), QRect(6, 6, 323, 76));
-  EXPECT_EQ(shell.ScrPanel->text(), U("Дугомер 2005"));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(Qt::white));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  ASSERT_NE(shell.Timer1, nullptr);
-  // When the last step ran, when the splash went, and how often a 10 ms timer of the program
-  // ran in between.
+  EXPECT_EQ(panel->geometry(), QRect(6, 6, 323, 76));
+  EXPECT_EQ(panel->text(), U("Дугомер 2005"));
+  EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(timer->interval(), 100);
+  EXPECT_TRUE(shell.Window(1)->isVisible());
+
+  // Each step as the splash shows it after the step.
+  struct Step {
+    QColor Panel;
+    QColor Border;
+    QColor Caption;
+    int Interval;
+  };
+  std::vector<Step> steps;
   QElapsedTimer clock;
   clock.start();
   qint64 lastStep = -1;
-  qint64 hidden = -1;
-  int ticksInPause = 0;
-  QObject::connect(shell.Timer1, &QTimer::timeout, [&] {
-    if (shell.FadeLevel <= 0 && lastStep < 0) {
+  bool liveInPause = false;
+  QObject::connect(timer, &QTimer::timeout, [&] {
+    steps.push_back(Step{panel->palette().color(QPalette::Window),
+                         shell.palette().color(QPalette::Window),
+                         panel->palette().color(QPalette::WindowText), timer->interval()});
+    if (!timer->isActive()) {
       lastStep = clock.elapsed();
+      // The program stays live while the splash lingers: an event posted now is handled.
+      QTimer::singleShot(0, &shell, [&] { liveInPause = shell.isVisible(); });
     }
   });
-  QTimer ticker;
-  ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    if (lastStep >= 0 && hidden < 0) {
-      ++ticksInPause;
-    }
-    if (hidden < 0 && lastStep >= 0 && !shell.isVisible()) {
-      hidden = clock.elapsed();
-    }
-  });
-  ticker.start();
-  EXPECT_EQ(shell.Timer1->interval(), 100);
-  EXPECT_TRUE(shell.Window(1)->isVisible());
-
-  // Only the first step waits 100 ms; the others follow every 10 ms.
-  WAIT_UNTIL_WITHIN(shell.Timer1->interval() == 10, 1000);
-  EXPECT_LT(shell.FadeLevel, 120);
-  WAIT_UNTIL_WITHIN(shell.FadeLevel == 0, 3000);
-  // The last step: the panel at grey 3, the border at grey 252, the caption's colour from it.
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(3, 3, 3));
-  EXPECT_EQ(shell.palette().color(QPalette::Window), QColor(252, 252, 252));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(63, 84, 252));
-  EXPECT_FALSE(shell.Timer1->isActive());
+  WAIT_UNTIL_WITHIN(lastStep >= 0, 5000);
+  // From grey 120 down by 3: 40 steps, levels 120, 117, ..., 3; the border lightens from 135
+  // to 252 and the caption's colour follows it (d div 4, d div 3, d).
+  ASSERT_EQ(steps.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    const int level = 120 - 3 * i;
+    const int d = 255 - level;
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Panel, QColor(level, level, level));
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Border, QColor(d, d, d));
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Caption, QColor(d / 4, d / 3, d));
+    // Only the first step waits 100 ms; the others follow every 10 ms.
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Interval, 10);
+  }
+  EXPECT_EQ(steps.back().Panel, QColor(3, 3, 3));
+  EXPECT_EQ(steps.back().Border, QColor(252, 252, 252));
+  EXPECT_EQ(steps.back().Caption, QColor(63, 84, 252));
   // The splash lingers 200 ms, while the program stays live, then goes for good.
   WAIT_UNTIL_WITHIN(!shell.isVisible(), 2000);
-  WAIT_UNTIL_WITHIN(hidden >= 0, 1000);
-  EXPECT_GE(hidden - lastStep, 180);
-  EXPECT_GE(ticksInPause, 5);
+  EXPECT_GE(clock.elapsed() - lastStep, 180);
+  EXPECT_TRUE(liveInPause);
+  EXPECT_FALSE(timer->isActive());
   EXPECT_TRUE(shell.Window(1)->isVisible());
 }
 

@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -35,6 +34,7 @@
 
 #include "support/export_fixtures.h"
 #include "support/scripted_desktop.h"
+#include "support/work_window.h"
 #include "ui/application_setup.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/work_form.h"
@@ -197,15 +197,16 @@ class PrintEndToEnd : public ::testing::Test {
     ASSERT_TRUE(Scratch->isValid());
     Previous = QDir::currentPath();
     QDir::setCurrent(Scratch->path());
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
+    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Form = WorkWindow(Owned.get());
     Form->resize(800, 600);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     PutSmallGraph(*Form);
-    ASSERT_TRUE(Form->mPrint->isEnabled());
+    ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
   }
   void TearDown() override {
-    Form.reset();
+    Owned.reset();
     QDir::setCurrent(Previous);
     // This run's jobs, also those that arrived too late.
     for (const QString& name : PdfFiles()) {
@@ -228,41 +229,30 @@ class PrintEndToEnd : public ::testing::Test {
     }
   }
 
-  // Answers the header prompt once it shows: text typed over the proposed answer, or after it
-  // when keepProposed.
+  // Answers the header prompt that a print has just opened: text typed over the proposed
+  // answer, or after it when keepProposed.
   void AnswerPrompt(const QString& text, bool keepProposed) {
-    auto* timer = new QTimer(Form.get());
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, text, keepProposed] {
-      if (!Form->VprPanel->isVisible() || Form->Vopros->text() != HeaderQuestion) {
-        return;
-      }
-      timer->stop();
-      timer->deleteLater();
-      Proposed = Form->Otvet->text();
-      Form->Otvet->setFocus();
-      if (keepProposed) {
-        Form->Otvet->end(false);
-      } else {
-        Form->Otvet->selectAll();
-        QTest::keyClick(Form->Otvet, Qt::Key_Delete);
-      }
-      for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, Form->Otvet, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, Form->Otvet, Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
-      }
-      Typed = Form->Otvet->text();
-      QTest::mouseClick(Form->Go, Qt::LeftButton);
-    });
-    timer->start();
+    ASSERT_TRUE(Form.Asking());
+    ASSERT_EQ(Form.Vopros()->text(), HeaderQuestion);
+    QLineEdit* answer = Form.Otvet();
+    Proposed = answer->text();
+    answer->setFocus();
+    if (keepProposed) {
+      answer->end(false);
+    } else {
+      answer->selectAll();
+      QTest::keyClick(answer, Qt::Key_Delete);
+    }
+    WorkWindow::TypeText(answer, text);
+    Typed = answer->text();
+    QTest::mouseClick(Form.Go(), Qt::LeftButton);
   }
 
   // Prints through a menu command and returns the job's page as pixels.
   QImage PrintPage(QAction* command, const QString& typed, bool keepProposed) {
     const QStringList before = PdfFiles();
-    AnswerPrompt(typed, keepProposed);
     command->trigger();
+    AnswerPrompt(typed, keepProposed);
     EXPECT_TRUE(Desk.Messages.empty());
     const std::optional<QString> pdf = WaitForNewPdf(before);
     if (!pdf) {
@@ -296,7 +286,8 @@ class PrintEndToEnd : public ::testing::Test {
   static constexpr double Slack = 3;  // rendered pixels
 
   RecordingDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
   std::unique_ptr<QTemporaryDir> Scratch;
   QString Previous;
   QString Proposed;
@@ -306,14 +297,14 @@ class PrintEndToEnd : public ::testing::Test {
 TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
   SetPdfPrinter(false);
   const QStringList before = PdfFiles();
-  for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
-    if (command == Form->MtrPrint) {
-      Form->mEditProp->trigger();
+  for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
+    if (command == Form.Action("MtrPrint")) {
+      Form.Trigger("mEditProp");
       QApplication::processEvents();
     }
     Desk.Messages.clear();
-    AnswerPrompt(QStringLiteral("x"), false);
     command->trigger();
+    AnswerPrompt(QStringLiteral("x"), false);
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
         << Desk.Messages[0].Text.toStdString();
@@ -325,11 +316,11 @@ TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
 TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
   SetPdfPrinter(true);
   const QString header = QString::fromUtf8("ГРАФ НА БУМАГЕ");
-  const QImage page = PrintPage(Form->mPrint, header, false);
+  const QImage page = PrintPage(Form.Action("mPrint"), header, false);
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(Typed, header);
   const ExpectedPage expected =
-      Expect(page, Typed, QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+      Expect(page, Typed, QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight));
   // The picture's frame runs along its edges.
   const QRect ink = CheckPage(page, expected);
   EXPECT_NEAR(ink.left(), expected.Picture.left(), Slack);
@@ -340,32 +331,32 @@ TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
 
 TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
   SetPdfPrinter(true);
-  Form->mEditProp->trigger();
+  Form.Trigger("mEditProp");
   QApplication::processEvents();
-  ASSERT_TRUE(Form->MtrPrint->isEnabled());
-  const QImage page = PrintPage(Form->MtrPrint, QString(), true);
+  ASSERT_TRUE(Form.Action("MtrPrint")->isEnabled());
+  const QImage page = PrintPage(Form.Action("MtrPrint"), QString(), true);
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(Proposed, Form->MatrixLabel->text());
-  const ExpectedPage expected = Expect(page, Proposed, Form->Matrix->size());
+  EXPECT_EQ(Proposed, Form.MatrixLabel()->text());
+  const ExpectedPage expected = Expect(page, Proposed, Form.Grid()->size());
   // The cells fill the grid control from its top left corner, their lines ending at the last
   // column's and the last row's far edges; the rest of the control prints white.
   const QRect ink = CheckPage(page, expected);
   ASSERT_FALSE(ink.isEmpty());
-  const double scale = expected.Picture.width() / Form->Matrix->width();
+  const double scale = expected.Picture.width() / Form.Grid()->width();
   int cellsWidth = 0;
-  for (int column = 0; column < Form->Matrix->columnCount(); ++column) {
-    cellsWidth += Form->Matrix->columnWidth(column);
+  for (int column = 0; column < Form.Grid()->columnCount(); ++column) {
+    cellsWidth += Form.Grid()->columnWidth(column);
   }
   int cellsHeight = 0;
-  for (int row = 0; row < Form->Matrix->rowCount(); ++row) {
-    cellsHeight += Form->Matrix->rowHeight(row);
+  for (int row = 0; row < Form.Grid()->rowCount(); ++row) {
+    cellsHeight += Form.Grid()->rowHeight(row);
   }
   EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + cellsWidth * scale, scale + Slack);
   EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + cellsHeight * scale, scale + Slack);
   EXPECT_GE(ink.left(), expected.Picture.left() - Slack);
-  EXPECT_LT(ink.left(), expected.Picture.left() + Form->Matrix->columnWidth(0) * scale / 2);
+  EXPECT_LT(ink.left(), expected.Picture.left() + Form.Grid()->columnWidth(0) * scale / 2);
   EXPECT_GE(ink.top(), expected.Picture.top() - Slack);
-  EXPECT_LT(ink.top(), expected.Picture.top() + Form->Matrix->rowHeight(0) * scale / 2);
+  EXPECT_LT(ink.top(), expected.Picture.top() + Form.Grid()->rowHeight(0) * scale / 2);
   // White cells: only grid lines and texts darken the printed cells.
   int dark = 0;
   for (int y = ink.top(); y <= ink.bottom(); ++y) {

@@ -1,8 +1,10 @@
 // TMainForm: the shell. It shows the fading splash, lives in the notification area, keeps the
-// registry of up to ten work windows, and owns help, About and Exit.
+// registry of up to ten work windows, and owns help, About and Exit. The work windows tell it
+// by signals what they need; it connects them as it creates them.
 #pragma once
 
 #include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -11,7 +13,6 @@
 
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
 class QTimer;
 class QLabel;
 class TWorkForm;
@@ -30,32 +31,52 @@ class TMainForm : public QWidget {
   explicit TMainForm(Desktop& desktop, bool showSplash = true);
   ~TMainForm() override;
 
-  void Timer1Timer();
-  void AddTrayIcon();
-  void RemoveTrayIcon();
-  // The tray icon's double click and right click.
-  void TrayDoubleClick();
-  void TrayRightClick();
-  void NewClick();
-  int LowestFreeNumber() const;
-  void WindowClosed(int number);
-  void Form2WinUpClick(int number);
-  void AboutClick();
-  void ExiterClick();
-  // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
-  void CloseProgram();
-  bool FormCloseQuery();
-  void ShowHelp();
-
+  // ---- For tests (controls and menu items are found by their object names) ----
   int WindowCount() const { return WindowRegistry.Count; }
   TWorkForm* Window(int number) const { return WindowRegistry.Windows[number]; }
   bool IsWindowUsed(int number) const { return WindowUsed[number]; }
-  Desktop& Dialogs() { return DesktopServices; }
+  TWorkForm* Current() const { return CurrentWindow; }
+  // The program has been asked to end.
+  bool IsEnding() const { return Ending; }
+  // The help document installed with the program, looked for after the start directory's.
+  void SetInstalledHelp(const QString& path) { InstalledHelp = path; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  void Timer1Timer();
+  // The icon's double click and right click (the desktop's activation reasons).
+  void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+  void NewClick();
+  void AboutClick();
+  void ExiterClick();
+  void ShowHelp();
+
+ private:
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  void TrayDoubleClick();
+  void TrayRightClick();
+  int LowestFreeNumber() const;
+  // A work window's wishes reach the shell through its signals.
+  void ConnectWindow(TWorkForm* window);
+  void WindowClosed(int number);
+  void Form2WinUpClick(int number);
+  // Tells every open window whether it is the last one.
+  void UpdateLastWindow();
+  // The exit of the program after the question; first is the window that asked for it.
+  void ExitProgram(TWorkForm* first);
+  // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
+  void CloseProgram();
+  bool FormCloseQuery();
+
+  Desktop& DesktopServices;
   WindowRegistryRec WindowRegistry;
   TWorkForm* CurrentWindow = nullptr;
   QString StartDirectory;
   int FadeLevel = 120;
+  QString InstalledHelp;
 
   QLabel* ScrPanel = nullptr;
   QTimer* Timer1 = nullptr;
@@ -70,19 +91,6 @@ class TMainForm : public QWidget {
 
   // True once the program has been asked to end (the work windows then close unasked).
   bool Ending = false;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  Desktop& DesktopServices;
   // Windows closed earlier whose number a newer window took; they go with the program.
   std::vector<TWorkForm*> Retired;
 };
-
-// Texts the shell shows: the application title, the tray tip and the About text.
-namespace ShellTexts {
-extern const char* const ApplicationTitle;  // "Дугомер от" + by-line
-extern const char* const TrayTip;
-extern const char* const AboutText;
-}  // namespace ShellTexts

@@ -8,9 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "ui/work/painter_surface.h"
-#include "ui/work/work_form.h"
+#include "ui/work/texts.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ class CellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent), Form(form) {
+MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
+    : QTableWidget(parent), CellEditable(std::move(cellEditable)) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -61,7 +63,7 @@ MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent),
 
   CellEditor = new QLineEdit(viewport());
   CellEditor->setObjectName("MatrixEditor");
-  CellEditor->setAccessibleName(QString::fromUtf8("Значение ячейки матрицы"));
+  CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
   CellEditor->installEventFilter(this);
   setFocusProxy(CellEditor);
@@ -115,7 +117,7 @@ bool MatrixGrid::MoveTo(int col, int row) {
   if (col < FixedCols() || row < FixedRows() || col >= columnCount() || row >= rowCount()) {
     return false;
   }
-  if (!Form->MatrixSelectCell(col, row)) {
+  if (!CellEditable(col, row)) {
     return false;
   }
   if (col == CurrentCol && row == CurrentRow) {
@@ -131,7 +133,7 @@ bool MatrixGrid::MoveTo(int col, int row) {
 
 void MatrixGrid::SettleOnAllowedCell() {
   if (CurrentCol >= FixedCols() && CurrentRow >= FixedRows() && CurrentCol < columnCount() &&
-      CurrentRow < rowCount() && Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
+      CurrentRow < rowCount() && CellEditable(CurrentCol, CurrentRow)) {
     return;
   }
   for (int row = FixedRows(); row < rowCount(); ++row) {
@@ -159,7 +161,7 @@ void MatrixGrid::PlaceEditor() {
   // that the view now refuses (after a change of view or orientation) takes no typing.
   if (!isEnabled() || CurrentCol < FixedCols() || CurrentRow < FixedRows() ||
       CurrentCol >= columnCount() || CurrentRow >= rowCount() ||
-      !Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
+      !CellEditable(CurrentCol, CurrentRow)) {
     CellEditor->hide();
     return;
   }
@@ -182,7 +184,7 @@ void MatrixGrid::EditorEdited(const QString& text) {
   const int col = CurrentCol;
   const int row = CurrentRow;
   SetCell(col, row, text.toStdString());
-  Form->MatrixSetEditText(col, row, text);
+  emit TextEdited(col, row, text);
 }
 
 void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) const {
@@ -196,13 +198,13 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   }
 
   TColor background = RefusedColour;
-  if (Form->PrintingMatrix) {
+  if (Printing) {
     background = clWhite;
   } else if (col < FixedCols() || row < FixedRows()) {
     background = HeaderColour;
   } else if (col == row) {
     background = clNavy;
-  } else if (Form->CellEditable(col, row)) {
+  } else if (CellEditable(col, row)) {
     background = EditableColour;
   }
 
@@ -215,6 +217,11 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   const int y = rect.top() + (DefaultRowHeight - metrics.height()) / 2;
   painter.drawText(x, y + metrics.ascent(), text);
   painter.restore();
+}
+
+void MatrixGrid::SetPrintColours(bool on) {
+  Printing = on;
+  viewport()->update();
 }
 
 bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -246,25 +253,10 @@ bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
   const int col = CurrentCol;
   const int row = CurrentRow;
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Form->MatrixKeyDown(Qt::Key_Return);
-      return true;
-    case Qt::Key_Escape:
-      Form->MatrixKeyDown(Qt::Key_Escape);
-      return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      Form->MatrixKeyDown(Qt::Key_Tab);
       TabMove(event->key() == Qt::Key_Backtab);
       return true;
-    case Qt::Key_Home:
-      Form->MatrixKeyDown(Qt::Key_Home);
-      // When the handler moved to another cell the caret move of the old cell is moot.
-      return col != CurrentCol || row != CurrentRow;
-    case Qt::Key_Delete:
-      Form->MatrixKeyDown(Qt::Key_Delete);
-      return col != CurrentCol || row != CurrentRow;
     case Qt::Key_Up:
       MoveTo(col, row - 1);
       return true;

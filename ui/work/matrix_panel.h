@@ -1,0 +1,61 @@
+// MatrixPanel (MtrPanel): the floating panel that shows one matrix of the graph in its grid
+// under a title, with "Применить" and "Готово". It says what the user did by signals; what the
+// grid shows and what applying it means is the window's business.
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+#include <QString>
+
+#include "ui/work/matrix_grid.h"
+
+class QLabel;
+class QPushButton;
+
+class MatrixPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  MatrixPanel(MatrixGrid::CellTest cellEditable, QWidget* parent);
+
+  // The grid the graph is filled into and read from.
+  MatrixGrid& Grid() { return *Matrix; }
+
+  QString Title() const;
+  void SetTitle(const QString& title);
+
+  // Shows the panel with the grid and "Применить" taking input.
+  void ShowEditable();
+  // Shows the panel read-only (the flows): the grid and "Применить" are off and "Готово" has
+  // the focus.
+  void ShowReadOnly();
+  // Hides the panel; the grid and "Применить" take input again and the title becomes the one
+  // of the weights, the view the panel opens in next.
+  void Close();
+
+  bool IsShown() const { return isVisible(); }
+  // Shown, and the grid may be applied.
+  bool IsApplicable() const;
+
+ signals:
+  void Applied();  // "Применить"
+  void Done();     // "Готово"
+  // The panel was dragged to another place by its title.
+  void Moved();
+
+ private slots:
+  void MtrSetNewClick();
+  void MtrGotovoClick();
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void MatrixLabelMouseDown(QPoint grip);
+
+  QLabel* MatrixLabel = nullptr;
+  MatrixGrid* Matrix = nullptr;
+  QPushButton* MtrSetNew = nullptr;
+  QPushButton* MtrGotovo = nullptr;
+
+  bool Dragging = false;
+  QPoint DragGrip;  // where the title was grabbed, in the panel's coordinates
+};
