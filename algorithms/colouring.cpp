@@ -1,7 +1,8 @@
-// Greedy vertex colouring, and its drawing in the palette colours.
+// Greedy vertex colouring.
+#include "algorithms/colouring.h"
+
 #include <array>
 
-#include "algorithms/vertex_palette.h"
 #include "model/poly_graph.h"
 
 namespace {
@@ -11,12 +12,18 @@ constexpr int ColourFlags = 20;
 
 }  // namespace
 
-int PolyGraph::ColourVertices() {
-  if (VertexCount < 2) {
-    if (VertexCount == 1) {
-      Vertices[0].Pred = 0;
+ColouringResult PolyGraph::ColourVertices() const {
+  ColouringResult result;
+  std::vector<int>& colour = result.Colour;
+  const auto colourAll = [&result, this](int value) {
+    for (int v = 0; v < VertexCount; ++v) {
+      result.Colour.push_back(value);
+      result.Steps.push_back(ColouringStep{v, value});
     }
-    return 1;
+  };
+  if (VertexCount < 2) {
+    colourAll(0);
+    return result;
   }
   // Two vertices count as joined when an arc runs between them in either direction, so that
   // a digraph, too, never ends with an arc between two vertices of one colour.
@@ -53,33 +60,33 @@ int PolyGraph::ColourVertices() {
     }
   }
   if (best < 0.0) {
-    for (int v = 0; v < VertexCount; ++v) {
-      Vertices[v].Pred = 0;
-    }
-    return 1;
+    colourAll(0);
+    return result;
   }
 
-  for (int v = 0; v < VertexCount; ++v) {
-    Vertices[v].Pred = -1;
-  }
-  Vertices[first].Pred = 0;
-  Vertices[second].Pred = 1;
+  const auto give = [&result](int v, int value) {
+    result.Colour[static_cast<std::size_t>(v)] = value;
+    result.Steps.push_back(ColouringStep{v, value});
+  };
+  colour.assign(static_cast<std::size_t>(VertexCount), -1);
+  give(first, 0);
+  give(second, 1);
   int maxColour = 1;
   for (int round = 2; round < VertexCount; ++round) {
     int most = -1;
     int candidate = -1;
     int candidateColour = 0;
     for (int m = 0; m < VertexCount; ++m) {
-      if (Vertices[m].Pred != -1) {
+      if (colour[static_cast<std::size_t>(m)] != -1) {
         continue;
       }
       std::array<bool, ColourFlags> free;
       free.fill(true);
       int count = 0;  // coloured neighbours, not distinct colours
       for (int u = 0; u < VertexCount; ++u) {
-        const int colour = Vertices[u].Pred;
-        if (colour != -1 && joined(u, m)) {
-          free[static_cast<std::size_t>(colour)] = false;
+        const int c = colour[static_cast<std::size_t>(u)];
+        if (c != -1 && joined(u, m)) {
+          free[static_cast<std::size_t>(c)] = false;
           ++count;
         }
       }
@@ -92,19 +99,11 @@ int PolyGraph::ColourVertices() {
         }
       }
     }
-    Vertices[candidate].Pred = candidateColour;
+    give(candidate, candidateColour);
     if (candidateColour > maxColour) {
       maxColour = candidateColour;
     }
   }
-  return maxColour + 1;
-}
-
-void PolyGraph::DrawColouring() {
-  DrawGraph();
-  for (int v = 0; v < VertexCount; ++v) {
-    const int colour = Vertices[v].Pred;
-    const bool known = colour >= 0 && colour < static_cast<int>(VertexPalette.size());
-    DrawVertex(v, known ? VertexPalette[static_cast<std::size_t>(colour)] : VertexFont.Color);
-  }
+  result.Colours = maxColour + 1;
+  return result;
 }

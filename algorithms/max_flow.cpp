@@ -1,4 +1,6 @@
-// Maximum flow (Ford-Fulkerson with breadth-first augmenting paths).
+// Maximum flow (Ford-Fulkerson with breadth-first augmenting paths) and the minimum cut.
+#include "algorithms/max_flow.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -6,11 +8,6 @@
 #include "model/poly_graph.h"
 
 namespace {
-
-// Marks of the breadth-first search.
-constexpr std::uint8_t NotFound = 0;
-constexpr std::uint8_t Queued = 1;
-constexpr std::uint8_t Taken = 2;
 
 // The capacity of the arc (u, v): its weight when that is a legal one, else 0. Values above
 // MaxWeight mean "no arc" and carry nothing.
@@ -21,77 +18,94 @@ std::int64_t Capacity(const PolyGraph& graph, int u, int v) {
 
 // What the pair (u, v) can still take. The flow matrix is skew-symmetric, so for the reverse
 // of an arc that carries flow this is the flow that may be sent back.
-std::int64_t Residual(const PolyGraph& graph, int u, int v) {
-  return Capacity(graph, u, v) - graph.Flows[u][v];
+std::int64_t Residual(const PolyGraph& graph, const ContMatrix& flows, int u, int v) {
+  return Capacity(graph, u, v) - flows[u][v];
+}
+
+// One breadth-first search of the residual network from the source. Each vertex enters the
+// queue once, the lower number first among those found from the same vertex, and the queue
+// is emptied even after the sink is found. Afterwards found tells which vertices the source
+// reaches and pred how.
+void Search(const PolyGraph& graph, const ContMatrix& flows, int source, std::vector<int>& pred,
+            std::vector<bool>& found) {
+  const int n = graph.VertexCount;
+  pred.assign(static_cast<std::size_t>(n), -1);
+  found.assign(static_cast<std::size_t>(n), false);
+  std::vector<int> queue{source};
+  found[static_cast<std::size_t>(source)] = true;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int u = queue[head];
+    for (int v = 0; v < n; ++v) {
+      if (!found[static_cast<std::size_t>(v)] && Residual(graph, flows, u, v) > 0) {
+        found[static_cast<std::size_t>(v)] = true;
+        pred[static_cast<std::size_t>(v)] = u;
+        queue.push_back(v);
+      }
+    }
+  }
+}
+
+// Sends the amount along the path, keeping the flow skew-symmetric.
+void Augment(ContMatrix& flows, const std::vector<int>& path, std::int32_t amount) {
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const int u = path[k - 1];
+    const int v = path[k];
+    flows[u][v] += amount;
+    flows[v][u] -= amount;
+  }
 }
 
 }  // namespace
 
-void PolyGraph::QueuePush(int v) {
-  const auto tail = static_cast<std::size_t>(Target);
-  if (tail >= Queue.size()) {
-    Queue.resize(tail + 1);
+ContMatrix MaxFlowResult::FlowsAfter(std::size_t paths) const {
+  ContMatrix flows;
+  flows.Resize(Flows.Size());
+  for (std::size_t k = 0; k < paths && k < Paths.size(); ++k) {
+    Augment(flows, Paths[k].Path, Paths[k].Amount);
   }
-  Queue[tail] = v;
-  ++Target;
-  Vertices[v].Mark = Queued;
+  return flows;
 }
 
-int PolyGraph::QueuePop() {
-  const auto head = static_cast<std::size_t>(QueueHead);
-  if (QueueHead < 0 || head >= Queue.size()) {
-    return -1;
+MaxFlowResult PolyGraph::MaxFlow(int source, int sink) const {
+  MaxFlowResult result;
+  result.Flows.Resize(VertexCount);
+  if (!Ready || VertexCount < 2 || source == sink || source < 0 || sink < 0 ||
+      source >= VertexCount || sink >= VertexCount) {
+    return result;
   }
-  const int v = Queue[head];
-  ++QueueHead;
-  Vertices[v].Mark = Taken;
-  return v;
-}
+  std::int64_t total = 0;
+  std::vector<int> pred;
+  std::vector<bool> found;
+  for (;;) {
+    Search(*this, result.Flows, source, pred, found);
+    if (!found[static_cast<std::size_t>(sink)]) {
+      break;
+    }
+    const std::vector<int> path = PathTo(pred, sink);
+    std::int64_t d = NoEdge;
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      d = std::min(d, Residual(*this, result.Flows, path[k - 1], path[k]));
+    }
+    const auto amount = static_cast<std::int32_t>(d);
+    Augment(result.Flows, path, amount);
+    total += d;
+    result.Paths.push_back(AugmentingPath{path, amount, total});
+  }
+  result.Value = static_cast<int>(total);
 
-bool PolyGraph::FindAugmentingPath(int source, int sink) {
-  if (source < 0 || source >= VertexCount || sink < 0 || sink >= VertexCount) {
-    return false;
-  }
-  for (int v = 0; v < VertexCount; ++v) {
-    Vertices[v].Mark = NotFound;
-  }
-  QueueHead = 0;
-  Target = 0;
-  QueuePush(source);
-  Vertices[source].Pred = -1;
-  // The queue is emptied even after the sink is found; each vertex enters it once.
-  while (QueueHead != Target) {
-    const int u = QueuePop();
+  // The last search, which no longer reached the sink, found the source side of the cut.
+  MinimumCut& cut = result.Cut;
+  for (int u = 0; u < VertexCount; ++u) {
+    if (!found[static_cast<std::size_t>(u)]) {
+      continue;
+    }
+    cut.SourceSide.push_back(u);
     for (int v = 0; v < VertexCount; ++v) {
-      if (Vertices[v].Mark == NotFound && Residual(*this, u, v) > 0) {
-        QueuePush(v);
-        Vertices[v].Pred = u;
+      if (!found[static_cast<std::size_t>(v)] && Capacity(*this, u, v) > 0) {
+        cut.Arcs.emplace_back(u, v);
+        cut.Capacity += Capacity(*this, u, v);
       }
     }
   }
-  return Vertices[sink].Mark == Taken;
-}
-
-int PolyGraph::MaxFlow(int source, int sink) {
-  std::int64_t total = 0;
-  if (!Ready || VertexCount < 2 || source == sink) {
-    return 0;
-  }
-  Queue.assign(static_cast<std::size_t>(VertexCount + 2), 0);
-  FillMatrix(Flows, 0);
-  while (FindAugmentingPath(source, sink)) {
-    const std::vector<int> walk = WalkBack(*this, sink);
-    std::int64_t d = NoEdge;
-    for (std::size_t k = 1; k < walk.size(); ++k) {
-      d = std::min(d, Residual(*this, walk[k], walk[k - 1]));
-    }
-    for (std::size_t k = 1; k < walk.size(); ++k) {
-      const int u = walk[k];
-      const int v = walk[k - 1];
-      Flows[u][v] = static_cast<std::int32_t>(Flows[u][v] + d);
-      Flows[v][u] = static_cast<std::int32_t>(Flows[v][u] - d);
-    }
-    total += d;
-  }
-  return static_cast<int>(total);
+  return result;
 }

@@ -1,55 +1,145 @@
-// Minimum-cost flow (Busacker-Gowen): flow along cheapest paths with spare capacity.
+// Minimum-cost flow by successive cheapest paths in the residual network (Busacker-Gowen).
+//
+// The residual network has, for every pair (u, v), one step: taking back flow of the arc
+// v -> u at minus its cost where that arc carries flow, otherwise sending along the arc u -> v
+// at its cost while it has capacity left. Taking back is never dearer than sending, since
+// costs are not negative, and it keeps flow from running both ways between two vertices.
+// Costs in the residual network can be negative, so the cheapest path is found by
+// Bellman-Ford; each path sent is a cheapest one, which makes the flow after every path the
+// cheapest of its size.
+#include "algorithms/min_cost_flow.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "algorithms/path_walk.h"
 #include "model/poly_graph.h"
 
-// The caller puts the graph into CostFlowView first, so that ShortestPath measures arcs by
-// cost. Capacities in Weights are lowered as flow is sent, and the costs of used-up arcs
-// become NoEdge: the caller restores the graph afterwards. Flow once sent is never taken back.
-bool PolyGraph::MinCostFlow(int source, int sink, std::int64_t& amount) {
-  if (!Ready || VertexCount < 2 || source < 0 || sink < 0 || source >= VertexCount ||
-      sink >= VertexCount || source == sink) {
-    amount = 0;
-    return false;
+namespace {
+
+// An arc takes part when its weight is a legal capacity and its cost a legal cost.
+bool Usable(const PolyGraph& graph, int u, int v) {
+  const std::int32_t cost = graph.Costs[u][v];
+  return u != v && !PolyGraph::IsMissingWeight(graph.Weights[u][v], true) && cost >= 0 &&
+         cost <= MaxWeight;
+}
+
+struct ResidualStep {
+  std::int64_t Capacity = 0;
+  std::int64_t Cost = 0;
+};
+
+// The step from u to v in the residual network of the flow, if there is one.
+std::optional<ResidualStep> Step(const PolyGraph& graph, const ContMatrix& flows, int u, int v) {
+  if (flows[v][u] > 0) {
+    return ResidualStep{flows[v][u], -std::int64_t{graph.Costs[v][u]}};
   }
-  std::int64_t cost = 0;
-  std::int64_t sent = 0;
-  FillMatrix(Flows, 0);
-  while (amount > sent) {
-    const std::int64_t d = ShortestPath(source, sink);  // the cost of one unit on the path
-    if (Vertices[sink].Mark != 0) {
-      break;  // no path with spare capacity reaches the sink
+  if (Usable(graph, u, v) && flows[u][v] < graph.Weights[u][v]) {
+    return ResidualStep{graph.Weights[u][v] - flows[u][v], graph.Costs[u][v]};
+  }
+  return std::nullopt;
+}
+
+// Sends the amount along the path by the same rule as Step: back along an arc that carries
+// flow the other way, otherwise forward.
+void Send(ContMatrix& flows, const std::vector<int>& path, std::int64_t amount) {
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const int u = path[k - 1];
+    const int v = path[k];
+    if (flows[v][u] > 0) {
+      flows[v][u] -= static_cast<std::int32_t>(amount);
+    } else {
+      flows[u][v] += static_cast<std::int32_t>(amount);
     }
-    const std::vector<int> walk = WalkBack(*this, sink);
-    std::int32_t f = NoEdge;
-    for (std::size_t k = 1; k < walk.size(); ++k) {
-      const std::int32_t capacity = Weights[walk[k]][walk[k - 1]];
-      if (capacity < f) {
-        f = capacity;
+  }
+}
+
+// A cheapest path from the source to the sink, measured in 64 bits; among paths of one cost
+// the one with the fewest steps, so that the paths of one cost are found as a breadth-first
+// search would find them. Empty when the sink cannot be reached.
+std::vector<int> CheapestPathTo(const PolyGraph& graph, const ContMatrix& flows, int source,
+                                int sink, std::int64_t& unitCost) {
+  const auto n = static_cast<std::size_t>(graph.VertexCount);
+  struct Distance {
+    bool Known = false;
+    std::int64_t Cost = 0;
+    int Steps = 0;
+  };
+  std::vector<Distance> dist(n);
+  std::vector<int> pred(n, -1);
+  dist[static_cast<std::size_t>(source)] = Distance{true, 0, 0};
+  // There are no cycles of negative cost, so every cheapest path has fewer than n steps.
+  for (std::size_t round = 1; round < n; ++round) {
+    bool changed = false;
+    for (int u = 0; u < graph.VertexCount; ++u) {
+      const Distance from = dist[static_cast<std::size_t>(u)];
+      if (!from.Known) {
+        continue;
+      }
+      for (int v = 0; v < graph.VertexCount; ++v) {
+        if (v == u || v == source) {
+          continue;
+        }
+        const std::optional<ResidualStep> step = Step(graph, flows, u, v);
+        if (!step) {
+          continue;
+        }
+        Distance& to = dist[static_cast<std::size_t>(v)];
+        const Distance through{true, from.Cost + step->Cost, from.Steps + 1};
+        if (!to.Known || std::tie(through.Cost, through.Steps) < std::tie(to.Cost, to.Steps)) {
+          to = through;
+          pred[static_cast<std::size_t>(v)] = u;
+          changed = true;
+        }
       }
     }
-    if (IsMissingWeight(f, true)) {
+    if (!changed) {
       break;
     }
-    if (sent + f < amount) {
-      sent += f;
-    } else {
-      f = static_cast<std::int32_t>(amount - sent);  // the last path carries what is missing
-      sent = amount;
-    }
-    cost += d * f;
-    for (std::size_t k = 1; k < walk.size(); ++k) {
-      const int u = walk[k];
-      const int v = walk[k - 1];
-      Weights[u][v] -= f;
-      if (Weights[u][v] <= 0) {
-        Costs[u][v] = NoEdge;
-      }
-      Flows[u][v] += f;
-    }
   }
-  const bool complete = amount == sent;
-  amount = cost;
-  return complete;
+  if (!dist[static_cast<std::size_t>(sink)].Known) {
+    return {};
+  }
+  unitCost = dist[static_cast<std::size_t>(sink)].Cost;
+  return PathTo(pred, sink);
+}
+
+}  // namespace
+
+ContMatrix MinCostFlowResult::FlowsAfter(std::size_t paths) const {
+  ContMatrix flows;
+  flows.Resize(Flows.Size());
+  for (std::size_t k = 0; k < paths && k < Paths.size(); ++k) {
+    Send(flows, Paths[k].Path, Paths[k].Amount);
+  }
+  return flows;
+}
+
+MinCostFlowResult PolyGraph::MinCostFlow(int source, int sink, std::int64_t required) const {
+  MinCostFlowResult result;
+  result.Required = required;
+  result.Flows.Resize(VertexCount);
+  if (!Ready || VertexCount < 2 || source < 0 || sink < 0 || source >= VertexCount ||
+      sink >= VertexCount || source == sink) {
+    return result;
+  }
+  while (result.Sent < required) {
+    std::int64_t unitCost = 0;
+    const std::vector<int> path = CheapestPathTo(*this, result.Flows, source, sink, unitCost);
+    if (path.size() < 2) {
+      break;  // the maximum flow is sent
+    }
+    std::int64_t amount = required - result.Sent;
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      amount = std::min(amount, Step(*this, result.Flows, path[k - 1], path[k])->Capacity);
+    }
+    Send(result.Flows, path, amount);
+    result.Sent += amount;
+    result.Cost += unitCost * amount;
+    result.Paths.push_back(CheapestPath{path, unitCost, amount, result.Sent, result.Cost});
+  }
+  result.Complete = result.Sent == required;
+  return result;
 }

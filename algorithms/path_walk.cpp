@@ -1,21 +1,23 @@
-// Walking a recorded path back along the vertices' Pred fields.
+// Walking a recorded path back along a table of predecessors.
 #include "algorithms/path_walk.h"
 
-#include "model/poly_graph.h"
+#include <algorithm>
 
-std::vector<int> WalkBack(const PolyGraph& graph, int v) {
-  std::vector<int> walk;
-  if (v < 0 || v >= graph.VertexCount) {
-    return walk;
+std::vector<int> PathTo(const std::vector<int>& pred, int v) {
+  std::vector<int> path;
+  const int size = static_cast<int>(pred.size());
+  if (v < 0 || v >= size) {
+    return path;
   }
-  walk.push_back(v);
-  for (int step = 0; step < graph.VertexCount; ++step) {
-    const int u = graph.Vertices[v].Pred;
-    if (u < 0 || u >= graph.VertexCount) {
+  path.push_back(v);
+  for (int step = 0; step < size; ++step) {
+    const int u = pred[static_cast<std::size_t>(v)];
+    if (u < 0 || u >= size) {
       break;
     }
-    walk.push_back(u);
+    path.push_back(u);
     v = u;
   }
-  return walk;
+  std::reverse(path.begin(), path.end());
+  return path;
 }

@@ -1,12 +1,10 @@
-// Walking a recorded path back along the vertices' Pred fields.
+// Walking a recorded path back along a table of predecessors.
 #pragma once
 
 #include <vector>
 
-class PolyGraph;
-
-// The vertices met walking Pred back from v, v first, up to the vertex whose Pred is -1. The
-// walk stops at an index outside the graph and takes at most VertexCount steps, so stale or
-// cyclic Pred values (a loaded file sets every Pred to 0) never hang it. An empty list when v
-// itself lies outside the graph.
-std::vector<int> WalkBack(const PolyGraph& graph, int v);
+// The path that ends at v, in the order of travel: walking pred back from v to the vertex
+// whose predecessor is -1, then reversed. The walk stops at an index outside the table and
+// takes at most as many steps as the table has entries, so stale or cyclic entries never hang
+// it. Empty when v itself lies outside the table.
+std::vector<int> PathTo(const std::vector<int>& pred, int v);

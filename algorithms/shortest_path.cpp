@@ -1,17 +1,14 @@
-// Shortest path from the first to the last vertex (Dijkstra), and its drawing.
+// Shortest path from the first to the last vertex (Dijkstra).
+#include "algorithms/shortest_path.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "algorithms/path_walk.h"
 #include "model/poly_graph.h"
-#include "view/drawing_surface.h"
 
 namespace {
-
-// Marks of the search: a tentative vertex and a fixed one.
-constexpr std::uint8_t Tentative = 2;
-constexpr std::uint8_t Fixed = 0;
 
 // A length of NoEdge or more is no path. Sums are formed in 64 bits and anything from NoEdge
 // up is kept as NoEdge, so that arcs with huge costs can neither wrap a sum nor leave a
@@ -31,68 +28,69 @@ std::int32_t PolyGraph::ArcLength(int row, int col) const {
   return DisplayMode < CostView ? weight : Costs[row][col];
 }
 
-int PolyGraph::ShortestPath(int start, int target) {
-  if (!Ready || VertexCount < 2) {
-    return 0;
-  }
-  if (target > VertexCount - 1 || target < 0 || start < 0 || start > VertexCount - 1) {
-    return -1;
-  }
-  for (int v = 0; v < VertexCount; ++v) {
-    if (v == start) {
-      continue;
+ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
+  ShortestPathResult result;
+  result.Target = target;
+  const bool outside =
+      target > VertexCount - 1 || target < 0 || start < 0 || start > VertexCount - 1;
+  if (!Ready || VertexCount < 2 || outside) {
+    // Nothing is computed, so no vertex is shown as unreached; a single vertex is its own
+    // start.
+    for (int v = 0; v < VertexCount; ++v) {
+      result.Reached.push_back(v);
     }
-    Vertices[v].Mark = Tentative;
-    Vertices[v].Dist = CapLength(ArcLength(start, v));
-    Vertices[v].Pred = start;
+    result.Length = Ready && VertexCount >= 2 ? -1 : 0;
+    return result;
   }
-  Target = target;
-  Vertices[start].Mark = Fixed;
-  Vertices[start].Pred = -1;
-  Vertices[start].Dist = 0;
-  Remaining = VertexCount - 1;
+  std::vector<PathLabel>& labels = result.Labels;
+  labels.resize(static_cast<std::size_t>(VertexCount));
+  const auto label = [&labels](int v) -> PathLabel& { return labels[static_cast<std::size_t>(v)]; };
+  for (int v = 0; v < VertexCount; ++v) {
+    if (v != start) {
+      label(v) = PathLabel{CapLength(ArcLength(start, v)), start, false};
+    }
+  }
+  label(start) = PathLabel{0, -1, true};
+  result.Steps.push_back(ShortestPathStep{start, 0, -1, labels});
 
-  int current = start;
-  while (Remaining != 0) {
-    PassMin = NoEdge;
+  // One pass per vertex besides the start. Once no tentative vertex has a finite distance the
+  // remaining passes would change nothing.
+  for (int pass = 1; pass < VertexCount; ++pass) {
+    int current = -1;
+    std::int32_t passMin = NoEdge;
     for (int j = 0; j < VertexCount; ++j) {
-      if (Vertices[j].Mark == Tentative && Vertices[j].Dist < PassMin) {
+      if (!label(j).Permanent && label(j).Dist < passMin) {
         current = j;
-        PassMin = Vertices[j].Dist;
+        passMin = label(j).Dist;
       }
     }
-    Vertices[current].Mark = Fixed;
-    --Remaining;
+    if (current < 0) {
+      break;
+    }
+    label(current).Permanent = true;
     for (int k = 0; k < VertexCount; ++k) {
-      if (Vertices[k].Mark != Tentative) {
+      if (label(k).Permanent) {
         continue;
       }
-      const std::int32_t d =
-          CapLength(std::int64_t{ArcLength(current, k)} + Vertices[current].Dist);
-      if (d < Vertices[k].Dist) {
-        Vertices[k].Dist = d;
-        Vertices[k].Pred = current;
+      const std::int32_t d = CapLength(std::int64_t{ArcLength(current, k)} + label(current).Dist);
+      if (d < label(k).Dist) {
+        label(k).Dist = d;
+        label(k).Pred = current;
       }
     }
+    result.Steps.push_back(ShortestPathStep{current, passMin, label(current).Pred, labels});
   }
-  Total = Vertices[target].Dist;
-  return Total < NoEdge ? Total : 0;
-}
 
-void PolyGraph::DrawPath() {
-  if (Canvas != nullptr) {
-    Canvas->SetFont(LabelFont);
-  }
-  const bool wasUndirected = Undirected;
-  Undirected = false;  // every pair of the path is drawn as an arc pointing to the target
-  if (VertexCount >= 2) {
-    const std::vector<int> walk = WalkBack(*this, Target);
-    for (std::size_t k = 1; k < walk.size(); ++k) {
-      DrawEdge(true, walk[k], walk[k - 1]);
+  std::vector<int> pred;
+  for (int v = 0; v < VertexCount; ++v) {
+    pred.push_back(label(v).Pred);
+    if (label(v).Permanent) {
+      result.Reached.push_back(v);
     }
   }
-  for (int i = 0; i < VertexCount; ++i) {
-    DrawVertex(i, Vertices[i].Mark == Fixed ? clNavy : clGray);
+  if (label(target).Permanent) {
+    result.Length = label(target).Dist;
+    result.Path = PathTo(pred, target);
   }
-  Undirected = wasUndirected;
+  return result;
 }

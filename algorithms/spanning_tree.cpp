@@ -1,53 +1,56 @@
-// Minimum spanning tree (Kruskal's method with component labels), drawn as it is chosen.
+// Minimum spanning tree (Kruskal's method with component labels).
+#include "algorithms/spanning_tree.h"
+
+#include <algorithm>
+#include <tuple>
+
 #include "model/poly_graph.h"
 
-int PolyGraph::SpanningTree() {
-  TreeEdges.clear();
+// Only the cells above the diagonal are read: every edge of an undirected graph, and the arcs
+// of a digraph that run from a lower to a higher vertex number.
+SpanningTreeResult PolyGraph::SpanningTree() const {
+  SpanningTreeResult result;
   if (!Ready || VertexCount == 1) {
-    return 0;
+    return result;
   }
-  for (int v = 0; v < VertexCount; ++v) {
-    Vertices[v].Pred = v;  // every vertex is its own component
-    Vertices[v].Dist = 0;
-  }
-  Total = 0;
-  // One pass more than a tree needs; a pass that finds nothing changes nothing.
-  for (int pass = 0; pass < VertexCount; ++pass) {
-    std::int32_t best = NoEdge;
-    int a = 0;
-    int b = 0;
-    for (int i = 0; i < VertexCount; ++i) {
-      for (int j = i + 1; j < VertexCount; ++j) {
-        if (Vertices[i].Pred != Vertices[j].Pred && Weights[i][j] < best) {
-          a = i;
-          b = j;
-          best = Weights[i][j];
-        }
+  struct Candidate {
+    std::int32_t Weight;
+    int A;
+    int B;
+  };
+  std::vector<Candidate> candidates;
+  for (int i = 0; i < VertexCount; ++i) {
+    for (int j = i + 1; j < VertexCount; ++j) {
+      if (Weights[i][j] < NoEdge) {
+        candidates.push_back({Weights[i][j], i, j});
       }
     }
-    if (best == NoEdge) {
-      continue;
-    }
-    // Each chosen weight is charged once: to b when b has nothing yet, else straight to the
-    // total; the charges of the vertices are added at the end.
-    if (Vertices[b].Dist == 0) {
-      Vertices[b].Dist = best;
-    } else {
-      Total += best;
-    }
-    const std::int32_t old = Vertices[b].Pred;
-    const std::int32_t merged = Vertices[a].Pred;
-    for (int k = 0; k < VertexCount; ++k) {
-      if (Vertices[k].Pred == old) {
-        Vertices[k].Pred = merged;
-      }
-    }
-    TreeEdges.emplace_back(a, b);
-    DrawEdge(true, a, b);
   }
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+    return std::tie(x.Weight, x.A, x.B) < std::tie(y.Weight, y.A, y.B);
+  });
+
+  std::vector<int>& component = result.Component;
   for (int v = 0; v < VertexCount; ++v) {
-    DrawVertex(v, VertexFont.Color);
-    Total += Vertices[v].Dist;
+    component.push_back(v);  // every vertex is its own component
   }
-  return Total;
+  std::int64_t weight = 0;
+  const auto treeEdges = static_cast<std::size_t>(VertexCount - 1);
+  for (const Candidate& c : candidates) {
+    if (result.Edges.size() == treeEdges) {
+      break;
+    }
+    const int old = component[static_cast<std::size_t>(c.B)];
+    const int merged = component[static_cast<std::size_t>(c.A)];
+    const bool taken = old != merged;
+    if (taken) {
+      // The component of b takes the label of the component of a.
+      std::replace(component.begin(), component.end(), old, merged);
+      result.Edges.emplace_back(c.A, c.B);
+      weight += c.Weight;
+    }
+    result.Steps.push_back(TreeStep{{c.A, c.B}, c.Weight, taken, weight});
+  }
+  result.Weight = static_cast<int>(weight);
+  return result;
 }

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "algorithms/colouring.h"
+#include "algorithms/max_flow.h"
+#include "algorithms/min_cost_flow.h"
+#include "algorithms/shortest_path.h"
+#include "algorithms/spanning_tree.h"
 #include "model/poly_graph.h"
 #include "view/null_surface.h"
 
@@ -44,9 +49,7 @@ void BM_ShortestPathAndDrawing(benchmark::State& state) {
   NullSurface surface;
   PolyGraph g = CompleteGraph(&surface, false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ShortestPath(0, MaxVertices - 1));
-    g.ClearPicture();
-    g.DrawPath();
+    g.DrawPath(g.ShortestPath(0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_ShortestPathAndDrawing);
@@ -59,6 +62,15 @@ void BM_SpanningTree(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpanningTree);
+
+void BM_SpanningTreeAndDrawing(benchmark::State& state) {
+  NullSurface surface;
+  PolyGraph g = CompleteGraph(&surface, true);
+  for (auto _ : state) {
+    g.DrawSpanningTree(g.SpanningTree());
+  }
+}
+BENCHMARK(BM_SpanningTreeAndDrawing);
 
 void BM_ColourVertices(benchmark::State& state) {
   NullSurface surface;
@@ -73,8 +85,7 @@ void BM_ColourVerticesAndDrawing(benchmark::State& state) {
   NullSurface surface;
   PolyGraph g = CompleteGraph(&surface, true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ColourVertices());
-    g.DrawColouring();
+    g.DrawColouring(g.ColourVertices());
   }
 }
 BENCHMARK(BM_ColourVerticesAndDrawing);
@@ -88,21 +99,13 @@ void BM_MaxFlow(benchmark::State& state) {
 }
 BENCHMARK(BM_MaxFlow);
 
-// The graph's capacities and costs are put back before every run, as the window does by
-// reading its backup; that copy is part of the figure.
+// The maximum flow is required, so that every cheapest path up to the last is sent.
 void BM_MinCostFlow(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
-  const int maximum = g.MaxFlow(0, MaxVertices - 1);
-  g.DisplayMode = CostFlowView;
-  const ContMatrix weights = g.Weights;
-  const ContMatrix costs = g.Costs;
+  const PolyGraph g = CompleteGraph(&surface, false);
+  const int maximum = g.MaxFlow(0, MaxVertices - 1).Value;
   for (auto _ : state) {
-    g.Weights = weights;
-    g.Costs = costs;
-    std::int64_t amount = maximum;
-    benchmark::DoNotOptimize(g.MinCostFlow(0, MaxVertices - 1, amount));
-    benchmark::DoNotOptimize(amount);
+    benchmark::DoNotOptimize(g.MinCostFlow(0, MaxVertices - 1, maximum));
   }
 }
 BENCHMARK(BM_MinCostFlow);

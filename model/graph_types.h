@@ -13,6 +13,7 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clBlack = 0x000000;
+constexpr TColor clRed = 0x0000FF;
 
 // Marks a missing arc; the algorithms also use it as infinity.
 constexpr std::int32_t NoEdge = 214748364;  // $0CCCCCCC
@@ -54,12 +55,10 @@ struct FontSpec {
   bool operator==(const FontSpec& other) const = default;
 };
 
+// A vertex: its centre on the picture.
 struct VertexRec {
   std::int32_t X = 0;
   std::int32_t Y = 0;
-  std::uint8_t Mark = 0;
-  std::int32_t Dist = 0;
-  std::int32_t Pred = 0;
   bool operator==(const VertexRec& other) const = default;
 };
 

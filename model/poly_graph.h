@@ -1,19 +1,28 @@
-// PolyGraph: one graph document with everything that drawing, picking, the algorithms and
-// the work window read and write. Its operations are defined in the folder of their
-// subsystem: structure in model/poly_graph.cpp, files in model/tgr_file.cpp, grid transfer in
-// model/grid_transfer.cpp, drawing in view/rendering.cpp, picking in view/picking.cpp, and each
-// algorithm in algorithms/.
+// PolyGraph: one graph document with everything that drawing, picking and the work window
+// read and write. Its operations are defined in the folder of their subsystem: structure in
+// model/poly_graph.cpp, files in model/tgr_file.cpp, grid transfer in model/grid_transfer.cpp,
+// drawing in view/rendering.cpp and view/result_drawing.cpp, picking in view/picking.cpp, and
+// each algorithm in algorithms/. An algorithm changes nothing in the graph: it returns its
+// result as a value (declared in its header in algorithms/), which the window and the console
+// report read and view/ draws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "model/graph_types.h"
 
 class DrawingSurface;
 class StringGrid;
+struct ShortestPathResult;
+struct SpanningTreeResult;
+struct ColouringResult;
+struct MaxFlowResult;
+struct MinCostFlowResult;
+
+// Asks a result drawing for the picture of the finished run.
+inline constexpr std::size_t AllSteps = static_cast<std::size_t>(-1);
 
 class PolyGraph {
  public:
@@ -62,37 +71,47 @@ class PolyGraph {
   void MoveVertex(int x, int y, int v);
   bool PickEdge(Point q);
 
+  // ---- Results drawn (view/result_drawing.cpp) ----
+  // Each draws a whole picture: the state after the first `steps` steps of the run, or, with
+  // AllSteps or any count from the number of steps up, what the command draws for the
+  // finished run.
+  // The permanent vertices with the arcs from their predecessors, and the current distance
+  // beside every vertex; finished: the path, reached vertices navy, the others gray.
+  void DrawPath(const ShortestPathResult& result, std::size_t steps = AllSteps);
+  // The edges taken so far and, dimmed, the last one refused; then the vertices.
+  void DrawSpanningTree(const SpanningTreeResult& result, std::size_t steps = AllSteps);
+  // The whole graph, the vertices coloured so far in their palette colours.
+  void DrawColouring(const ColouringResult& result, std::size_t steps = AllSteps);
+  // The flow after the first `steps` augmenting paths, in the flow view.
+  void DrawMaxFlow(const MaxFlowResult& result, std::size_t steps = AllSteps);
+  // The finished flow with its minimum cut marked: the cut arcs dashed red, the vertices of
+  // the source side red.
+  void DrawMinimumCut(const MaxFlowResult& result);
+  // The flow after the first `steps` cheapest paths, in the cost flow view.
+  void DrawMinCostFlow(const MinCostFlowResult& result, std::size_t steps = AllSteps);
+
   // ---- Algorithms (algorithms/*.cpp) ----
   std::int32_t ArcLength(int row, int col) const;
-  int ShortestPath(int start, int target);
-  void DrawPath();
-  int SpanningTree();
-  int ColourVertices();
-  void DrawColouring();
-  void QueuePush(int v);
-  int QueuePop();
-  bool FindAugmentingPath(int source, int sink);
-  int MaxFlow(int source, int sink);
-  // amount: the required flow on entry, the exact total cost of what was sent on return.
-  bool MinCostFlow(int source, int sink, std::int64_t& amount);
+  // From start to target, arcs measured by ArcLength.
+  ShortestPathResult ShortestPath(int start, int target) const;
+  SpanningTreeResult SpanningTree() const;
+  ColouringResult ColourVertices() const;
+  MaxFlowResult MaxFlow(int source, int sink) const;
+  // A flow of the required amount at least cost, or the maximum flow at its least cost when
+  // the required amount is more.
+  MinCostFlowResult MinCostFlow(int source, int sink, std::int64_t required) const;
 
   // ---- Fields, in declaration order ----
   DrawingSurface* Canvas = nullptr;
   VertexTable Vertices;
   ContMatrix Weights;
-  IntArray Queue;
   ContMatrix Flows;
   ContMatrix Costs;
   std::uint8_t VertexRadius = 0;
   std::int32_t ImageWidth = 0;
   std::int32_t ImageHeight = 0;
-  std::int32_t Remaining = 0;
-  std::int32_t PassMin = 0;
-  std::int32_t Target = 0;
-  std::int32_t QueueHead = 0;
   std::int32_t VertexCount = 0;
   std::int32_t EdgeCount = 0;
-  std::int32_t Total = 0;
   std::int32_t SelFirst = 0;
   std::int32_t SelSecond = 0;
   bool Undirected = false;
@@ -106,10 +125,6 @@ class PolyGraph {
   FontSpec LabelFont;
   TColor BackColor = 0;
   TColor FrameColor = 0;
-
-  // Results kept beside the fields so that the window and the report read the same
-  // computation: the edges chosen by the last SpanningTree, in the order chosen.
-  std::vector<std::pair<int, int>> TreeEdges;
 };
 
 // The signed distance from q to the segment a-b, measured to an end near the ends.

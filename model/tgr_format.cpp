@@ -266,7 +266,6 @@ void ApplyTgr(const TgrContents& file, PolyGraph& graph) {
   graph.Undirected = file.Undirected;
   graph.SetVertexCount(file.VertexCount);
   for (int v = 0; v < file.VertexCount; ++v) {
-    graph.Vertices[v].Pred = 0;
     graph.Vertices[v].X = file.Positions[static_cast<std::size_t>(v)].x;
     graph.Vertices[v].Y = file.Positions[static_cast<std::size_t>(v)].y;
   }

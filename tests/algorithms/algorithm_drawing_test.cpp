@@ -1,10 +1,16 @@
-// What the path, tree and colouring drawings put on the picture.
+// What the drawings of the algorithms' results put on the picture: the finished run as its
+// command shows it, the state after some of its steps, and the minimum cut.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "algorithm_graphs.h"
+#include "algorithms/colouring.h"
+#include "algorithms/max_flow.h"
+#include "algorithms/min_cost_flow.h"
+#include "algorithms/shortest_path.h"
+#include "algorithms/spanning_tree.h"
 #include "algorithms/vertex_palette.h"
 #include "view/recording_surface.h"
 
@@ -69,8 +75,9 @@ int BarbsAt(const RecordingSurface& surface, Point head) {
 TEST(DrawPath, DrawsThePathArcsHighlightedAndLeavesTheDirectArcOut) {
   RecordingSurface surface;
   PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
-  ASSERT_EQ(g.ShortestPath(0, 2), 5);
-  g.DrawPath();
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  ASSERT_EQ(r.Length, 5);
+  g.DrawPath(r);
   for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
     const std::vector<SurfaceCall> shafts = surface.LinesBetween(Centre(g, a), Centre(g, b));
     ASSERT_EQ(shafts.size(), 1u) << a << "-" << b << "\n" << surface.Dump();
@@ -89,8 +96,9 @@ TEST(DrawPath, UnreachedVerticesAreGray) {
   RecordingSurface surface;
   const std::int32_t half = NoEdge / 2 + 1;
   PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, half}, {2, 3, half}});
-  ASSERT_EQ(g.ShortestPath(0, 2), 0);
-  g.DrawPath();
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  ASSERT_EQ(r.Length, 0);
+  g.DrawPath(r);
   EXPECT_TRUE(surface.Lines().empty()) << surface.Dump();
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clNavy, clGray}));
 }
@@ -98,8 +106,9 @@ TEST(DrawPath, UnreachedVerticesAreGray) {
 TEST(DrawPath, AnUndirectedPathGetsArrowsTowardsTheTargetAndStaysUndirected) {
   RecordingSurface surface;
   PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
-  ASSERT_EQ(g.ShortestPath(0, 2), 2);
-  g.DrawPath();
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  ASSERT_EQ(r.Length, 2);
+  g.DrawPath(r);
   EXPECT_TRUE(g.Undirected);
   EXPECT_EQ(BarbsAt(surface, Centre(g, 2)), 2) << surface.Dump();
   EXPECT_EQ(BarbsAt(surface, Centre(g, 3)), 2);
@@ -108,25 +117,39 @@ TEST(DrawPath, AnUndirectedPathGetsArrowsTowardsTheTargetAndStaysUndirected) {
 
 TEST(DrawPath, EndsOnStaleOrCyclicPredecessors) {
   RecordingSurface surface;
-  // A single vertex after a load: Pred 0 points at itself.
+  // A single vertex: nothing was computed, no arc is drawn and the vertex is navy.
   PolyGraph one = MakeGraph(&surface, 1, false, {});
-  one.Vertices[0].Pred = 0;
-  one.Target = 0;
-  one.DrawPath();
+  one.DrawPath(one.ShortestPath(0, 0));
   EXPECT_TRUE(surface.Lines().empty());
+  EXPECT_EQ(OutlineColours(surface, one), (std::vector<TColor>{clNavy}));
 
+  // A result whose predecessors run in a circle must still be drawn to its end.
   PolyGraph g = MakeGraph(&surface, 3, false, {{2, 3, 1}, {3, 2, 1}});
-  g.Vertices[1].Pred = 2;
-  g.Vertices[2].Pred = 1;
-  g.Target = 2;
-  g.DrawPath();  // must return
+  ShortestPathResult cyclic;
+  cyclic.Target = 2;
+  cyclic.Labels = {PathLabel{0, -1, true}, PathLabel{1, 2, true}, PathLabel{1, 1, true}};
+  g.DrawPath(cyclic);  // must return
   EXPECT_EQ(OutlineColours(surface, g).size(), 3u);
+}
+
+// An unreached target keeps the start as its predecessor: the pair is drawn when an arc joins
+// it either way.
+TEST(DrawPath, AnUnreachedTargetShowsTheArcToTheStartIfThereIsOne) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 2, false, {{2, 1, 4}});
+  const ShortestPathResult r = g.ShortestPath(0, 1);
+  ASSERT_EQ(r.Length, 0);
+  g.DrawPath(r);
+  EXPECT_EQ(surface.LinesBetween(Centre(g, 1), Centre(g, 2)).size(), 1u) << surface.Dump();
+  EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clGray}));
 }
 
 TEST(SpanningTreeDrawing, DrawsEachChosenEdgeWhenChosenThenTheVertices) {
   RecordingSurface surface;
   PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 4}, {2, 3, 1}, {1, 3, 2}});
-  ASSERT_EQ(g.SpanningTree(), 3);
+  const SpanningTreeResult r = g.SpanningTree();
+  ASSERT_EQ(r.Weight, 3);
+  g.DrawSpanningTree(r);
   const int first = LineIndex(surface, g, 2, 3);
   const int second = LineIndex(surface, g, 1, 3);
   ASSERT_GE(first, 0) << surface.Dump();
@@ -138,20 +161,244 @@ TEST(SpanningTreeDrawing, DrawsEachChosenEdgeWhenChosenThenTheVertices) {
   }
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clNavy, clNavy}));
 
+  // A single vertex: the frame alone, not even the vertex.
   RecordingSurface lonely;
   PolyGraph one = MakeGraph(&lonely, 1, true, {});
-  EXPECT_EQ(one.SpanningTree(), 0);
-  EXPECT_TRUE(lonely.Calls().empty());
+  const SpanningTreeResult none = one.SpanningTree();
+  EXPECT_EQ(none.Weight, 0);
+  EXPECT_TRUE(lonely.Calls().empty()) << "computing draws nothing";
+  one.DrawSpanningTree(none);
+  EXPECT_TRUE(lonely.Ellipses().empty()) << lonely.Dump();
+  EXPECT_TRUE(lonely.Lines().empty());
 }
 
 TEST(DrawColouring, DrawsTheWholeGraphThenEachVertexInItsColour) {
   RecordingSurface surface;
   PolyGraph g = MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
-  ASSERT_EQ(g.ColourVertices(), 3);
-  g.DrawColouring();
+  const ColouringResult r = g.ColourVertices();
+  ASSERT_EQ(r.Colours, 3);
+  g.DrawColouring(r);
   EXPECT_GE(LineIndex(surface, g, 1, 2), 0) << "the edges are drawn";
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{VertexPalette[0], VertexPalette[1],
                                                              VertexPalette[2], VertexPalette[0]}));
+}
+
+// What one drawing puts on a fresh surface.
+template <typename Draw>
+std::string Drawn(RecordingSurface& surface, Draw draw) {
+  surface = RecordingSurface();
+  draw();
+  return surface.Dump();
+}
+
+// Barbs of an arrowhead at the head vertex drawn in the colour.
+int BarbsAt(const RecordingSurface& surface, Point head, TColor colour) {
+  int barbs = 0;
+  for (const SurfaceCall& line : surface.Lines()) {
+    const double d = std::hypot(line.X2 - head.x, line.Y2 - head.y);
+    if (line.Pen.Color == colour && d > 11.5 && d < 14.5) {
+      ++barbs;
+    }
+  }
+  return barbs;
+}
+
+// The colour of the texts drawn with exactly this text, in call order.
+std::vector<TColor> TextColours(const RecordingSurface& surface, const std::string& text) {
+  std::vector<TColor> colours;
+  for (const SurfaceCall& call : surface.TextsOf(text)) {
+    colours.push_back(call.Font.Color);
+  }
+  return colours;
+}
+
+TEST(ResultDrawing, TheLastStepDrawsWhatTheFinishedRunDraws) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, false,
+                          {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const ShortestPathResult path = g.ShortestPath(0, 3);
+  const SpanningTreeResult tree = g.SpanningTree();
+  const ColouringResult colouring = g.ColourVertices();
+  const MaxFlowResult flow = g.MaxFlow(0, 3);
+  const MinCostFlowResult cheapest = g.MinCostFlow(0, 3, 7);
+  ASSERT_EQ(cheapest.Paths.size(), 4u);
+  EXPECT_EQ(Drawn(surface, [&] { g.DrawPath(path, path.Steps.size()); }),
+            Drawn(surface, [&] { g.DrawPath(path); }));
+  EXPECT_EQ(Drawn(surface, [&] { g.DrawSpanningTree(tree, tree.Steps.size()); }),
+            Drawn(surface, [&] { g.DrawSpanningTree(tree); }));
+  EXPECT_EQ(Drawn(surface, [&] { g.DrawColouring(colouring, colouring.Steps.size()); }),
+            Drawn(surface, [&] { g.DrawColouring(colouring); }));
+  EXPECT_EQ(Drawn(surface, [&] { g.DrawMaxFlow(flow, flow.Paths.size()); }),
+            Drawn(surface, [&] { g.DrawMaxFlow(flow); }));
+  EXPECT_EQ(Drawn(surface, [&] { g.DrawMinCostFlow(cheapest, cheapest.Paths.size()); }),
+            Drawn(surface, [&] { g.DrawMinCostFlow(cheapest); }));
+}
+
+// The finished flows are drawn as the flow views have always drawn them: the whole graph with
+// its flows; the graph's own flows and view come back afterwards.
+TEST(ResultDrawing, FinishedFlowsAreTheGraphInItsFlowView) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, false,
+                          {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const PolyGraph before = g;
+  const MaxFlowResult flow = g.MaxFlow(0, 3);
+  const MinCostFlowResult cheapest = g.MinCostFlow(0, 3, 5);
+  const std::string maxDrawn = Drawn(surface, [&] { g.DrawMaxFlow(flow); });
+  const std::string costDrawn = Drawn(surface, [&] { g.DrawMinCostFlow(cheapest); });
+  EXPECT_EQ(g.Flows, before.Flows);
+  EXPECT_EQ(g.DisplayMode, WeightsView);
+
+  g.Flows = flow.Flows;
+  g.DisplayMode = FlowView;
+  EXPECT_EQ(maxDrawn, Drawn(surface, [&] { g.DrawGraph(); }));
+  g.Flows = cheapest.Flows;
+  g.DisplayMode = CostFlowView;
+  EXPECT_EQ(costDrawn, Drawn(surface, [&] { g.DrawGraph(); }));
+  EXPECT_NE(surface.FindText("1(4)"), nullptr) << "one unit along 1 -> 3\n" << surface.Dump();
+}
+
+TEST(ResultDrawing, ShortestPathStepShowsPermanentVerticesAndCurrentLabels) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  ASSERT_EQ(r.Steps.size(), 3u);
+
+  // After the start: both neighbours labelled from it, dimmed; only the start navy.
+  Drawn(surface, [&] { g.DrawPath(r, 1); });
+  for (int v : {2, 3}) {
+    const std::vector<SurfaceCall> arc = surface.LinesBetween(Centre(g, 1), Centre(g, v));
+    ASSERT_EQ(arc.size(), 1u) << v << "\n" << surface.Dump();
+    EXPECT_EQ(arc[0].Pen.Color, clGray);
+    EXPECT_EQ(arc[0].Pen.Style, PenStyle::psDash);
+  }
+  EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clGray, clGray}));
+  EXPECT_EQ(TextColours(surface, "7"), (std::vector<TColor>{clGray, clGray}))
+      << "the label of the edge and the distance beside vertex 3";
+  EXPECT_TRUE(g.Undirected);
+
+  // After vertex 2: its arc highlighted, vertex 3 now labelled 5 from 2, the arc 1 -> 3 gone.
+  Drawn(surface, [&] { g.DrawPath(r, 2); });
+  const std::vector<SurfaceCall> fixed = surface.LinesBetween(Centre(g, 1), Centre(g, 2));
+  ASSERT_EQ(fixed.size(), 1u);
+  EXPECT_EQ(fixed[0].Pen.Color, clBlue);
+  EXPECT_EQ(fixed[0].Pen.Width, 2);
+  EXPECT_TRUE(surface.LinesBetween(Centre(g, 1), Centre(g, 3)).empty()) << surface.Dump();
+  EXPECT_EQ(surface.LinesBetween(Centre(g, 2), Centre(g, 3)).size(), 1u);
+  EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clNavy, clGray}));
+  const SurfaceCall* note = surface.FindText("5");
+  ASSERT_NE(note, nullptr);
+  EXPECT_LT(note->X1, Centre(g, 3).x + 20) << "beside vertex 3";
+  EXPECT_GT(note->X1, Centre(g, 3).x);
+
+  // Before any step nothing is known.
+  Drawn(surface, [&] { g.DrawPath(r, 0); });
+  EXPECT_TRUE(surface.Lines().empty());
+  EXPECT_EQ(surface.TextsOf("∞").size(), 3u);
+}
+
+TEST(ResultDrawing, SpanningTreeStepShowsTheTreeSoFarAndTheEdgeRefused) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
+  const SpanningTreeResult r = g.SpanningTree();
+  ASSERT_EQ(r.Steps.size(), 4u);
+  ASSERT_FALSE(r.Steps[2].Taken);
+
+  Drawn(surface, [&] { g.DrawSpanningTree(r, 2); });
+  EXPECT_EQ(surface.Lines().size(), 2u) << surface.Dump();
+  EXPECT_EQ(LineIndex(surface, g, 1, 3), -1);
+
+  Drawn(surface, [&] { g.DrawSpanningTree(r, 3); });
+  const std::vector<SurfaceCall> refused = surface.LinesBetween(Centre(g, 1), Centre(g, 3));
+  ASSERT_EQ(refused.size(), 1u) << surface.Dump();
+  EXPECT_EQ(refused[0].Pen.Style, PenStyle::psDash);
+  EXPECT_EQ(surface.LinesBetween(Centre(g, 1), Centre(g, 2))[0].Pen.Width, 2);
+  EXPECT_EQ(LineIndex(surface, g, 3, 4), -1);
+}
+
+TEST(ResultDrawing, ColouringStepColoursTheVerticesSoFar) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
+  const ColouringResult r = g.ColourVertices();
+  Drawn(surface, [&] { g.DrawColouring(r, 2); });
+  EXPECT_EQ(OutlineColours(surface, g),
+            (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clNavy, clNavy}));
+}
+
+TEST(ResultDrawing, FlowStepShowsTheFlowAfterThosePaths) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  const MaxFlowResult r = g.MaxFlow(0, 3);
+  ASSERT_EQ(r.Paths.size(), 2u);
+  Drawn(surface, [&] { g.DrawMaxFlow(r, 1); });
+  EXPECT_EQ(BarbsAt(surface, Centre(g, 2)), 2) << surface.Dump();
+  EXPECT_EQ(BarbsAt(surface, Centre(g, 4)), 2);
+  EXPECT_EQ(BarbsAt(surface, Centre(g, 3)), 0) << "1 -> 3 carries nothing yet";
+  Drawn(surface, [&] { g.DrawMaxFlow(r, 0); });
+  EXPECT_TRUE(surface.Lines().empty());
+
+  // The cheapest paths of the crossed network: the first fills 1 -> 2 -> 3 -> 4 with 3.
+  PolyGraph crossed = MakeGraph(
+      &surface, 4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const MinCostFlowResult cheapest = crossed.MinCostFlow(0, 3, 7);
+  Drawn(surface, [&] { crossed.DrawMinCostFlow(cheapest, 1); });
+  for (const char* label : {"3(2)", "3(1)", "3(3)"}) {
+    EXPECT_NE(surface.FindText(label), nullptr) << label << "\n" << surface.Dump();
+  }
+  EXPECT_EQ(surface.FindText("3(4)"), nullptr);
+}
+
+TEST(ResultDrawing, TheMinimumCutIsMarked) {
+  RecordingSurface surface;
+  PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  g.SelFirst = 4 - 1;
+  const MaxFlowResult r = g.MaxFlow(0, 3);
+  ASSERT_EQ(r.Cut.Arcs.size(), 2u);  // 1 -> 3 and 2 -> 4, both carrying 2
+  Drawn(surface, [&] { g.DrawMinimumCut(r); });
+  for (auto [a, b] : {std::pair{1, 3}, std::pair{2, 4}}) {
+    const std::vector<SurfaceCall> shafts = surface.LinesBetween(Centre(g, a), Centre(g, b));
+    ASSERT_EQ(shafts.size(), 1u) << a << " -> " << b << "\n" << surface.Dump();
+    EXPECT_EQ(shafts[0].Pen.Color, clRed);
+    EXPECT_EQ(shafts[0].Pen.Style, PenStyle::psDash);
+    EXPECT_EQ(shafts[0].Pen.Width, 1);
+    EXPECT_EQ(shafts[0].From(), Centre(g, a)) << "drawn from the tail";
+    EXPECT_EQ(BarbsAt(surface, Centre(g, b), clRed), 2);
+  }
+  // The other flow arcs stay as the flow view draws them.
+  for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
+    const std::vector<SurfaceCall> shafts = surface.LinesBetween(Centre(g, a), Centre(g, b));
+    ASSERT_EQ(shafts.size(), 1u) << a << " -> " << b;
+    EXPECT_EQ(shafts[0].Pen.Color, clBlue);
+  }
+  // The flows of 1 -> 2 and 3 -> 4, the number of vertex 2, the flows of the cut arcs, and
+  // vertex 2 again on the source side.
+  EXPECT_EQ(TextColours(surface, "2"),
+            (std::vector<TColor>{clBlue, clBlue, clNavy, clRed, clRed, clRed}));
+  EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clRed, clRed, clNavy, clBlue}))
+      << "the source side red, the selected vertex as the picture shows it";
+  EXPECT_EQ(g.DisplayMode, WeightsView);
+}
+
+// A result kept from before the graph lost vertices draws only what still fits the graph.
+TEST(ResultDrawing, AResultOfALargerGraphDrawsWhatFits) {
+  RecordingSurface surface;
+  const PolyGraph larger = MakeGraph(
+      &surface, 4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const ShortestPathResult path = larger.ShortestPath(0, 3);
+  const SpanningTreeResult tree = larger.SpanningTree();
+  const ColouringResult colouring = larger.ColourVertices();
+  const MaxFlowResult flow = larger.MaxFlow(0, 3);
+  const MinCostFlowResult cheapest = larger.MinCostFlow(0, 3, 7);
+  PolyGraph g = MakeGraph(&surface, 2, false, {{1, 2, 4, 2}});
+  for (std::size_t steps : {std::size_t{1}, std::size_t{2}, AllSteps}) {
+    g.DrawPath(path, steps);
+    g.DrawSpanningTree(tree, steps);
+    g.DrawColouring(colouring, steps);
+    g.DrawMaxFlow(flow, steps);
+    g.DrawMinCostFlow(cheapest, steps);
+  }
+  g.DrawMinimumCut(flow);
+  EXPECT_EQ(g.Flows.Size(), 2);
+  EXPECT_EQ(g.VertexCount, 2);
 }
 
 }  // namespace

@@ -44,14 +44,11 @@ inline PolyGraph MakeGraph(DrawingSurface* surface, int n, bool undirected,
   return graph;
 }
 
-// The Pred walk from the last vertex back to the first, numbered from 1 and put in the order
-// of travel.
-inline std::vector<int> RecordedPath(const PolyGraph& graph) {
-  std::vector<int> path;
-  int v = graph.VertexCount - 1;
-  for (int step = 0; v >= 0 && step <= graph.VertexCount; ++step) {
-    path.insert(path.begin(), v + 1);
-    v = graph.Vertices[v].Pred;
+// Vertices numbered from 1, as the user sees them.
+inline std::vector<int> Shown(const std::vector<int>& vertices) {
+  std::vector<int> shown;
+  for (const int v : vertices) {
+    shown.push_back(v + 1);
   }
-  return path;
+  return shown;
 }

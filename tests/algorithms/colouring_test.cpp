@@ -1,9 +1,11 @@
-// Greedy vertex colouring: the colour numbers left in Pred and the number of colours.
+// Greedy vertex colouring: the colour numbers, the number of colours and the order in which
+// the vertices were coloured.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "algorithm_graphs.h"
+#include "algorithms/colouring.h"
 #include "algorithms/vertex_palette.h"
 
 namespace {
@@ -15,6 +17,7 @@ struct ColouringCase {
   std::vector<Arc> arcs;
   int colours;
   std::vector<int> colour;  // per vertex
+  std::vector<int> order;   // the vertices in the order coloured, numbered from 1
 };
 
 std::vector<Arc> Complete(int n) {
@@ -27,47 +30,81 @@ std::vector<Arc> Complete(int n) {
   return arcs;
 }
 
-TEST(ColourVertices, ColoursTheWorkedExamples) {
+TEST(ColourVertices, ColoursTheWorkedExamplesInTheirOrder) {
   const ColouringCase cases[] = {
-      {"no arcs", 4, true, {}, 1, {0, 0, 0, 0}},
-      {"single edge", 3, true, {{1, 2, 5}}, 2, {0, 1, 0}},
-      {"triangle", 3, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}}, 3, {0, 1, 2}},
-      {"square", 4, true, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}}, 2, {0, 1, 0, 1}},
-      {"complete ten", 10, true, Complete(10), 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"no arcs", 4, true, {}, 1, {0, 0, 0, 0}, {1, 2, 3, 4}},
+      {"single edge", 3, true, {{1, 2, 5}}, 2, {0, 1, 0}, {1, 2, 3}},
+      {"triangle", 3, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}}, 3, {0, 1, 2}, {1, 2, 3}},
+      {"square",
+       4,
+       true,
+       {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}},
+       2,
+       {0, 1, 0, 1},
+       {1, 2, 3, 4}},
+      {"complete ten",
+       10,
+       true,
+       Complete(10),
+       10,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       // An arc in either direction joins two vertices.
-      {"digraph 2 -> 1", 2, false, {{2, 1, 1}}, 2, {0, 1}},
-      {"digraph 3 -> 1, 3 -> 2", 3, false, {{3, 1, 1}, {3, 2, 1}}, 2, {0, 0, 1}},
-      {"directed triangle", 3, false, {{2, 1, 1}, {3, 2, 1}, {1, 3, 1}}, 3, {0, 1, 2}},
+      {"digraph 2 -> 1", 2, false, {{2, 1, 1}}, 2, {0, 1}, {1, 2}},
+      {"digraph 3 -> 1, 3 -> 2", 3, false, {{3, 1, 1}, {3, 2, 1}}, 2, {0, 0, 1}, {1, 3, 2}},
+      {"directed triangle", 3, false, {{2, 1, 1}, {3, 2, 1}, {1, 3, 1}}, 3, {0, 1, 2}, {1, 2, 3}},
       // The pair 1-2 overlaps most (both see 3); 4 hangs off 3 alone.
-      {"overlap wins", 4, true, {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}, {3, 4, 1}}, 3, {0, 1, 2, 0}},
+      {"overlap wins",
+       4,
+       true,
+       {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}, {3, 4, 1}},
+       3,
+       {0, 1, 2, 0},
+       {1, 2, 3, 4}},
+      // The pair 4-5 overlaps most (both see 3, a third of what they see); then the vertex
+      // with the most coloured neighbours goes first: 3 (two), 2 (one), then 1.
+      {"the most coloured neighbours first",
+       5,
+       true,
+       {{3, 4, 1}, {3, 5, 1}, {4, 5, 1}, {1, 2, 1}, {2, 3, 1}},
+       3,
+       {1, 0, 2, 0, 1},
+       {4, 5, 3, 2, 1}},
       // A weight above MaxWeight is no arc.
-      {"weight above MaxWeight", 2, true, {{1, 2, NoEdge + 1}}, 1, {0, 0}},
+      {"weight above MaxWeight", 2, true, {{1, 2, NoEdge + 1}}, 1, {0, 0}, {1, 2}},
   };
   BlankSurface surface;
   for (const ColouringCase& c : cases) {
-    PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    EXPECT_EQ(g.ColourVertices(), c.colours) << c.name;
-    for (int v = 0; v < c.vertices; ++v) {
-      EXPECT_EQ(g.Vertices[v].Pred, c.colour[static_cast<std::size_t>(v)])
-          << c.name << ", vertex " << v + 1;
+    SCOPED_TRACE(c.name);
+    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const ColouringResult r = g.ColourVertices();
+    EXPECT_EQ(r.Colours, c.colours);
+    EXPECT_EQ(r.Colour, c.colour);
+    std::vector<int> order;
+    for (const ColouringStep& step : r.Steps) {
+      order.push_back(step.Vertex + 1);
+      EXPECT_EQ(step.Colour, r.Colour[static_cast<std::size_t>(step.Vertex)]);
     }
+    EXPECT_EQ(order, c.order);
   }
 }
 
 TEST(ColourVertices, SmallGraphsNeedOneColour) {
   BlankSurface surface;
-  PolyGraph one = MakeGraph(&surface, 1, true, {});
-  one.Vertices[0].Pred = 6;
-  EXPECT_EQ(one.ColourVertices(), 1);
-  EXPECT_EQ(one.Vertices[0].Pred, 0);
+  const PolyGraph one = MakeGraph(&surface, 1, true, {});
+  const ColouringResult single = one.ColourVertices();
+  EXPECT_EQ(single.Colours, 1);
+  EXPECT_EQ(single.Colour, (std::vector<int>{0}));
+  EXPECT_EQ(single.Steps.size(), 1u);
 
-  PolyGraph none = MakeGraph(&surface, 0, true, {});
-  EXPECT_EQ(none.ColourVertices(), 1);
+  const PolyGraph none = MakeGraph(&surface, 0, true, {});
+  EXPECT_EQ(none.ColourVertices().Colours, 1);
+  EXPECT_TRUE(none.ColourVertices().Steps.empty());
 
   // The colouring does not look at Ready.
   PolyGraph notReady = MakeGraph(&surface, 2, true, {{1, 2, 1}});
   notReady.Ready = false;
-  EXPECT_EQ(notReady.ColourVertices(), 2);
+  EXPECT_EQ(notReady.ColourVertices().Colours, 2);
 }
 
 TEST(VertexPalette, HoldsTheTenColoursInOrder) {

@@ -1,95 +1,202 @@
-// Shortest path from the first to the last vertex: distances, marks and the recorded path.
+// Shortest path from the first to the last vertex: distances, labels, the recorded path and
+// the protocol of the search.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "algorithm_graphs.h"
+#include "algorithms/shortest_path.h"
 
 namespace {
 
-constexpr std::uint8_t Reached = 0;
-constexpr std::uint8_t NotReached = 2;
 constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+
+// The labels of every vertex as a student writes them, vertices numbered from 1:
+// "0* 2(1) ∞" is the start made permanent, vertex 2 at 2 from vertex 1, vertex 3 unknown.
+std::string LabelText(const std::vector<PathLabel>& labels) {
+  std::string text;
+  for (const PathLabel& label : labels) {
+    text += text.empty() ? "" : " ";
+    if (label.Dist >= NoEdge) {
+      text += "∞";
+      continue;
+    }
+    text += std::to_string(label.Dist);
+    if (label.Pred >= 0) {
+      text += "(" + std::to_string(label.Pred + 1) + ")";
+    }
+    text += label.Permanent ? "*" : "";
+  }
+  return text;
+}
 
 TEST(ShortestPath, TakesTheTwoShortArcsOverTheLongDirectOne) {
   BlankSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
-  EXPECT_EQ(g.ShortestPath(0, 2), 5);
-  EXPECT_EQ(g.Total, 5);
-  EXPECT_EQ(g.Target, 2);
-  EXPECT_EQ(RecordedPath(g), (std::vector<int>{1, 2, 3}));
-  for (int v = 0; v < 3; ++v) {
-    EXPECT_EQ(g.Vertices[v].Mark, Reached) << v;
+  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  EXPECT_EQ(r.Length, 5);
+  EXPECT_EQ(r.Target, 2);
+  EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Shown(r.Reached), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(LabelText(r.Labels), "0* 2(1)* 5(2)*");
+}
+
+// The worked examples, step by step: the vertex made permanent, its distance and predecessor
+// (0 for the start), and the labels of every vertex after the step.
+TEST(ShortestPath, ProtocolOfTheWorkedExamples) {
+  struct Step {
+    int vertex;
+    std::int32_t distance;
+    int pred;
+    std::string labels;
+  };
+  struct Case {
+    const char* name;
+    int vertices;
+    bool undirected;
+    std::vector<Arc> arcs;
+    int length;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"two short arcs over a long one",
+       3,
+       false,
+       {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}},
+       5,
+       {{1, 0, 0, "0* 2(1) 7(1)"}, {2, 2, 1, "0* 2(1)* 5(2)"}, {3, 5, 2, "0* 2(1)* 5(2)*"}}},
+      // Vertex 3 reaches 2 at the same length 2 once 3 is permanent: 2 keeps the start.
+      {"an equal length keeps the first predecessor",
+       4,
+       false,
+       {{1, 3, 1}, {3, 2, 1}, {1, 2, 2}, {2, 4, 1}},
+       3,
+       {{1, 0, 0, "0* 2(1) 1(1) ∞"},
+        {3, 1, 1, "0* 2(1) 1(1)* ∞"},
+        {2, 2, 1, "0* 2(1)* 1(1)* 3(2)"},
+        {4, 3, 2, "0* 2(1)* 1(1)* 3(2)*"}}},
+      // Two tentative vertices at 2: the lower one becomes permanent first.
+      {"ties go to the lower vertex",
+       4,
+       false,
+       {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}},
+       4,
+       {{1, 0, 0, "0* 2(1) 2(1) ∞"},
+        {2, 2, 1, "0* 2(1)* 2(1) 4(2)"},
+        {3, 2, 1, "0* 2(1)* 2(1)* 4(2)"},
+        {4, 4, 2, "0* 2(1)* 2(1)* 4(2)*"}}},
+      // Vertices 4 and 5 are never reached and never become permanent.
+      {"unreached vertices",
+       5,
+       false,
+       {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}},
+       0,
+       {{1, 0, 0, "0* 4(1) ∞ ∞ ∞"},
+        {2, 4, 1, "0* 4(1)* 5(2) ∞ ∞"},
+        {3, 5, 2, "0* 4(1)* 5(2)* ∞ ∞"}}},
+      {"undirected edges run both ways",
+       4,
+       true,
+       {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}},
+       7,
+       {{1, 0, 0, "0* ∞ 1(1) 9(1)"},
+        {3, 1, 1, "0* 2(3) 1(1)* 9(1)"},
+        {2, 2, 3, "0* 2(3)* 1(1)* 7(2)"},
+        {4, 7, 2, "0* 2(3)* 1(1)* 7(2)*"}}},
+  };
+  BlankSurface surface;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const ShortestPathResult r = g.ShortestPath(0, c.vertices - 1);
+    EXPECT_EQ(r.Length, c.length);
+    ASSERT_EQ(r.Steps.size(), c.steps.size());
+    for (std::size_t k = 0; k < c.steps.size(); ++k) {
+      SCOPED_TRACE("step " + std::to_string(k + 1));
+      EXPECT_EQ(r.Steps[k].Vertex + 1, c.steps[k].vertex);
+      EXPECT_EQ(r.Steps[k].Distance, c.steps[k].distance);
+      EXPECT_EQ(r.Steps[k].Pred + 1, c.steps[k].pred);
+      EXPECT_EQ(LabelText(r.Steps[k].Labels), c.steps[k].labels);
+    }
+    EXPECT_EQ(r.Labels, r.Steps.back().Labels) << "the last step leaves the final labels";
   }
-  EXPECT_EQ(g.Vertices[0].Pred, -1);
-  EXPECT_EQ(g.Vertices[0].Dist, 0);
-  EXPECT_EQ(g.Vertices[1].Dist, 2);
 }
 
 TEST(ShortestPath, ALengthReachingNoEdgeIsNoPath) {
   BlankSurface surface;
   const std::int32_t half = NoEdge / 2 + 1;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, half}, {2, 3, half}});
-  EXPECT_EQ(g.ShortestPath(0, 2), 0);
-  EXPECT_EQ(g.Vertices[1].Mark, Reached);
-  EXPECT_EQ(g.Vertices[2].Mark, NotReached);
-  EXPECT_EQ(g.Vertices[2].Dist, NoEdge);
-  EXPECT_EQ(g.Vertices[2].Pred, 0);
+  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, half}, {2, 3, half}});
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  EXPECT_EQ(r.Length, 0);
+  EXPECT_TRUE(r.Labels[1].Permanent);
+  EXPECT_FALSE(r.Labels[2].Permanent);
+  EXPECT_EQ(r.Labels[2].Dist, NoEdge);
+  EXPECT_EQ(r.Labels[2].Pred, 0);
+  EXPECT_TRUE(r.Path.empty());
+  EXPECT_EQ(Shown(r.Reached), (std::vector<int>{1, 2}));
 }
 
 TEST(ShortestPath, UnreachedVerticesKeepTheStartAsPredecessor) {
   BlankSurface surface;
   // 1 -> 2 -> 3, and 4 -> 5 with nothing leading there from 1.
-  PolyGraph g = MakeGraph(&surface, 5, false, {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}});
-  EXPECT_EQ(g.ShortestPath(0, 4), 0);
-  const std::uint8_t marks[] = {Reached, Reached, Reached, NotReached, NotReached};
-  for (int v = 0; v < 5; ++v) {
-    EXPECT_EQ(g.Vertices[v].Mark, marks[v]) << v;
-  }
-  EXPECT_EQ(g.Vertices[4].Pred, 0);
-  EXPECT_EQ(g.Vertices[4].Dist, NoEdge);
+  const PolyGraph g = MakeGraph(&surface, 5, false, {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}});
+  const ShortestPathResult r = g.ShortestPath(0, 4);
+  EXPECT_EQ(r.Length, 0);
+  EXPECT_EQ(Shown(r.Reached), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(r.Labels[4].Pred, 0);
+  EXPECT_EQ(r.Labels[4].Dist, NoEdge);
+  EXPECT_TRUE(r.Path.empty());
 
-  PolyGraph two = MakeGraph(&surface, 2, false, {});
-  EXPECT_EQ(two.ShortestPath(0, 1), 0);
-  EXPECT_EQ(two.Vertices[1].Mark, NotReached);
+  const PolyGraph two = MakeGraph(&surface, 2, false, {});
+  const ShortestPathResult none = two.ShortestPath(0, 1);
+  EXPECT_EQ(none.Length, 0);
+  EXPECT_FALSE(none.Labels[1].Permanent);
+  EXPECT_EQ(none.Steps.size(), 1u) << "only the start becomes permanent";
 }
 
 TEST(ShortestPath, TiesKeepTheFirstPredecessorAndFixTheLowerVertexFirst) {
   BlankSurface surface;
   // Two ways of length 4 to vertex 4: through 2 (found first) and through 3.
-  PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}});
-  EXPECT_EQ(g.ShortestPath(0, 3), 4);
-  EXPECT_EQ(g.Vertices[3].Pred, 1);
-  // Vertex 3 reaches 2 at the same length 2 once 3 is fixed; 2 keeps the start.
-  PolyGraph h = MakeGraph(&surface, 4, false, {{1, 3, 1}, {3, 2, 1}, {1, 2, 2}, {2, 4, 1}});
-  EXPECT_EQ(h.ShortestPath(0, 3), 3);
-  EXPECT_EQ(RecordedPath(h), (std::vector<int>{1, 2, 4}));
+  const PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}});
+  EXPECT_EQ(g.ShortestPath(0, 3).Labels[3].Pred, 1);
+  const PolyGraph h = MakeGraph(&surface, 4, false, {{1, 3, 1}, {3, 2, 1}, {1, 2, 2}, {2, 4, 1}});
+  const ShortestPathResult r = h.ShortestPath(0, 3);
+  EXPECT_EQ(r.Length, 3);
+  EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(ShortestPath, UndirectedEdgesRunBothWays) {
   BlankSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, true, {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}});
-  EXPECT_EQ(g.ShortestPath(0, 3), 7);
-  EXPECT_EQ(RecordedPath(g), (std::vector<int>{1, 3, 2, 4}));
+  const PolyGraph g = MakeGraph(&surface, 4, true, {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}});
+  const ShortestPathResult r = g.ShortestPath(0, 3);
+  EXPECT_EQ(r.Length, 7);
+  EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 3, 2, 4}));
 }
 
 TEST(ShortestPath, RefusesWithoutComputing) {
   BlankSurface surface;
-  PolyGraph one = MakeGraph(&surface, 1, false, {});
-  one.Vertices[0].Pred = 0;
-  one.Target = 7;
-  EXPECT_EQ(one.ShortestPath(0, 0), 0);
-  EXPECT_EQ(one.Target, 7);
-  EXPECT_EQ(one.Vertices[0].Pred, 0);
+  // A single vertex is its own start: reached, with nothing computed.
+  const PolyGraph one = MakeGraph(&surface, 1, false, {});
+  const ShortestPathResult single = one.ShortestPath(0, 0);
+  EXPECT_EQ(single.Length, 0);
+  EXPECT_TRUE(single.Labels.empty());
+  EXPECT_TRUE(single.Steps.empty());
+  EXPECT_TRUE(single.Path.empty());
+  EXPECT_EQ(Shown(single.Reached), (std::vector<int>{1}));
 
   PolyGraph notReady = MakeGraph(&surface, 3, false, {{1, 3, 1}});
   notReady.Ready = false;
-  EXPECT_EQ(notReady.ShortestPath(0, 2), 0);
-  EXPECT_EQ(notReady.Total, 0);
+  const ShortestPathResult r = notReady.ShortestPath(0, 2);
+  EXPECT_EQ(r.Length, 0);
+  EXPECT_TRUE(r.Labels.empty());
+  EXPECT_TRUE(r.Steps.empty());
 
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 3, 1}});
-  EXPECT_EQ(g.ShortestPath(0, 3), -1);
+  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 3, 1}});
+  const ShortestPathResult outside = g.ShortestPath(0, 3);
+  EXPECT_EQ(outside.Length, -1);
+  EXPECT_TRUE(outside.Labels.empty());
 }
 
 TEST(ArcLength, MeasuresWeightsOrCostsOfLegalArcsOnly) {
@@ -131,14 +238,15 @@ TEST(ShortestPath, CostViewsMeasureCostsOfExistingArcs) {
   // does not exist for the cost views, however cheap.
   PolyGraph g = MakeGraph(&surface, 4, false,
                           {{1, 2, 9, 1}, {2, 4, 9, 1}, {1, 4, 2, 5}, {1, 3, 0, 0}, {3, 4, 9, 0}});
-  EXPECT_EQ(g.ShortestPath(0, 3), 2);
+  EXPECT_EQ(g.ShortestPath(0, 3).Length, 2);
   g.DisplayMode = CostView;
-  EXPECT_EQ(g.ShortestPath(0, 3), 2);
-  EXPECT_EQ(RecordedPath(g), (std::vector<int>{1, 2, 4}));
-  EXPECT_EQ(g.Vertices[2].Mark, NotReached);
+  const ShortestPathResult r = g.ShortestPath(0, 3);
+  EXPECT_EQ(r.Length, 2);
+  EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
+  EXPECT_FALSE(r.Labels[2].Permanent);
   g.DisplayMode = CostFlowView;
-  g.Weights[0][1] = 0;  // capacity used up
-  EXPECT_EQ(g.ShortestPath(0, 3), 5);
+  g.Weights[0][1] = 0;  // no capacity
+  EXPECT_EQ(g.ShortestPath(0, 3).Length, 5);
 }
 
 TEST(ShortestPath, HugeCostsNeverWrapASum) {
@@ -152,24 +260,28 @@ TEST(ShortestPath, HugeCostsNeverWrapASum) {
                            {3, 4, 1, MaxWeight},
                            {2, 3, 1, 1}});
   g.DisplayMode = CostFlowView;
-  EXPECT_EQ(g.ShortestPath(0, 3), 0);
-  EXPECT_EQ(g.Vertices[3].Mark, NotReached);
-  EXPECT_EQ(g.Vertices[3].Dist, NoEdge);
-  EXPECT_EQ(g.Vertices[1].Mark, NotReached);
-  EXPECT_EQ(g.Vertices[2].Dist, MaxWeight);
+  ShortestPathResult r = g.ShortestPath(0, 3);
+  EXPECT_EQ(r.Length, 0);
+  EXPECT_FALSE(r.Labels[3].Permanent);
+  EXPECT_EQ(r.Labels[3].Dist, NoEdge);
+  EXPECT_FALSE(r.Labels[1].Permanent);
+  EXPECT_EQ(r.Labels[2].Dist, MaxWeight);
 
   g.Costs[1][3] = 5;
   g.Costs[0][1] = 7;
-  EXPECT_EQ(g.ShortestPath(0, 3), 12);
-  EXPECT_EQ(RecordedPath(g), (std::vector<int>{1, 2, 4}));
+  r = g.ShortestPath(0, 3);
+  EXPECT_EQ(r.Length, 12);
+  EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(ShortestPath, WeightsAboveMaxWeightAreNoArc) {
   BlankSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 3, Largest}, {1, 2, 4}, {2, 3, NoEdge + 9}});
-  EXPECT_EQ(g.ShortestPath(0, 2), 0);
-  EXPECT_EQ(g.Vertices[2].Mark, NotReached);
-  EXPECT_EQ(g.Vertices[2].Dist, NoEdge);
+  const PolyGraph g =
+      MakeGraph(&surface, 3, false, {{1, 3, Largest}, {1, 2, 4}, {2, 3, NoEdge + 9}});
+  const ShortestPathResult r = g.ShortestPath(0, 2);
+  EXPECT_EQ(r.Length, 0);
+  EXPECT_FALSE(r.Labels[2].Permanent);
+  EXPECT_EQ(r.Labels[2].Dist, NoEdge);
 }
 
 }  // namespace

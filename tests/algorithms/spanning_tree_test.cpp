@@ -1,10 +1,12 @@
-// Minimum spanning tree: the edges chosen, their order and the forest weight.
+// Minimum spanning tree: the edges chosen, their order, the forest weight and the protocol of
+// every edge considered.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "algorithm_graphs.h"
+#include "algorithms/spanning_tree.h"
 
 namespace {
 
@@ -58,41 +60,88 @@ TEST(SpanningTree, ChoosesTheCheapestJoiningEdgesInRisingOrder) {
   };
   BlankSurface surface;
   for (const TreeCase& c : cases) {
-    PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    EXPECT_EQ(g.SpanningTree(), c.weight) << c.name;
-    EXPECT_EQ(g.Total, c.weight) << c.name;
-    EXPECT_EQ(g.TreeEdges, c.edges) << c.name;
+    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const SpanningTreeResult r = g.SpanningTree();
+    EXPECT_EQ(r.Weight, c.weight) << c.name;
+    EXPECT_EQ(r.Edges, c.edges) << c.name;
   }
 }
 
-TEST(SpanningTree, LeavesOneLabelPerComponentAndChargesEachWeightOnce) {
+// The worked examples, edge by edge: numbered from 1, its weight, taken or refused, and the
+// weight of the tree so far.
+TEST(SpanningTree, ProtocolOfTheWorkedExamples) {
+  struct Step {
+    int a;
+    int b;
+    std::int32_t weight;
+    bool taken;
+    std::int64_t running;
+  };
+  struct Case {
+    const char* name;
+    int vertices;
+    std::vector<Arc> arcs;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      // The tree is complete after two edges; the dearest edge is never considered.
+      {"triangle", 3, {{1, 2, 4}, {2, 3, 1}, {1, 3, 2}}, {{2, 3, 1, true, 1}, {1, 3, 2, true, 3}}},
+      // Both edges of weight 2: 1-2 first, then 1-3 is refused, then 3-4 completes the tree.
+      {"equal weights",
+       4,
+       {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}},
+       {{2, 3, 1, true, 1}, {1, 2, 2, true, 3}, {1, 3, 2, false, 3}, {3, 4, 5, true, 8}}},
+      // A forest: every edge is considered, the one closing the cycle refused.
+      {"two components",
+       5,
+       {{1, 2, 5}, {2, 3, 4}, {1, 3, 6}, {4, 5, 7}},
+       {{2, 3, 4, true, 4}, {1, 2, 5, true, 9}, {1, 3, 6, false, 9}, {4, 5, 7, true, 16}}},
+      {"no edges", 3, {}, {}},
+  };
   BlankSurface surface;
-  PolyGraph g = MakeGraph(&surface, 5, true, {{1, 2, 5}, {2, 3, 4}, {4, 5, 7}});
-  EXPECT_EQ(g.SpanningTree(), 16);
-  EXPECT_EQ(g.Vertices[0].Pred, g.Vertices[1].Pred);
-  EXPECT_EQ(g.Vertices[1].Pred, g.Vertices[2].Pred);
-  EXPECT_EQ(g.Vertices[3].Pred, g.Vertices[4].Pred);
-  EXPECT_NE(g.Vertices[0].Pred, g.Vertices[3].Pred);
-  int charged = 0;
-  for (int v = 0; v < 5; ++v) {
-    charged += g.Vertices[v].Dist;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PolyGraph g = MakeGraph(&surface, c.vertices, true, c.arcs);
+    const SpanningTreeResult r = g.SpanningTree();
+    ASSERT_EQ(r.Steps.size(), c.steps.size());
+    for (std::size_t k = 0; k < c.steps.size(); ++k) {
+      SCOPED_TRACE("step " + std::to_string(k + 1));
+      const TreeStep& step = r.Steps[k];
+      EXPECT_EQ(step.Edge, std::make_pair(c.steps[k].a - 1, c.steps[k].b - 1));
+      EXPECT_EQ(step.Weight, c.steps[k].weight);
+      EXPECT_EQ(step.Taken, c.steps[k].taken);
+      EXPECT_EQ(step.RunningWeight, c.steps[k].running);
+    }
   }
-  EXPECT_LE(charged, 16);
+}
+
+TEST(SpanningTree, LeavesOneLabelPerComponent) {
+  BlankSurface surface;
+  const PolyGraph g = MakeGraph(&surface, 5, true, {{1, 2, 5}, {2, 3, 4}, {4, 5, 7}});
+  const SpanningTreeResult r = g.SpanningTree();
+  EXPECT_EQ(r.Weight, 16);
+  ASSERT_EQ(r.Component.size(), 5u);
+  EXPECT_EQ(r.Component[0], r.Component[1]);
+  EXPECT_EQ(r.Component[1], r.Component[2]);
+  EXPECT_EQ(r.Component[3], r.Component[4]);
+  EXPECT_NE(r.Component[0], r.Component[3]);
 }
 
 TEST(SpanningTree, DoesNothingForOneVertexOrAGraphThatIsNotReady) {
   BlankSurface surface;
-  PolyGraph one = MakeGraph(&surface, 1, true, {});
-  one.TreeEdges = {{0, 0}};
-  one.Vertices[0].Pred = 4;
-  EXPECT_EQ(one.SpanningTree(), 0);
-  EXPECT_TRUE(one.TreeEdges.empty());
-  EXPECT_EQ(one.Vertices[0].Pred, 4);
+  const PolyGraph one = MakeGraph(&surface, 1, true, {});
+  const SpanningTreeResult single = one.SpanningTree();
+  EXPECT_EQ(single.Weight, 0);
+  EXPECT_TRUE(single.Edges.empty());
+  EXPECT_TRUE(single.Steps.empty());
+  EXPECT_TRUE(single.Component.empty());
 
   PolyGraph g = MakeGraph(&surface, 2, true, {{1, 2, 3}});
   g.Ready = false;
-  EXPECT_EQ(g.SpanningTree(), 0);
-  EXPECT_TRUE(g.TreeEdges.empty());
+  const SpanningTreeResult r = g.SpanningTree();
+  EXPECT_EQ(r.Weight, 0);
+  EXPECT_TRUE(r.Edges.empty());
+  EXPECT_TRUE(r.Component.empty());
 }
 
 }  // namespace

@@ -13,19 +13,13 @@ inline testing::AssertionResult SameGraph(const PolyGraph& a, const PolyGraph& b
   DUGOMER_SAME_FIELD(Canvas)
   DUGOMER_SAME_FIELD(Vertices)
   DUGOMER_SAME_FIELD(Weights)
-  DUGOMER_SAME_FIELD(Queue)
   DUGOMER_SAME_FIELD(Flows)
   DUGOMER_SAME_FIELD(Costs)
   DUGOMER_SAME_FIELD(VertexRadius)
   DUGOMER_SAME_FIELD(ImageWidth)
   DUGOMER_SAME_FIELD(ImageHeight)
-  DUGOMER_SAME_FIELD(Remaining)
-  DUGOMER_SAME_FIELD(PassMin)
-  DUGOMER_SAME_FIELD(Target)
-  DUGOMER_SAME_FIELD(QueueHead)
   DUGOMER_SAME_FIELD(VertexCount)
   DUGOMER_SAME_FIELD(EdgeCount)
-  DUGOMER_SAME_FIELD(Total)
   DUGOMER_SAME_FIELD(SelFirst)
   DUGOMER_SAME_FIELD(SelSecond)
   DUGOMER_SAME_FIELD(Undirected)
@@ -39,7 +33,6 @@ inline testing::AssertionResult SameGraph(const PolyGraph& a, const PolyGraph& b
   DUGOMER_SAME_FIELD(LabelFont)
   DUGOMER_SAME_FIELD(BackColor)
   DUGOMER_SAME_FIELD(FrameColor)
-  DUGOMER_SAME_FIELD(TreeEdges)
 #undef DUGOMER_SAME_FIELD
   return testing::AssertionSuccess();
 }
@@ -62,9 +55,6 @@ inline PolyGraph BusyGraph() {
   g.Editing = true;
   g.SelFirst = 2;
   g.SelSecond = 3;
-  g.Total = 17;
-  g.Vertices[1].Mark = 3;
-  g.Vertices[1].Dist = 11;
   g.VertexFont.Size = 13;
   g.LabelFont.Size = 13;
   return g;

@@ -248,12 +248,8 @@ TEST(TgrFile, LoadKeepsTheFieldsTheFileDoesNotMention) {
   EXPECT_EQ(g.Editing, before.Editing);
   EXPECT_EQ(g.SelFirst, 2);
   EXPECT_EQ(g.SelSecond, -1);  // vertex 3 is gone: nothing stays selected past the table
-  EXPECT_EQ(g.Total, before.Total);
   EXPECT_EQ(g.VertexFont, before.VertexFont);
   EXPECT_EQ(g.LabelFont, before.LabelFont);
-  EXPECT_EQ(g.Vertices[1].Mark, 3);
-  EXPECT_EQ(g.Vertices[1].Dist, 11);
-  EXPECT_EQ(g.Vertices[1].Pred, 0);
   // Flows are resized to the new count, keeping the overlap.
   EXPECT_EQ(ToMatrix(g.Flows), (Matrix{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}));
 }

@@ -104,6 +104,35 @@ if ! grep -qxF "  требуемый поток = 10, поток не был д�
   fail "text: incomplete flow not reported"
 fi
 
+# --steps adds each algorithm's protocol inside its object, numbered from 1; the rest of the
+# object stays as it is.
+run --json --steps example.tgr
+expect_status "steps" 0
+expect_output "steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3], "steps": [{"vertex": 1, "distance": 0, "pred": 0}, {"vertex": 3, "distance": 3, "pred": 1}, {"vertex": 2, "distance": 5, "pred": 1}]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]], "steps": [{"edge": [1, 3], "weight": 3, "taken": true}, {"edge": [1, 2], "weight": 5, "taken": true}]}, "colouring": {"colours": 3, "colour": [0, 1, 2], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 2, "colour": 1}, {"vertex": 3, "colour": 2}]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]], "augmentingPaths": [{"path": [1, 3], "amount": 3}, {"path": [1, 2, 3], "amount": 5}], "minCut": {"sourceSide": [1], "arcs": [[1, 2], [1, 3]], "capacity": 8}}, "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]], "paths": [{"path": [1, 2, 3], "unitCost": 3, "amount": 5}, {"path": [1, 3], "unitCost": 4, "amount": 3}]}}'
+run --json --steps undirected.tgr
+if ! grep -qF '"maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]], "augmentingPaths": [{"path": [1, 3, 2, 4], "amount": 3}], "minCut": {"sourceSide": [1], "arcs": [[1, 3]], "capacity": 3}}, "minCostFlow": null}' out.txt; then
+  fail "steps: undirected flow protocol"
+  cat out.txt
+fi
+run --steps --flow 10 example.tgr
+expect_status "steps text" 0
+for line in "  шаги (вершина становится постоянной; метки: расстояние (предшественник), * — постоянная):" \
+  "    2. вершина 3, расстояние 3, предшественник 1; метки: 1: 0*, 2: 5 (1), 3: 3 (1)*" \
+  "    1. ребро 1–3, вес 3: взято, вес остова 3" "    2. вершина 2 — красный (1)" \
+  "    2. 1 → 2 → 3: поток 5, всего 8" "    сторона истока: 1" "    дуги разреза: 1→2 = 5, 1→3 = 3" \
+  "    пропускная способность разреза = 8" "  требуемый поток = 10, поток не был досчитан" \
+  "    2. 1 → 3: стоимость единицы 4, поток 3, всего 8, стоимость 27"; do
+  if ! grep -qxF -- "$line" out.txt; then
+    fail "steps text: no line '$line'"
+  fi
+done
+# A single vertex: nothing for the path to search, no edges, no augmenting paths.
+run --steps single.tgr
+if [ "$(grep -cxF "    нет" out.txt)" -ne 3 ]; then
+  fail "steps: a single vertex shows steps it does not have"
+  cat out.txt
+fi
+
 # A wrong command line is refused before any file is read.
 for args in "--flow 0 example.tgr" "--flow x example.tgr" "--flow" "--colour example.tgr" ""; do
   # shellcheck disable=SC2086

@@ -226,6 +226,7 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
     std::vector<Arc> Flows;  // From, To, expected flow
   };
   const std::vector<Arc> single = {{1, 2, 1, 7}};
+  const std::vector<Arc> outOfRangeCost = {{1, 3, 2, NoEdge}, {1, 2, 1, 1}, {2, 3, 1, 1}};
   const Case cases[] = {
       {"three of four",
        4,
@@ -243,14 +244,24 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
        {{1, 2, 2, 0}, {2, 4, 2, 0}, {1, 3, 2, 0}, {3, 4, 2, 0}}},
       // A maximum flow of 1 can be asked for and is sent at its cost.
       {"maximum of one", 2, &single, "1", "7", false, {{1, 2, 1, 0}}},
-      // The second unit would need flow sent back: reported, and the part sent is costed.
+      // The second unit takes back the first one's flow on 2 -> 4: both are sent, along
+      // 1 -> 2 -> 5 -> 6 and 1 -> 3 -> 4 -> 6 in the end.
       {"needs rerouting",
        6,
        &Reroute,
        "2",
+       "6",
+       false,
+       {{1, 2, 1, 0}, {2, 4, 0, 0}, {4, 6, 1, 0}, {1, 3, 1, 0}, {3, 4, 1, 0}, {2, 5, 1, 0}}},
+      // An arc whose cost no cell may hold carries no flow at least cost: the maximum flow of
+      // 3 cannot all be sent; reported, and the part sent is costed.
+      {"cost out of range",
+       3,
+       &outOfRangeCost,
        "3",
+       "2",
        true,
-       {{1, 2, 1, 0}, {2, 4, 1, 0}, {4, 6, 1, 0}, {1, 3, 0, 0}}},
+       {{1, 2, 1, 0}, {2, 3, 1, 0}, {1, 3, 0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -1,10 +1,6 @@
 // Running the five algorithms for the report.
 #include "tools/tgr_report/graph_report.h"
 
-#include <algorithm>
-
-#include "algorithms/path_walk.h"
-
 namespace {
 
 void Describe(const PolyGraph& graph, GraphReport& report) {
@@ -21,31 +17,6 @@ void Describe(const PolyGraph& graph, GraphReport& report) {
   report.PictureHeight = graph.PictureHeight;
 }
 
-ShortestPathResult FindShortestPath(PolyGraph& graph) {
-  ShortestPathResult result;
-  const int last = graph.VertexCount - 1;
-  result.Length = graph.ShortestPath(0, last);
-  for (int v = 0; v < graph.VertexCount; ++v) {
-    if (graph.Vertices[v].Mark == 0) {
-      result.Reached.push_back(v);
-    }
-  }
-  if (graph.VertexCount >= 2 && graph.Vertices[last].Mark == 0) {
-    result.Path = WalkBack(graph, last);
-    std::reverse(result.Path.begin(), result.Path.end());
-  }
-  return result;
-}
-
-ColouringResult Colour(PolyGraph& graph) {
-  ColouringResult result;
-  result.Colours = graph.ColourVertices();
-  for (int v = 0; v < graph.VertexCount; ++v) {
-    result.Colour.push_back(graph.Vertices[v].Pred);
-  }
-  return result;
-}
-
 }  // namespace
 
 GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOptions& options) {
@@ -54,32 +25,18 @@ GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOpt
   Describe(graph, report);
   const int last = graph.VertexCount - 1;
 
-  report.ShortestPath = FindShortestPath(graph);
-  report.SpanningTree.Weight = graph.SpanningTree();
-  report.SpanningTree.Edges = graph.TreeEdges;
-  report.Colouring = Colour(graph);
+  report.ShortestPath = graph.ShortestPath(0, last);
+  report.SpanningTree = graph.SpanningTree();
+  report.Colouring = graph.ColourVertices();
 
   if (options.Orient) {
     graph.MakeDirected();
   }
-  report.MaxFlow.Value = graph.MaxFlow(0, last);
-  report.MaxFlow.Flows = graph.Flows;
+  report.MaxFlow = graph.MaxFlow(0, last);
 
   const std::int64_t required = options.Flow.value_or(report.MaxFlow.Value);
   if (graph.HasCosts && required != 0) {
-    MinCostFlowResult result;
-    result.Amount = required;
-    const std::uint8_t mode = graph.DisplayMode;
-    graph.DisplayMode = CostFlowView;  // cheapest paths are measured by cost
-    const PolyGraph saved = graph;
-    std::int64_t amount = required;
-    result.Complete = graph.MinCostFlow(0, last, amount);
-    result.Cost = amount;
-    result.Flows = graph.Flows;
-    graph = saved;
-    graph.Flows = result.Flows;
-    graph.DisplayMode = mode;
-    report.MinCostFlow = result;
+    report.MinCostFlow = graph.MinCostFlow(0, last, required);
   }
   return report;
 }

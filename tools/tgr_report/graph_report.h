@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "algorithms/colouring.h"
+#include "algorithms/max_flow.h"
+#include "algorithms/min_cost_flow.h"
+#include "algorithms/shortest_path.h"
+#include "algorithms/spanning_tree.h"
 #include "model/poly_graph.h"
 
 struct ReportOptions {
@@ -18,35 +22,7 @@ struct ReportOptions {
   std::optional<std::int64_t> Flow;
 };
 
-// Vertex numbers here are 0-based, as in the graph.
-struct ShortestPathResult {
-  int Length = 0;
-  std::vector<int> Path;     // from the first to the last vertex; empty when not reached
-  std::vector<int> Reached;  // vertices with Mark 0 after the search
-};
-
-struct SpanningTreeResult {
-  int Weight = 0;
-  std::vector<std::pair<int, int>> Edges;  // in the order chosen
-};
-
-struct ColouringResult {
-  int Colours = 0;
-  std::vector<int> Colour;  // colour number of each vertex
-};
-
-struct MaxFlowResult {
-  int Value = 0;
-  ContMatrix Flows;
-};
-
-struct MinCostFlowResult {
-  std::int64_t Amount = 0;  // the required flow
-  bool Complete = false;    // the whole amount was sent
-  std::int64_t Cost = 0;    // exact total cost of what was sent
-  ContMatrix Flows;
-};
-
+// Vertex numbers in the results are 0-based, as in the graph.
 struct GraphReport {
   std::string File;
   // The graph as it was read, before any algorithm ran.
@@ -68,7 +44,6 @@ struct GraphReport {
   std::optional<MinCostFlowResult> MinCostFlow;
 };
 
-// Runs the five algorithms on a graph that was just read. The graph keeps the algorithms'
-// working fields afterwards; the minimum-cost flow's lowered capacities are undone, as the
-// window undoes them by reading its backup.
+// Runs the five algorithms on a graph that was just read. With Orient the graph is left
+// directed, as the window leaves it.
 GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOptions& options);

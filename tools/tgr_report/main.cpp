@@ -37,6 +37,7 @@ int CommandLineError(const std::string& text) {
 int main(int argc, char** argv) {
   ReportOptions options;
   bool json = false;
+  bool steps = false;
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--orient") {
       options.Orient = true;
+    } else if (arg == "--steps") {
+      steps = true;
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
@@ -90,13 +93,13 @@ int main(int argc, char** argv) {
     }
     const GraphReport report = RunReport(file, graph, options);
     if (json) {
-      WriteJson(std::cout, report);
+      WriteJson(std::cout, report, steps);
     } else {
       if (!firstText) {
         std::cout << '\n';
       }
       firstText = false;
-      WriteText(std::cout, report);
+      WriteText(std::cout, report, steps);
     }
   }
   std::cout.flush();

@@ -64,9 +64,61 @@ void WriteMatrix(std::ostream& out, const ContMatrix& m) {
   out << ']';
 }
 
+void WriteArc(std::ostream& out, const std::pair<int, int>& arc) {
+  out << '[' << arc.first + 1 << ", " << arc.second + 1 << ']';
+}
+
+// The protocol of each algorithm; each writes the keys it adds inside its result's object.
+void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const ShortestPathStep& step) {
+    out << "{\"vertex\": " << step.Vertex + 1 << ", \"distance\": " << step.Distance
+        << ", \"pred\": " << step.Pred + 1 << '}';
+  });
+}
+
+void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const TreeStep& step) {
+    out << "{\"edge\": ";
+    WriteArc(out, step.Edge);
+    out << ", \"weight\": " << step.Weight << ", \"taken\": " << Bool(step.Taken) << '}';
+  });
+}
+
+void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
+  out << ", \"steps\": ";
+  WriteArray(out, r.Steps, [&](const ColouringStep& step) {
+    out << "{\"vertex\": " << step.Vertex + 1 << ", \"colour\": " << step.Colour << '}';
+  });
+}
+
+void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
+  out << ", \"augmentingPaths\": ";
+  WriteArray(out, r.Paths, [&](const AugmentingPath& path) {
+    out << "{\"path\": ";
+    WriteVertexList(out, path.Path);
+    out << ", \"amount\": " << path.Amount << '}';
+  });
+  out << ", \"minCut\": {\"sourceSide\": ";
+  WriteVertexList(out, r.Cut.SourceSide);
+  out << ", \"arcs\": ";
+  WriteArray(out, r.Cut.Arcs, [&](const std::pair<int, int>& arc) { WriteArc(out, arc); });
+  out << ", \"capacity\": " << r.Cut.Capacity << '}';
+}
+
+void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
+  out << ", \"paths\": ";
+  WriteArray(out, r.Paths, [&](const CheapestPath& path) {
+    out << "{\"path\": ";
+    WriteVertexList(out, path.Path);
+    out << ", \"unitCost\": " << path.UnitCost << ", \"amount\": " << path.Amount << '}';
+  });
+}
+
 }  // namespace
 
-void WriteJson(std::ostream& out, const GraphReport& r) {
+void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   const int n = r.VertexCount;
   out << "{\"file\": ";
   WriteString(out, r.File);
@@ -84,28 +136,41 @@ void WriteJson(std::ostream& out, const GraphReport& r) {
   WriteVertexList(out, r.ShortestPath.Path);
   out << ", \"reached\": ";
   WriteVertexList(out, r.ShortestPath.Reached);
+  if (steps) {
+    WritePathSteps(out, r.ShortestPath);
+  }
   out << '}';
 
   out << ", \"spanningTree\": {\"weight\": " << r.SpanningTree.Weight << ", \"edges\": ";
-  WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) {
-    out << '[' << e.first + 1 << ", " << e.second + 1 << ']';
-  });
+  WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) { WriteArc(out, e); });
+  if (steps) {
+    WriteTreeSteps(out, r.SpanningTree);
+  }
   out << '}';
 
   out << ", \"colouring\": {\"colours\": " << r.Colouring.Colours << ", \"colour\": ";
   WriteArray(out, r.Colouring.Colour, [&](int c) { out << c; });
+  if (steps) {
+    WriteColouringSteps(out, r.Colouring);
+  }
   out << '}';
 
   out << ", \"maxFlow\": {\"value\": " << r.MaxFlow.Value << ", \"flows\": ";
   WriteMatrix(out, r.MaxFlow.Flows);
+  if (steps) {
+    WriteMaxFlowSteps(out, r.MaxFlow);
+  }
   out << '}';
 
   out << ", \"minCostFlow\": ";
   if (r.MinCostFlow) {
     const MinCostFlowResult& m = *r.MinCostFlow;
-    out << "{\"amount\": " << m.Amount << ", \"complete\": " << Bool(m.Complete)
+    out << "{\"amount\": " << m.Required << ", \"complete\": " << Bool(m.Complete)
         << ", \"cost\": " << m.Cost << ", \"flows\": ";
     WriteMatrix(out, m.Flows);
+    if (steps) {
+      WriteMinCostFlowSteps(out, m);
+    }
     out << '}';
   } else {
     out << "null";

@@ -5,6 +5,7 @@
 
 #include "tools/tgr_report/graph_report.h"
 
-// Vertex numbers are written from 1, as the user sees them.
-void WriteText(std::ostream& out, const GraphReport& report);
-void WriteJson(std::ostream& out, const GraphReport& report);
+// Vertex numbers are written from 1, as the user sees them. With steps, each algorithm's
+// protocol follows its result.
+void WriteText(std::ostream& out, const GraphReport& report, bool steps = false);
+void WriteJson(std::ostream& out, const GraphReport& report, bool steps = false);

@@ -34,6 +34,35 @@ inline constexpr const char* NoCostFlowCosts =
 inline constexpr const char* NoCostFlowAmount =
     "Стоимость потока: не считается, требуемый поток равен 0";
 
+// The protocol of each algorithm (--steps).
+inline constexpr const char* PathSteps =
+    "  шаги (вершина становится постоянной; метки: расстояние (предшественник), "
+    "* — постоянная):";
+inline constexpr const char* StepVertex = "вершина ";
+inline constexpr const char* StepDistance = ", расстояние ";
+inline constexpr const char* StepPred = ", предшественник ";
+inline constexpr const char* StepLabels = "; метки: ";
+inline constexpr const char* NoDistance = "∞";
+inline constexpr const char* TreeSteps = "  шаги (рёбра по возрастанию веса):";
+inline constexpr const char* StepEdge = "ребро ";
+inline constexpr const char* StepWeight = ", вес ";
+inline constexpr const char* EdgeTaken = ": взято";
+inline constexpr const char* EdgeRefused = ": отвергнуто (замкнуло бы цикл)";
+inline constexpr const char* StepTreeWeight = ", вес остова ";
+inline constexpr const char* ColouringSteps = "  шаги (порядок раскраски):";
+inline constexpr const char* AugmentingPaths = "  увеличивающие пути:";
+inline constexpr const char* StepFlow = ": поток ";
+inline constexpr const char* StepTotal = ", всего ";
+inline constexpr const char* MinCut = "  минимальный разрез:";
+inline constexpr const char* CutSourceSide = "    сторона истока: ";
+inline constexpr const char* CutArcs = "    дуги разреза: ";
+inline constexpr const char* CutCapacity = "    пропускная способность разреза = ";
+inline constexpr const char* CheapestPaths = "  пути наименьшей стоимости:";
+inline constexpr const char* StepUnitCost = ": стоимость единицы ";
+inline constexpr const char* StepSentFlow = ", поток ";
+inline constexpr const char* StepTotalCost = ", стоимость ";
+inline constexpr const char* NoSteps = "    нет";
+
 // Names of the colours of the vertex palette, by colour number.
 inline constexpr const char* ColourNames[] = {
     "чёрный",        "красный", "зелёный",        "синий",          "фуксия",
@@ -41,13 +70,16 @@ inline constexpr const char* ColourNames[] = {
 };
 
 inline constexpr const char* Usage =
-    "Использование: tgr-report [--json] [--flow N] [--orient] ФАЙЛ...\n"
+    "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
     "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
     "  --flow N    требуемый поток для потока min стоимости (N >= 1);\n"
     "              без него требуется максимальный поток\n"
     "  --orient    неориентированный граф перед расчётом потоков делается\n"
     "              ориентированным (ответ «Да» на вопрос об ориентации)\n"
+    "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
+    "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
+    "              разрез, пути наименьшей стоимости\n"
     "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан;\n"
     "2 при ошибке в командной строке.\n";
 inline constexpr const char* Program = "tgr-report: ";

@@ -27,9 +27,6 @@ void NormaliseNewGraph(PolyGraph& graph) {
   graph.FillMatrix(graph.Costs, 0);
   graph.HasCosts = false;
   graph.EdgeCount = 0;
-  for (int v = 0; v < graph.VertexCount; ++v) {
-    graph.Vertices[v].Pred = 0;
-  }
   graph.ComputeExtents();
 }
 

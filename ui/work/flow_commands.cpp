@@ -1,6 +1,8 @@
 // The two flow commands of the Algorithms menu: the maximum flow and the flow of a required
 // size at least cost. Both show their flows on the picture and, read-only, in the matrix
 // panel until the panel is closed.
+#include "algorithms/max_flow.h"
+#include "algorithms/min_cost_flow.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -40,9 +42,10 @@ void TWorkForm::mFFClick() {
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  const int result = Graph->MaxFlow(0, Graph->VertexCount - 1);
-  SetStatusText(1, QString::number(result));
-  Graph->DrawGraph();
+  const MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  Graph->Flows = result.Flows;
+  SetStatusText(1, QString::number(result.Value));
+  Graph->DrawMaxFlow(result);
   ShowPicture();
   ShowFlowMatrix();
 }
@@ -56,7 +59,7 @@ void TWorkForm::mMinFlowClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  const int maximum = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  const int maximum = Graph->MaxFlow(0, Graph->VertexCount - 1).Value;
   if (maximum <= 0) {
     // No amount could be accepted: say so instead of a prompt that no answer can leave.
     Dialogs.Message(this, MessageIcon::None, QString(),
@@ -71,27 +74,20 @@ void TWorkForm::SendRequiredFlow(int required) {
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = CostFlowView;
 
-  // The computation lowers the capacities as it sends flow; the graph comes back from this
-  // copy whatever happens to the scratch file, which is still written where it can be.
-  const PolyGraph before = *Graph;
+  // The computation leaves the graph as it is; the scratch file of the graph is still written
+  // where it can be.
   Graph->SaveToFile(Text(WindowTexts::ScratchFileName).toStdString());
-  std::int64_t amount = required;
-  const bool sent = Graph->MinCostFlow(0, Graph->VertexCount - 1, amount);
-  const ContMatrix flows = Graph->Flows;
-  *Graph = before;
-  Graph->Flows = flows;
-  for (int v = 0; v < Graph->VertexCount; ++v) {
-    Graph->Vertices[v].Pred = 0;
-  }
-  if (!sent) {
+  const MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
+  Graph->Flows = result.Flows;
+  if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
                     MessageButtons::Ok);
   }
 
   SetStatusText(0, Text(ResultLabels::FlowCost));
-  SetStatusText(1, QString::number(amount));
+  SetStatusText(1, QString::number(result.Cost));
   Graph->ClearPicture();
-  Graph->DrawGraph();
+  Graph->DrawMinCostFlow(result);
   ShowPicture();
   ShowFlowMatrix();
 }
