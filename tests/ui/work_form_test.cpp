@@ -96,6 +96,28 @@ TEST_F(WorkFormTest, NewWindowHasDesignTitleNoDocumentMenusAndAnEmptyPicture) {
   EXPECT_FALSE(Window.Status(4).isEmpty());
 }
 
+TEST_F(WorkFormTest, TheStatusPanelsLieSideBySideAtTheirWidths) {
+  // Each panel starts where the one before it ends, so that a right-justified text never runs
+  // into its neighbour; the last one is cut by the window's edge at the design width.
+  const int widths[6] = {200, 80, 130, 130, 200, 50};
+  const int left = Window.StatusPanel(0)->mapTo(Window.get(), QPoint(0, 0)).x();
+  int x = left;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const QLabel* panel = Window.StatusPanel(i);
+    const QPoint place = panel->mapTo(Window.get(), QPoint(0, 0));
+    EXPECT_EQ(place.x(), x);
+    EXPECT_EQ(panel->width(), widths[i]);
+    EXPECT_EQ(place.y(), Window.StatusPanel(0)->mapTo(Window.get(), QPoint(0, 0)).y());
+    EXPECT_GT(panel->height(), 0);
+    x += widths[i];
+  }
+  EXPECT_LE(left, 2);
+  // Panel 0's own text fits inside it.
+  const QLabel* first = Window.StatusPanel(0);
+  EXPECT_LE(first->fontMetrics().horizontalAdvance(first->text()), first->contentsRect().width());
+}
+
 TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
   struct Item {
     const char* Name;

@@ -76,6 +76,23 @@ QIcon MenuIcon(int picture) {
   return QIcon::fromTheme(QString::fromLatin1(themeName), own);
 }
 
+// The status bar's panels side by side from its left edge, each at its own width; what does
+// not fit the window is cut off at its edge.
+class StatusRow : public QWidget {
+ public:
+  explicit StatusRow(QWidget* parent) : QWidget(parent) { setMinimumWidth(0); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    int x = 0;
+    for (QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      panel->setGeometry(x, 0, panel->width(), height());
+      x += panel->width();
+    }
+  }
+};
+
 // An action runs its command only while it and every menu above it are enabled, so that a
 // disabled menu switches off the shortcut keys of its items too.
 bool ActionAvailable(QAction* action) {
@@ -285,15 +302,17 @@ void TWorkForm::BuildStatusBar() {
       {200, Qt::AlignCenter, QFrame::Panel | QFrame::Raised},
       {50, Qt::AlignCenter, QFrame::NoFrame},
   };
+  auto* row = new StatusRow(Status);
+  row->setObjectName("StatusPanels");
+  Status->addWidget(row, 1);
   for (int i = 0; i < 6; ++i) {
-    auto* panel = new QLabel(Status);
+    auto* panel = new QLabel(row);
     panel->setObjectName(QString("StatusPanel%1").arg(i));
     panel->setFixedWidth(panels[i].Width);
     panel->setAlignment(panels[i].Alignment);
     panel->setFrameStyle(panels[i].Frame);
     panel->setContentsMargins(3, 0, 3, 0);
     StatusPanels[i] = panel;
-    Status->addWidget(panel);
     SetStatusText(i, Text(StatusLabels::Design[i]));
   }
 }
