@@ -23,7 +23,7 @@ constexpr KeyRule KeyTable[] = {
     {Qt::Key_Escape, F::Answer, E::CancelPrompt, O::No},
 
     {Qt::Key_Return, F::PromptButton, E::PressButton, O::No},
-    {Qt::Key_Escape, F::PromptButton, E::MatrixKey, O::No},
+    {Qt::Key_Escape, F::PromptButton, E::CancelPrompt, O::No},
     {Qt::Key_Home, F::PromptButton, E::MatrixKey, O::No},
     {Qt::Key_Delete, F::PromptButton, E::MatrixKey, O::No},
 

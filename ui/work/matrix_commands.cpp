@@ -110,7 +110,11 @@ void TWorkForm::mEditOffClick() {
   mAlgor->setEnabled(true);
   mImg->setEnabled(true);
   Graph->Editing = false;
+  const bool hadFocus = MtrPanel->isAncestorOf(focusWidget());
   MtrPanel->Close();
+  if (hadFocus) {
+    SettleFocus();
+  }
   MtrPrint->setEnabled(false);
   mCopyMatr->setEnabled(false);
   Graph->DisplayMode = SavedMode;

@@ -131,6 +131,14 @@ bool MatrixGrid::MoveTo(int col, int row) {
   return true;
 }
 
+void MatrixGrid::TakeFocus() {
+  if (CellEditor->isVisible()) {
+    CellEditor->setFocus();
+  } else {
+    setFocus();
+  }
+}
+
 void MatrixGrid::SettleOnAllowedCell() {
   if (CurrentCol >= FixedCols() && CurrentRow >= FixedRows() && CurrentCol < columnCount() &&
       CurrentRow < rowCount() && CellEditable(CurrentCol, CurrentRow)) {

@@ -46,6 +46,8 @@ class MatrixGrid : public QTableWidget, public StringGrid {
 
   // The in-place editor, always open on the current cell.
   QLineEdit* Editor() const { return CellEditor; }
+  // Gives the keyboard to the editor, or to the grid itself while the editor is closed.
+  void TakeFocus();
   QString CellText(int col, int row) const;
 
   // Paints one cell over the grid's own drawing (MatrixDrawCell).

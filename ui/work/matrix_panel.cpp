@@ -111,6 +111,14 @@ void MatrixPanel::Close() {
   SetTitle(Text(MatrixTitles::Capacities));
 }
 
+void MatrixPanel::TakeFocus() {
+  if (Matrix->isEnabled()) {
+    Matrix->TakeFocus();
+  } else {
+    MtrGotovo->setFocus();
+  }
+}
+
 bool MatrixPanel::IsApplicable() const {
   return isVisible() && MtrSetNew->isEnabled();
 }

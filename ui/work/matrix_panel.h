@@ -34,6 +34,8 @@ class MatrixPanel : public QFrame {
   void Close();
 
   bool IsShown() const { return isVisible(); }
+  // Gives the keyboard to the grid, or to "Готово" while the panel is read-only.
+  void TakeFocus();
   // Shown, and the grid may be applied.
   bool IsApplicable() const;
 

@@ -196,6 +196,10 @@ void PromptPanel::Cancel() {
   Hide();
 }
 
+void PromptPanel::TakeFocus() {
+  Otvet->setFocus();
+}
+
 void PromptPanel::GoClick() {
   Accept();
 }

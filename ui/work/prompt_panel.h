@@ -40,6 +40,8 @@ class PromptPanel : public QFrame {
   void Accept();
   // Drops the waiting question, if any, and hides the panel.
   void Cancel();
+  // Gives the answer's edit box the keyboard.
+  void TakeFocus();
 
  signals:
   // The panel has gone, after an answer or a cancel: what it covered is to be repainted.

@@ -325,7 +325,10 @@ void TWorkForm::ConnectPanels() {
   connect(Picture, &PictureWidget::MouseReleased, this, &TWorkForm::ScrMouseUp);
   connect(Picture, &PictureWidget::DoubleClicked, this, &TWorkForm::FormDblClick);
 
-  connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::RedrawGraph);
+  connect(VprPanel, &PromptPanel::Closed, this, [this] {
+    RedrawGraph();
+    SettleFocus();
+  });
   connect(VprPanel, &PromptPanel::Moved, this, &TWorkForm::RedrawGraph);
 
   connect(MtrPanel, &MatrixPanel::Applied, this, &TWorkForm::MatrixApplied);
@@ -491,6 +494,16 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
         }
       });
   RedrawGraph();
+}
+
+void TWorkForm::SettleFocus() {
+  if (VprPanel->IsAsking()) {
+    VprPanel->TakeFocus();
+  } else if (MtrPanel->IsShown()) {
+    MtrPanel->TakeFocus();
+  } else {
+    setFocus();
+  }
 }
 
 bool TWorkForm::KeyPressed(int key, KeyFocus focus, QObject* target) {

@@ -159,6 +159,9 @@ class TWorkForm : public QMainWindow {
                  std::function<void(int)> accepted);
   void AskText(const QString& question, const std::optional<QString>& proposed,
                std::function<void(const QString&)> accepted);
+  // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
+  // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
+  void SettleFocus();
   // The key table's effect for a key pressed where focus is; true when the key is used up.
   bool KeyPressed(int key, KeyFocus focus, QObject* target);
 
