@@ -243,6 +243,33 @@ TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
 
 // The flows select row 1, column 1: first the row, keeping the column, then the column, each
 // step refused on its own (the cell in row 1, column 1 of a digraph is the diagonal).
+// A change that makes the current cell refused (here removing the orientation) closes the
+// editor; what is typed then reaches no cell, and Enter applies the grid as it was.
+TEST_F(MatrixPanelTest, TypingNeverReachesARefusedCell) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(2, 1, 3, 0);  // the arc 3 -> 2
+  OpenWeights();
+  ClickCell(2, 3);
+  ASSERT_TRUE(Grid().Editor()->hasFocus());
+  QTest::keyClick(Grid().Editor(), Qt::Key_U, Qt::ControlModifier);  // Ctrl+U
+  ASSERT_TRUE(Form.Graph().Undirected);
+  EXPECT_FALSE(Grid().Editor()->isVisible());
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
+  WorkWindow::TypeText(focused, "44");
+  EXPECT_EQ(CellText(2, 3), QStringLiteral("3"));
+  EXPECT_EQ(CellText(3, 2), QStringLiteral("3"));
+  QTest::keyClick(focused, Qt::Key_Return);
+  EXPECT_EQ(Form.Graph().Weights[1][2], 3);
+  EXPECT_EQ(Form.Graph().Weights[2][1], 3);
+  // A move onto an allowed cell opens the editor there again.
+  ClickCell(3, 2);
+  EXPECT_TRUE(Grid().Editor()->isVisible());
+  EXPECT_TRUE(Grid().Editor()->hasFocus());
+  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("3"));
+}
+
 TEST_F(MatrixPanelTest, SelectingACellSetsTheRowFirstThenTheColumn) {
   struct Case {
     QPoint Start;  // (column, row)

@@ -66,7 +66,8 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
   CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
   CellEditor->installEventFilter(this);
-  setFocusProxy(CellEditor);
+  // While the editor is closed the grid itself holds the keyboard and moves between cells.
+  installEventFilter(this);
   connect(CellEditor, &QLineEdit::textEdited, this, &MatrixGrid::EditorEdited);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
 
@@ -170,7 +171,11 @@ void MatrixGrid::PlaceEditor() {
   if (!isEnabled() || CurrentCol < FixedCols() || CurrentRow < FixedRows() ||
       CurrentCol >= columnCount() || CurrentRow >= rowCount() ||
       !CellEditable(CurrentCol, CurrentRow)) {
+    const bool hadFocus = CellEditor->hasFocus();
     CellEditor->hide();
+    if (hadFocus) {
+      setFocus();  // typing then reaches no cell
+    }
     return;
   }
   const QRect cell = visualRect(model()->index(CurrentRow, CurrentCol));
@@ -183,10 +188,18 @@ void MatrixGrid::PlaceEditor() {
   }
   CellEditor->selectAll();
   CellEditor->show();
+  if (hasFocus()) {
+    CellEditor->setFocus();
+  }
 }
 
 void MatrixGrid::EditorEdited(const QString& text) {
   if (CurrentCol < 0 || CurrentRow < 0) {
+    return;
+  }
+  if (!CellEditable(CurrentCol, CurrentRow)) {
+    // A refused cell keeps its text.
+    CellEditor->setText(CellText(CurrentCol, CurrentRow));
     return;
   }
   const int col = CurrentCol;
@@ -254,6 +267,9 @@ bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
       return EditorKeyPress(static_cast<QKeyEvent*>(event));
     }
   }
+  if (watched == this && event->type() == QEvent::KeyPress) {
+    return GridKeyPress(static_cast<QKeyEvent*>(event));
+  }
   return QTableWidget::eventFilter(watched, event);
 }
 
@@ -286,6 +302,32 @@ bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
       return false;
     default:
       return false;
+  }
+}
+
+bool MatrixGrid::GridKeyPress(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      TabMove(event->key() == Qt::Key_Backtab);
+      return true;
+    case Qt::Key_Up:
+      MoveTo(CurrentCol, CurrentRow - 1);
+      return true;
+    case Qt::Key_Down:
+      MoveTo(CurrentCol, CurrentRow + 1);
+      return true;
+    case Qt::Key_Left:
+      MoveTo(CurrentCol - 1, CurrentRow);
+      return true;
+    case Qt::Key_Right:
+      MoveTo(CurrentCol + 1, CurrentRow);
+      return true;
+    default:
+      // Nothing else is the grid's: a typed character edits no cell.
+      return event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter &&
+             event->key() != Qt::Key_Escape && event->key() != Qt::Key_Home &&
+             event->key() != Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier);
   }
 }
 

@@ -73,6 +73,8 @@ class MatrixGrid : public QTableWidget, public StringGrid {
  private:
   // The editor's keys; true when the key was used up here.
   bool EditorKeyPress(QKeyEvent* event);
+  // The grid's own keys while it holds the keyboard itself.
+  bool GridKeyPress(QKeyEvent* event);
   // The grid's own Tab: the next cell to the right, on to the next row, back to the first.
   void TabMove(bool backwards);
   void KeepCurrentInside();
