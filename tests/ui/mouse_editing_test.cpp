@@ -260,6 +260,49 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NewArcTest,
                                            NewArcCase{"Undirected", true, Qt::RightButton}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// An arc drawn with the mouse while the matrix panel is open shows in the grid at once, so the
+// next "Применить" keeps it.
+TEST_F(MouseEditingTest, ANewArcShowsInTheOpenGrid) {
+  for (bool undirected : {false, true}) {
+    SCOPED_TRACE(undirected);
+    SetUp();
+    PutGraph(undirected, Square, {{2, 3, 8}});
+    Window.Trigger("mEditProp");
+    Window.Graph().Editing = true;
+    ASSERT_TRUE(Window.Panel()->isVisible());
+    DrawArcWithShift(0, 1);
+    AnswerPrompt(QStringLiteral("5"));
+    ASSERT_EQ(Window.Graph().Weights[0][1], 5);
+    EXPECT_EQ(Window.Grid()->CellText(2, 1), QStringLiteral("5"));
+    QTest::mouseClick(Window.Apply(), Qt::LeftButton);
+    EXPECT_EQ(Window.Graph().Weights[0][1], 5);
+    EXPECT_EQ(Window.Graph().Weights[1][0], undirected ? 5 : NoEdge);
+    EXPECT_EQ(Window.Graph().Weights[2][3], 8);
+  }
+}
+
+// Drawing an arc that exists again changes its capacity only; its cost stays.
+TEST_F(MouseEditingTest, ARedrawnArcKeepsItsCost) {
+  for (bool undirected : {false, true}) {
+    SCOPED_TRACE(undirected);
+    SetUp();
+    PutGraph(undirected, Square, {{0, 1, 8, 2}});
+    Window.Graph().Costs[2][3] = 9;  // a cost where there is no arc
+    DrawArcWithShift(0, 1);
+    AnswerPrompt(QStringLiteral("3"));
+    EXPECT_EQ(Window.Graph().Weights[0][1], 3);
+    EXPECT_EQ(Window.Graph().Costs[0][1], 2);
+    if (undirected) {
+      EXPECT_EQ(Window.Graph().Costs[1][0], 2);
+    }
+    // A new arc starts without a cost.
+    DrawArcWithShift(2, 3);
+    AnswerPrompt(QStringLiteral("4"));
+    EXPECT_EQ(Window.Graph().Weights[2][3], 4);
+    EXPECT_EQ(Window.Graph().Costs[2][3], 0);
+  }
+}
+
 TEST_F(MouseEditingTest, CapacityPromptOpensWithThePreviousAnswer) {
   PutGraph(false, Square, {});
   DrawArcWithShift(0, 1);

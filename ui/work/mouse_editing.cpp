@@ -40,14 +40,8 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
     }
     // Every legal weight 1..MaxWeight may be answered (NoEdge would mean no arc at all); the
     // edit box opens with the previous answer, so Enter repeats it.
-    AskNumber(CapacityPrompt, 0, MaxWeight, true, [this, tail, head](int capacity) {
-      // Refused without a word when no tail was chosen or tail and head are one vertex.
-      if (Graph->SetEdge(tail, head, capacity, 0)) {
-        DocumentEdited();
-      }
-      Graph->DrawGraph();
-      ShowPicture();
-    });
+    AskNumber(CapacityPrompt, 0, MaxWeight, true,
+              [this, tail, head](int capacity) { DrawNewArc(tail, head, capacity); });
     return;
   } else {
     Graph->SelFirst = Graph->PickVertex(x, y);
@@ -61,6 +55,22 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
   // With editing on, the edges at the selected vertex come out highlighted, the others dimmed.
   Graph->DrawGraph();
   Graph->DrawVertex(Graph->SelFirst, SelectionColour);
+  ShowPicture();
+}
+
+void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
+  // An arc drawn again keeps its cost; only its capacity changes.
+  const bool exists = tail >= 0 && tail < Graph->VertexCount && head >= 0 &&
+                      head < Graph->VertexCount &&
+                      !PolyGraph::IsMissingWeight(Graph->Weights[tail][head], true);
+  const std::int32_t cost = exists ? Graph->Costs[tail][head] : 0;
+  // Refused without a word when no tail was chosen or tail and head are one vertex.
+  if (Graph->SetEdge(tail, head, capacity, cost)) {
+    DocumentEdited();
+    // An open grid shows the new arc, so that applying it keeps the arc.
+    Graph->FillGrid(MtrPanel->Grid());
+  }
+  Graph->DrawGraph();
   ShowPicture();
 }
 

@@ -184,6 +184,8 @@ class TWorkForm : public QMainWindow {
 
   // ---- Mouse editing (mouse_editing.cpp) ----
   void EdgeClick(Qt::MouseButton button, int x, int y);
+  // The arc from tail to head with the capacity answered to its prompt.
+  void DrawNewArc(int tail, int head, int capacity);
   // The grid's current cell follows the picked arc.
   void FollowInGrid(int row, int column);
 
