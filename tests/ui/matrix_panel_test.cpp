@@ -174,6 +174,57 @@ TEST_F(MatrixPanelTest, DigraphTypingANumberClearsTheOppositeArc) {
   }
 }
 
+// Keeping one arc per pair is a rule of the weights: a cost typed for one arc leaves the
+// opposite arc's cost alone.
+TEST_F(MatrixPanelTest, DigraphTypingACostLeavesTheOppositeCost) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(1, 0, 5, 6);
+  OpenCosts();
+  ASSERT_EQ(CellText(1, 2), QStringLiteral("6"));
+  TypeInto(2, 1, QStringLiteral("9"));
+  EXPECT_EQ(CellText(1, 2), QStringLiteral("6"));
+  Apply();
+  EXPECT_EQ(Form.Graph().Costs[0][1], 9);
+  EXPECT_EQ(Form.Graph().Costs[1][0], 6);
+  EXPECT_EQ(Form.Graph().Weights[1][0], 5);
+}
+
+// "Отобразить веь граф" (Ctrl+V) with the costs open turns the panel to the weights, so that
+// what is applied is always what the panel's title says.
+TEST_F(MatrixPanelTest, AChangeOfViewRefillsTheOpenGrid) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(1, 2, 5, 3);
+  OpenCosts();
+  ASSERT_EQ(CellText(2, 1), QStringLiteral("2"));
+  QTest::keyClick(Grid().Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+  EXPECT_TRUE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Capacities));
+  EXPECT_EQ(CellText(2, 1), QStringLiteral("4"));
+  EXPECT_EQ(CellText(3, 2), QStringLiteral("5"));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 4);
+  EXPECT_EQ(Form.Graph().Weights[1][2], 5);
+  EXPECT_EQ(Form.Graph().Costs[0][1], 2);
+  // Closing the panel keeps the weights view.
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+}
+
+// The arc count and the picture follow one rule: an arc is a weight in 1..MaxWeight.
+TEST_F(MatrixPanelTest, AWeightAboveTheLargestIsNoArcInTheCount) {
+  MakeGraph(3, false);
+  OpenWeights();
+  TypeInto(2, 1, QStringLiteral("7"));
+  TypeInto(3, 1, QStringLiteral("214748363"));
+  TypeInto(3, 2, QStringLiteral("999999999"));
+  Apply();
+  EXPECT_EQ(Form.Graph().EdgeCount, 2);
+  EXPECT_EQ(Form.Status(3), Text(StatusLabels::ArcCount) + "2");
+}
+
 TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
   struct Case {
     const char* Name;

@@ -39,8 +39,9 @@ void TWorkForm::MatrixSetEditText(int column, int row, const QString& text) {
   if (Graph->Undirected) {
     // The triangle left of the diagonal always mirrors the editable one.
     grid.SetCell(row, column, text.toStdString());
-  } else if (IsDigitString(text.toStdString()) && text != QStringLiteral("0")) {
-    // An arc typed one way clears the opposite arc.
+  } else if (Graph->DisplayMode == WeightsView && IsDigitString(text.toStdString()) &&
+             text != QStringLiteral("0")) {
+    // An arc typed one way clears the opposite arc; a cost typed leaves the opposite one.
     grid.SetCell(row, column, "0");
   }
 }

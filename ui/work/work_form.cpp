@@ -18,6 +18,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
@@ -426,6 +427,14 @@ void TWorkForm::mDrawClick() {
   SavedMode = WeightsView;
   Graph->DisplayMode = WeightsView;
   RedrawGraph();
+  // An open matrix panel turns to the weights with the view, so that what is applied is
+  // always what its title says.
+  if (MtrPanel->IsShown()) {
+    Graph->FillGrid(MtrPanel->Grid());
+    MtrPanel->SetTitle(Text(MatrixTitles::Capacities));
+    MtrPanel->ShowEditable();
+    UpdateMenus();
+  }
 }
 
 void TWorkForm::mHelpClick() {
