@@ -325,6 +325,36 @@ TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
   }
 }
 
+// A graph that was never named: a double click in a fresh window starts editing it; Yes to the
+// save question then asks for a name, as Save As does, instead of writing a file without one.
+TEST_F(DocumentTest, SavingADocumentWithoutANameAsksForOne) {
+  NewWindow();  // no quit question when window 1 closes
+  Show(Window);
+  QTest::mouseDClick(Window.Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+  ASSERT_TRUE(Window->HasUnsavedChanges());
+  const QString chosen = QDir(Folder).absoluteFilePath(Utf8("named"));
+  Desk.Answers = {Answer::Yes};
+  Desk.SaveNames.push_back(chosen);
+  Window.Trigger("mExiter");
+  ASSERT_EQ(Desk.Messages.size(), 1u) << "the save question alone, no question about a file";
+  EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(QString()));
+  EXPECT_EQ(Desk.ProposedSaveNames, QStringList({QString()}));
+  EXPECT_EQ(VertexCountIn(chosen + ".tgr"), 0);
+  EXPECT_TRUE(Window->isHidden());
+
+  // A cancelled dialog keeps the window and its changes.
+  WorkWindow second(Shell->Window(2));
+  QTest::mouseDClick(second.Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+  NewWindow();
+  Desk.Messages.clear();
+  Desk.Answers = {Answer::Yes};
+  Desk.SaveNames.push_back(std::nullopt);
+  second.Trigger("mExiter");
+  EXPECT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_TRUE(second->HasUnsavedChanges());
+}
+
 TEST_F(DocumentTest, SavingANewGraphAsksBeforeReplacingAFileItDidNotComeFrom) {
   NewGraph(Window, 2);
   Window.Trigger("mSave");  // F2 on a new graph writes "new.tgr" without a dialog

@@ -126,6 +126,10 @@ void TWorkForm::mLoadClick() {
 }
 
 bool TWorkForm::mSaveClick() {
+  if (CurrentFileName.isEmpty()) {
+    // A document never named is given a name first.
+    return mSaveAsClick();
+  }
   const QString target = AbsoluteName(CurrentFileName);
   if (QFileInfo::exists(target) && target != DocumentFile) {
     const QString question = Text(WindowTexts::ReplaceQuestionStart) + CurrentFileName +
