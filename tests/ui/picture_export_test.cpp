@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -226,6 +228,49 @@ TEST_F(PictureExportTest, GraphCopyWritesTheBitmapAndTheClipboard) {
   Form.Trigger("mCopy");
   EXPECT_EQ(ReadBitmap24(Folder + "/graph.bmp"), changed);
   EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), changed);
+}
+
+// The graph copy is the picture area as the window shows it: a result drawn over the graph
+// stays in it after the pointer moved (which redraws the hidden picture plain), and a panel
+// lying over the picture is copied too.
+TEST_F(PictureExportTest, TheGraphCopyIsThePictureAreaAsTheWindowShowsIt) {
+  const QSize area(Form.Graph().PictureWidth, Form.Graph().PictureHeight);
+  // What the window shows there, from its own surface.
+  const auto shown = [this, area] {
+    QApplication::processEvents();
+    const QPoint origin = Form.Picture()->mapTo(Form.get(), QPoint(0, 0));
+    return Form->screen()
+        ->grabWindow(Form->winId(), origin.x(), origin.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage plain = shown();
+  for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    Form->ShowDocumentState();
+    QTest::keyClick(Form.get(), key);
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150),
+                     Form.Picture()->mapToGlobal(QPointF(150, 150)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Form.Picture(), &move);
+    const QImage window = shown();
+    ASSERT_EQ(window.size(), area);
+    EXPECT_NE(window, plain) << "the result shows";
+    Form.Trigger("mCopy");
+    EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), window);
+    EXPECT_EQ(ReadBitmap24(Folder + "/graph.bmp"), window);
+  }
+
+  // The prompt panel lies over the picture's lower left part.
+  Form->ShowDocumentState();
+  Form.Trigger("mNew");
+  ASSERT_TRUE(Form.Asking());
+  ASSERT_LT(Form.Prompt()->y(), area.height());
+  const QImage withPanel = shown();
+  QTest::keyClick(Form.Otvet(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), withPanel);
+  EXPECT_NE(withPanel, plain);
+  QTest::keyClick(Form.Otvet(), Qt::Key_Escape);
 }
 
 TEST_F(PictureExportTest, MatrixCopyIsTheGridAsDisplayed) {

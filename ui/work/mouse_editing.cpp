@@ -132,6 +132,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
     return;
   }
   PolyGraph& g = *Graph;
+  // The picture is redrawn without being shown: the window goes on showing what it showed.
+  Picture->HoldShownPicture();
   g.DrawGraph();
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;

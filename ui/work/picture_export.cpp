@@ -95,14 +95,10 @@ void TWorkForm::ExportSnapshot(const char* fileName) {
 }
 
 void TWorkForm::GrabPicture() {
-  QApplication::processEvents();
-  // The graph as drawn in the off-screen picture, without a panel lying over it; what lies
-  // beyond the picture (a window shrunk below it) is the background.
-  Snapshot = QImage(std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1),
-                    QImage::Format_RGB32);
-  Snapshot.fill(Qt::white);
-  QPainter painter(&Snapshot);
-  painter.drawImage(QPoint(0, 0), Scr);
+  // The picture area as the window shows it: what was drawn over the graph stays, and a panel
+  // lying over the picture is taken too; what lies beyond the window is white.
+  Snapshot = Picture->Grab(
+      QRect(0, 0, std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1)));
 }
 
 void TWorkForm::mCopyClick() {
