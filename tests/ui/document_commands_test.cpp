@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -389,8 +390,11 @@ TEST_F(DocumentTest, ClosingTheLastWindowAsksWhetherToEndTheProgram) {
     bool Hidden;
     bool Ending;
   };
+  // Offscreen there is no notification area for the program to live on in, so "Нет" keeps the
+  // window (with one, it hides the window: tests/x11/tray_test.cpp).
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
   const Case cases[] = {{"yes", Answer::Yes, true, true},
-                        {"no", Answer::No, true, false},
+                        {"no", Answer::No, false, false},
                         {"cancel", Answer::Cancel, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

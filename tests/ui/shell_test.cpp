@@ -14,6 +14,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/wait.h"
+#include "support/work_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 
@@ -155,24 +157,32 @@ TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
   EXPECT_FALSE(Shell->Window(2)->isVisible());
 }
 
-TEST_F(ShellTest, WithoutANotificationAreaClosingTheLastWindowEndsTheProgram) {
+TEST_F(ShellTest, WithoutANotificationAreaNoKeepsTheLastWindowOpen) {
   ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
   NewWindow();
   CloseWindow(2);
   EXPECT_FALSE(Shell->IsEnding());
-  // The last window asks whether to end the program; even "No" ends it, since nothing would
-  // be left to reach it by.
-  CloseWindow(1, Answer::No);
-  EXPECT_EQ(Shell->WindowCount(), 0);
-  EXPECT_FALSE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
-  WAIT_UNTIL(Shell->IsEnding());
+  // The last window asks whether to end the program. With nowhere for the program to live
+  // on, "Нет" keeps the window open; so does "Отмена".
+  for (const Answer answer : {Answer::No, Answer::Cancel}) {
+    Desktop.Messages.clear();
+    CloseWindow(1, answer);
+    ASSERT_EQ(Desktop.Messages.size(), 1u);
+    EXPECT_EQ(Desktop.Messages[0].Text, U("Завершить РАБОТУ всего приложения ?"));
+    EXPECT_TRUE(Shell->Window(1)->isVisible());
+    EXPECT_EQ(Shell->WindowCount(), 1);
+    EXPECT_FALSE(Shell->IsEnding());
+  }
+  // "Да" ends it.
+  CloseWindow(1, Answer::Yes);
+  EXPECT_TRUE(Shell->IsEnding());
+  EXPECT_FALSE(Shell->Window(1)->isVisible());
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
   EXPECT_FALSE(Tray()->isVisible());
 }
 
 TEST_F(ShellTest, ExitAsksAndEndsTheProgramWithEveryWindow) {
   NewWindow();
-  Shell->Window(2)->findChild<QAction*>("mEditOn")->trigger();  // unsaved, yet no question
   Desktop.Answers = {Answer::No};
   Item("Exiter")->trigger();
   ASSERT_EQ(Desktop.Messages.size(), 1u);
@@ -189,6 +199,137 @@ TEST_F(ShellTest, ExitAsksAndEndsTheProgramWithEveryWindow) {
   EXPECT_FALSE(Shell->Window(1)->isVisible());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
+}
+
+// Every way out of the program first asks the save question of each window with unsaved
+// changes, that window brought to the front: Cancel stops the exit with every window as it was,
+// No drops that window's changes, Yes saves them; then the exit goes on as it always does.
+TEST_F(ShellTest, EveryExitAsksAboutEachWindowsUnsavedChanges) {
+  enum class Path { ExitKeyInWindow1, ExitKeyInWindow2, TrayExit };
+  struct Case {
+    const char* Name;
+    Path Way;
+    std::vector<int> Modified;    // windows with unsaved changes
+    std::vector<Answer> Answers;  // to the save questions, in the order asked
+    std::vector<int> Asked;       // the windows asked about, in order
+    bool Ends;
+    std::vector<int> Saved;  // the windows whose files hold the changes
+  };
+  const Case cases[] = {
+      {"key, none modified", Path::ExitKeyInWindow1, {}, {}, {}, true, {}},
+      {"key, the other modified: yes", Path::ExitKeyInWindow1, {2}, {Answer::Yes}, {2}, true, {2}},
+      {"key, the other modified: no", Path::ExitKeyInWindow1, {2}, {Answer::No}, {2}, true, {}},
+      {"key, the other modified: cancel",
+       Path::ExitKeyInWindow1,
+       {2},
+       {Answer::Cancel},
+       {2},
+       false,
+       {}},
+      {"key, both: own first",
+       Path::ExitKeyInWindow2,
+       {1, 2},
+       {Answer::No, Answer::Yes},
+       {2, 1},
+       true,
+       {1}},
+      {"key, both: cancel the second",
+       Path::ExitKeyInWindow1,
+       {1, 2},
+       {Answer::Yes, Answer::Cancel},
+       {1, 2},
+       false,
+       {1}},
+      {"tray, none modified", Path::TrayExit, {}, {}, {}, true, {}},
+      {"tray, both: yes and no",
+       Path::TrayExit,
+       {1, 2},
+       {Answer::Yes, Answer::No},
+       {1, 2},
+       true,
+       {1}},
+      {"tray, the first cancelled", Path::TrayExit, {1, 2}, {Answer::Cancel}, {1}, false, {}},
+  };
+  const QString folder = QString::fromStdString(ScratchFolder("shell-exit"));
+  const auto file = [&folder](int window) {
+    return QDir(folder).filePath(QStringLiteral("doc%1.tgr").arg(window));
+  };
+  const auto vertices = [](const QString& name) {
+    PolyGraph g(nullptr);
+    return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Shell = std::make_unique<TMainForm>(Desktop, false);
+    NewWindow();
+    for (int n : {1, 2}) {
+      PolyGraph graph = GraphOf(true, {{40, 40}, {120, 40}}, {});
+      ASSERT_TRUE(graph.SaveToFile(file(n).toStdString()));
+      WorkWindow window(Shell->Window(n));
+      Desktop.OpenNames = {file(n)};
+      window.Trigger("mLoad");
+      ASSERT_FALSE(window->HasUnsavedChanges());
+    }
+    for (int n : c.Modified) {
+      WorkWindow window(Shell->Window(n));
+      window.Graph().AddVertex(200, 200);
+      window.Trigger("mEditOn");
+    }
+    Desktop.Messages.clear();
+    Desktop.Answers.assign(c.Answers.begin(), c.Answers.end());
+    Desktop.Answers.push_back(Answer::Yes);  // the exit question
+    // The window whose command asks is in front already; the shell brings each other window
+    // it asks about to the front.
+    const int keyWindow = c.Way == Path::ExitKeyInWindow1   ? 1
+                          : c.Way == Path::ExitKeyInWindow2 ? 2
+                                                            : 0;
+    Desktop.OnMessage = [&](const ShownMessage& message) {
+      for (int n : {1, 2}) {
+        if (n != keyWindow && message.Text.contains(file(n))) {
+          ASSERT_NE(Shell->Current(), nullptr);
+          EXPECT_EQ(Shell->Current()->Tag(), n) << "the window asked about is in front";
+        }
+      }
+    };
+    switch (c.Way) {
+      case Path::ExitKeyInWindow1:
+      case Path::ExitKeyInWindow2: {
+        TWorkForm* window = Shell->Window(keyWindow);
+        window->activateWindow();
+        WorkWindow(window).Trigger("mExitAll");
+        break;
+      }
+      case Path::TrayExit:
+        Item("Exiter")->trigger();
+        break;
+    }
+    Desktop.OnMessage = nullptr;
+    // The save questions name their windows' files, in the order asked.
+    std::vector<int> named;
+    for (const ShownMessage& message : Desktop.Messages) {
+      for (int n : {1, 2}) {
+        if (message.Text == U("Сохранить изменения в файле \n") + file(n) + U(" ?")) {
+          named.push_back(n);
+        }
+      }
+    }
+    EXPECT_EQ(named, c.Asked);
+    const bool exitAsked =
+        !Desktop.Messages.empty() &&
+        Desktop.Messages.back().Text == U("Вы действительно хотите ЗАКРЫТЬ приложение ?");
+    EXPECT_EQ(exitAsked, c.Ends) << "the exit question comes only after every save question";
+    EXPECT_EQ(Shell->IsEnding(), c.Ends);
+    for (int n : {1, 2}) {
+      const bool saved = std::find(c.Saved.begin(), c.Saved.end(), n) != c.Saved.end();
+      EXPECT_EQ(vertices(file(n)), saved ? 3 : 2) << "window " << n;
+      if (!c.Ends) {
+        EXPECT_TRUE(Shell->Window(n)->isVisible()) << "window " << n;
+        const bool modified =
+            std::find(c.Modified.begin(), c.Modified.end(), n) != c.Modified.end();
+        EXPECT_EQ(Shell->Window(n)->HasUnsavedChanges(), modified && !saved) << "window " << n;
+      }
+    }
+  }
 }
 
 TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {

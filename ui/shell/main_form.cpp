@@ -254,7 +254,11 @@ void TMainForm::ConnectWindow(TWorkForm* window) {
   connect(window, &TWorkForm::Closed, this, &TMainForm::WindowClosed);
   connect(window, &TWorkForm::HelpAsked, this, &TMainForm::ShowHelp);
   connect(window, &TWorkForm::ExitAsked, this, [this, window] { ExitProgram(window); });
-  connect(window, &TWorkForm::ProgramEndAsked, this, &TMainForm::CloseProgram);
+  connect(window, &TWorkForm::ProgramEndAsked, this, [this, window] {
+    if (AskToSaveEveryWindow(window)) {
+      CloseProgram();
+    }
+  });
 }
 
 void TMainForm::UpdateLastWindow() {
@@ -320,7 +324,24 @@ void TMainForm::ExiterClick() {
   ExitProgram(nullptr);
 }
 
-void TMainForm::ExitProgram(TWorkForm* /*first*/) {
+bool TMainForm::AskToSaveEveryWindow(TWorkForm* asked) {
+  for (int n = 1; n <= MaxWindows; ++n) {
+    TWorkForm* window = WindowRegistry.Windows[n];
+    if (!WindowUsed[n] || window == nullptr || window == asked || !window->HasUnsavedChanges()) {
+      continue;
+    }
+    Form2WinUpClick(n);
+    if (window->ConfirmSaveChanges() == Answer::Cancel) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TMainForm::ExitProgram(TWorkForm* first) {
+  if (!AskToSaveEveryWindow(first)) {
+    return;
+  }
   const Answer answer =
       DesktopServices.Message(nullptr, MessageIcon::Warning, QString(),
                               Utf8(ShellTexts::ExitQuestion), MessageButtons::YesNo);

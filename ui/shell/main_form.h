@@ -65,7 +65,11 @@ class TMainForm : public QWidget {
   void Form2WinUpClick(int number);
   // Tells every open window whether it is the last one.
   void UpdateLastWindow();
-  // The exit of the program after the question; first is the window that asked for it.
+  // Asks the save question of every open window with unsaved changes, each brought to the
+  // front first, but asked, which has answered it already; false when one was cancelled.
+  bool AskToSaveEveryWindow(TWorkForm* asked);
+  // The exit of the program: the save questions, then whether to end it; first is the window
+  // whose command asked for it (nullptr for the tray menu).
   void ExitProgram(TWorkForm* first);
   // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
   void CloseProgram();

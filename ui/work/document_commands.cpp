@@ -216,7 +216,8 @@ bool TWorkForm::FormCloseQuery() {
     emit ProgramEndAsked();
     return ClosingWithProgram;
   }
-  return true;
+  // With nowhere for the program to live on, the last window stays.
+  return ProgramLivesOn;
 }
 
 void TWorkForm::FormClose() {
