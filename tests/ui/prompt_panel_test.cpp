@@ -230,18 +230,58 @@ TEST_F(PromptPanelTest, TextPromptTakesTheWholeLineAndRestoresTheLimit) {
   Window.Prompt()->AskText(U(PromptTexts[HeaderPrompt]), std::nullopt,
                            [&answer](const QString& text) { answer = text; });
   EXPECT_EQ(Window.Vopros()->text(), U("Введите заголовок документа:"));
-  EXPECT_EQ(Window.Otvet()->maxLength(), 80);
   Window.Otvet()->clear();
   Window.Answer(title);
   EXPECT_EQ(answer, title);
-  EXPECT_EQ(Window.Otvet()->maxLength(), 9);
-
+  // Typing stops at 80 characters.
   answer.reset();
-  Window.Prompt()->AskText(U(PromptTexts[HeaderPrompt]), std::nullopt,
+  Window.Prompt()->AskText(U(PromptTexts[HeaderPrompt]), QString(),
                            [&answer](const QString& text) { answer = text; });
+  WorkWindow::TypeText(Window.Otvet(), QString(100, QChar(0x0428)));
+  QTest::keyClick(Window.Otvet(), Qt::Key_Return);
+  EXPECT_EQ(answer, QString(80, QChar(0x0428)));
+
+  // The next number question keeps the long text whole, but typing lengthens no text beyond
+  // 9 characters, also after a cancelled text question.
+  for (bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled);
+    Window.Prompt()->AskText(U(PromptTexts[HeaderPrompt]), title, [](const QString&) {});
+    if (cancelled) {
+      QTest::keyClick(Window.Otvet(), Qt::Key_Escape);
+    } else {
+      QTest::keyClick(Window.Otvet(), Qt::Key_Return);
+    }
+    NumberAnswer number;
+    AskNumber(Window, CapacityPrompt, 0, MaxWeight, true, number);
+    EXPECT_EQ(Window.Otvet()->text(), title);
+    Window.Otvet()->end(false);
+    WorkWindow::TypeText(Window.Otvet(), "1");
+    EXPECT_EQ(Window.Otvet()->text(), title);
+    Window.Otvet()->selectAll();
+    WorkWindow::TypeText(Window.Otvet(), "123456789012");
+    EXPECT_EQ(Window.Otvet()->text(), "123456789");
+    Window.Prompt()->Cancel();
+  }
+}
+
+// The title a matrix print proposes comes back whole in the next question that keeps the edit
+// box's text.
+TEST_F(PromptPanelTest, AProposedTitleIsKeptWhole) {
+  Window.Put(GraphOf(true, {{60, 60}, {200, 100}}, {{0, 1, 3}}));
+  Window.Trigger("mEditProp");
+  Window.Trigger("MtrPrint");
+  ASSERT_TRUE(Window.Asking());
+  EXPECT_EQ(Window.Otvet()->text(), U("Матрица пропускных способностей"));
   QTest::keyClick(Window.Otvet(), Qt::Key_Escape);
-  EXPECT_FALSE(answer);
-  EXPECT_EQ(Window.Otvet()->maxLength(), 9);
+  NumberAnswer number;
+  AskNumber(Window, CapacityPrompt, 0, MaxWeight, true, number);
+  EXPECT_EQ(Window.Otvet()->text(), U("Матрица пропускных способностей"));
+  // Accepted as it stands, it is no number.
+  QTest::keyClick(Window.Otvet(), Qt::Key_Return);
+  ASSERT_EQ(Desktop.Messages.size(), 1u);
+  EXPECT_EQ(Desktop.Messages[0].Text, U(ErrorTexts[NotANumberError]));
+  EXPECT_FALSE(number.Value);
+  Window.Prompt()->Cancel();
 }
 
 TEST_F(PromptPanelTest, AQuestionInOneWindowCancelsTheOneWaitingThere) {

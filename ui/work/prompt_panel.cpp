@@ -71,7 +71,10 @@ PromptPanel::PromptPanel(Desktop& desktop, QWidget* parent) : QFrame(parent), Di
   Otvet->setAccessibleName(Text(AccessibleNames::Answer));
   Otvet->setGeometry(24, 46, 297, 32);
   Otvet->setFrame(false);
-  Otvet->setMaxLength(NumberLength);
+  SetTypingLimit(NumberLength);
+  // The limit holds for typing: a longer text kept from before stays whole, and typing makes
+  // no text longer than the limit or than it already is.
+  connect(Otvet, &QLineEdit::textChanged, this, [this] { SetTypingLimit(TypingLimit); });
   QPalette answerColours = Otvet->palette();
   answerColours.setColor(QPalette::Base, Qt::black);
   answerColours.setColor(QPalette::Text, Qt::white);
@@ -107,7 +110,7 @@ void PromptPanel::AskNumber(PromptIndex index, int lowerBound, int upperBound, b
   LowerBound = lowerBound;
   UpperBound = upperBound;
   NumberAccepted = std::move(accepted);
-  Otvet->setMaxLength(NumberLength);
+  SetTypingLimit(NumberLength);
   if (!keepText) {
     Otvet->clear();
   }
@@ -119,7 +122,7 @@ void PromptPanel::AskText(const QString& question, const std::optional<QString>&
   Cancel();
   Asking = Kind::Text;
   TextAccepted = std::move(accepted);
-  Otvet->setMaxLength(TextLength);
+  SetTypingLimit(TextLength);
   if (proposed) {
     Otvet->setText(*proposed);
   }
@@ -144,7 +147,7 @@ void PromptPanel::Hide() {
   Asking = Kind::None;
   NumberAccepted = nullptr;
   TextAccepted = nullptr;
-  Otvet->setMaxLength(NumberLength);
+  SetTypingLimit(NumberLength);
   hide();
   emit Closed();
 }
@@ -194,6 +197,14 @@ void PromptPanel::Cancel() {
     return;
   }
   Hide();
+}
+
+void PromptPanel::SetTypingLimit(int limit) {
+  TypingLimit = limit;
+  const int length = std::max(limit, static_cast<int>(Otvet->text().size()));
+  if (Otvet->maxLength() != length) {
+    Otvet->setMaxLength(length);
+  }
 }
 
 void PromptPanel::TakeFocus() {

@@ -59,6 +59,8 @@ class PromptPanel : public QFrame {
   // Shows the panel with the question in its caption.
   void Open(const QString& question);
   void Hide();
+  // How many characters typing may put into the edit box.
+  void SetTypingLimit(int limit);
 
   Desktop& Dialogs;
   QLabel* Vopros = nullptr;
@@ -76,6 +78,8 @@ class PromptPanel : public QFrame {
   std::function<void(const QString&)> TextAccepted;
   // Counts the questions asked, so that a check interrupted by a newer question gives up.
   unsigned Question = 0;
+
+  int TypingLimit = 0;
 
   bool Dragging = false;
   QPoint DragGrip;  // where the caption was grabbed, in the panel's coordinates
