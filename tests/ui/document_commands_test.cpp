@@ -444,6 +444,65 @@ TEST_F(DocumentTest, ClosingTheWindowEndsAPromptThatWaitsInIt) {
   EXPECT_EQ(Window.Graph().VertexCount, 0) << "the cancelled prompt made no graph";
 }
 
+// A question belongs to the document it was asked for: New, Load and closing the window drop
+// it, and its answer never reaches another document.
+TEST_F(DocumentTest, AQuestionLeftOpenNeverReachesAnotherDocument) {
+  enum class Then { Load, New, Close };
+  for (const Then then : {Then::Load, Then::New, Then::Close}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    NewWindow();  // no quit question when window 1 closes
+    WorkWindow window(Shell->Window(1));
+    Show(window);
+    WriteGraphFile(Utf8("first.tgr"), 3);
+    WriteGraphFile(Utf8("second.tgr"), 3);
+    Desk.Answers.clear();
+    if (window->HasUnsavedChanges()) {
+      Desk.Answers.push_back(Answer::No);
+    }
+    Load(window, Utf8("first.tgr"));
+    // A capacity question for an arc 2 -> 3, left open.
+    window.Trigger("mEditOn");
+    window.Graph().SelFirst = -1;
+    const auto place = [&window](int v) {
+      const Point p = window.Graph().VertexPoint(v);
+      return QPoint(p.x, p.y);
+    };
+    QTest::mousePress(window.Picture(), Qt::LeftButton, Qt::ShiftModifier, place(1));
+    QTest::mouseRelease(window.Picture(), Qt::LeftButton, Qt::ShiftModifier, place(1));
+    QTest::mousePress(window.Picture(), Qt::RightButton, Qt::ShiftModifier, place(2));
+    QTest::mouseRelease(window.Picture(), Qt::RightButton, Qt::ShiftModifier, place(2));
+    ASSERT_TRUE(window.Asking());
+    ASSERT_EQ(window.Vopros()->text(), Text(PromptTexts[CapacityPrompt]));
+    window.Otvet()->setText(Utf8("6"));
+
+    Desk.Answers = {Answer::No};  // the changes of the first document are dropped
+    switch (then) {
+      case Then::Load:
+        Load(window, Utf8("second.tgr"));
+        ASSERT_EQ(ShownName(window), Utf8("second.tgr"));
+        break;
+      case Then::New:
+        window.Trigger("mNew");
+        ASSERT_EQ(window.Vopros()->text(), Text(PromptTexts[VertexCountPrompt]));
+        window.Answer(Utf8("3"));
+        break;
+      case Then::Close:
+        window->close();
+        ASSERT_TRUE(window->isHidden());
+        break;
+    }
+    // Nothing waits, and a late "Принять" finds nothing to answer.
+    EXPECT_FALSE(window.Prompt()->IsAsking());
+    window.Prompt()->Accept();
+    EXPECT_EQ(window.Graph().Weights[1][2], NoEdge);
+    EXPECT_EQ(window.Graph().Weights[2][1], NoEdge);
+    if (then == Then::Load) {
+      EXPECT_FALSE(window->HasUnsavedChanges()) << "the loaded document is as read";
+    }
+    Shell = std::make_unique<TMainForm>(Desk, false);
+  }
+}
+
 TEST_F(DocumentTest, ARefusedLoadLeavesTheDocumentAsItWas) {
   WriteGraphFile(Utf8("good.tgr"), 4);
   Load(Window, Utf8("good.tgr"));
