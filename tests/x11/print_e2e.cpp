@@ -157,37 +157,38 @@ QRect InkBox(const QImage& page, const QRect& area, const QRect& without = QRect
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The page as the printer lays it out, in the rendered page's pixels.
+// The page: A4 on the PDF printer at 1200 dots per inch, 9917 x 14033 printer pixels, of which
+// 9583 x 13699 from (167, 167) are printable. It is rendered back at 100 dots per inch.
+constexpr int PaperWidth = 9917;
+constexpr int PaperHeight = 14033;
+const QRect Printable(167, 167, 9583, 13699);
+
+// Where the header and the picture lie on the rendered page, in its pixels.
 struct ExpectedPage {
   QRectF Header;   // the header's text box
   QRectF Picture;  // where the picture is stretched
 };
 
-ExpectedPage Expect(const QImage& png, const QString& header, QSize picture) {
+// The header's box in the printer's font, measured as the printer measures it.
+QRectF HeaderBox(const QString& header) {
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-  const double scale = png.width() / paper.width();
   QFont font(QString::fromUtf8("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(14);
   const QFontMetrics metrics(font, &printer);
-  const double pageWidth = std::round(printable.width());
-  const double pageHeight = std::round(printable.height());
-  const double k =
-      std::min(pageWidth / (2.0 * picture.width()), pageHeight / (2.0 * picture.height()));
-  const double w = picture.width() * k;
-  const double h = picture.height() * k;
-  const double textWidth = metrics.horizontalAdvance(header);
-  const QPointF origin = printable.topLeft() - paper.topLeft();
-  auto onPng = [&](double x, double y, double width, double height) {
-    return QRectF((origin.x() + x) * scale, (origin.y() + y) * scale, width * scale,
-                  height * scale);
+  const int width = metrics.horizontalAdvance(header);
+  return QRectF((Printable.width() - width) / 2, 12, width, metrics.height());
+}
+
+// The page as laid out on the printable area (printer pixels), on the rendered page.
+ExpectedPage OnRenderedPage(const QImage& png, const QRectF& header, const QRectF& picture) {
+  EXPECT_EQ(png.size(), QSize(827, 1170)) << "A4 at 100 dots per inch";
+  const double scale = png.width() / double(PaperWidth);
+  const auto onPng = [&](const QRectF& box) {
+    return QRectF((Printable.x() + box.x()) * scale, (Printable.y() + box.y()) * scale,
+                  box.width() * scale, box.height() * scale);
   };
-  return ExpectedPage{
-      onPng((pageWidth - textWidth) / 2, 12, textWidth, metrics.height()),
-      onPng((pageWidth - w) / 2, metrics.height() + 25, w, h),
-  };
+  return ExpectedPage{onPng(header), onPng(picture)};
 }
 
 class PrintEndToEnd : public ::testing::Test {
@@ -223,6 +224,11 @@ class PrintEndToEnd : public ::testing::Test {
                 0);
       ASSERT_EQ(RunTool(QStringLiteral("lpadmin"), {"-d", "DugomerPDF"}), 0);
       ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull());
+      // The page the worked values below are for.
+      QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+      ASSERT_EQ(printer.paperRect(QPrinter::DevicePixel).toRect(),
+                QRect(0, 0, PaperWidth, PaperHeight));
+      ASSERT_EQ(printer.pageRect(QPrinter::DevicePixel).toRect(), Printable);
     } else {
       RunTool(QStringLiteral("lpadmin"), {"-x", "DugomerPDF"});
       ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
@@ -319,8 +325,13 @@ TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
   const QImage page = PrintPage(Form.Action("mPrint"), header, false);
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(Typed, header);
+  // The graph's picture of 331 x 231: k = min(9583 / 662, 13699 / 462) = 14.4758, so
+  // 331 x k = 4791.5, printed 4792 (the even neighbour) x 3344 (3343.9) at x
+  // (9583 - 4792) div 2 = 2395, the header's height and 25 pixels below the top.
+  ASSERT_EQ(QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight), QSize(331, 231));
+  const QRectF box = HeaderBox(Typed);
   const ExpectedPage expected =
-      Expect(page, Typed, QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight));
+      OnRenderedPage(page, box, QRectF(2395, box.height() + 25, 4792, 3344));
   // The picture's frame runs along its edges.
   const QRect ink = CheckPage(page, expected);
   EXPECT_NEAR(ink.left(), expected.Picture.left(), Slack);
@@ -337,22 +348,21 @@ TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
   const QImage page = PrintPage(Form.Action("MtrPrint"), QString(), true);
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(Proposed, Form.MatrixLabel()->text());
-  const ExpectedPage expected = Expect(page, Proposed, Form.Grid()->size());
+  // The grid control of 387 x 224: k = min(9583 / 774, 13699 / 448) = 12.3811, so
+  // 387 x k = 4791.5, printed 4792 x 2773 (2773.4) at x 2395.
+  ASSERT_EQ(Form.Grid()->size(), QSize(387, 224));
+  const QRectF box = HeaderBox(Proposed);
+  const ExpectedPage expected =
+      OnRenderedPage(page, box, QRectF(2395, box.height() + 25, 4792, 2773));
   // The cells fill the grid control from its top left corner, their lines ending at the last
   // column's and the last row's far edges; the rest of the control prints white.
   const QRect ink = CheckPage(page, expected);
   ASSERT_FALSE(ink.isEmpty());
-  const double scale = expected.Picture.width() / Form.Grid()->width();
-  int cellsWidth = 0;
-  for (int column = 0; column < Form.Grid()->columnCount(); ++column) {
-    cellsWidth += Form.Grid()->columnWidth(column);
-  }
-  int cellsHeight = 0;
-  for (int row = 0; row < Form.Grid()->rowCount(); ++row) {
-    cellsHeight += Form.Grid()->rowHeight(row);
-  }
-  EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + cellsWidth * scale, scale + Slack);
-  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + cellsHeight * scale, scale + Slack);
+  // Three vertices: four columns of 34 and four rows of 19 pixels, 136 x 76 of the grid's
+  // 387 x 224, each grid pixel printed over 4792 / 387 pixels.
+  const double scale = expected.Picture.width() / 387;
+  EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + 136 * scale, scale + Slack);
+  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + 76 * scale, scale + Slack);
   EXPECT_GE(ink.left(), expected.Picture.left() - Slack);
   EXPECT_LT(ink.left(), expected.Picture.left() + Form.Grid()->columnWidth(0) * scale / 2);
   EXPECT_GE(ink.top(), expected.Picture.top() - Slack);
