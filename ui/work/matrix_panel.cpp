@@ -1,12 +1,15 @@
 // The matrix panel: its title bar, which drags it, the grid and the two buttons.
 #include "ui/work/matrix_panel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
 
+#include "ui/work/key_table.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/texts.h"
 
@@ -77,6 +80,11 @@ MatrixPanel::MatrixPanel(MatrixGrid::CellTest cellEditable, QWidget* parent) : Q
   MtrGotovo = MakeButton(this, "MtrGotovo", ControlTexts::Done, QRect(223, 267, 101, 25));
   connect(MtrSetNew, &QPushButton::clicked, this, &MatrixPanel::MtrSetNewClick);
   connect(MtrGotovo, &QPushButton::clicked, this, &MatrixPanel::MtrGotovoClick);
+  // The keys of every control of the panel that can hold the focus pass the key table first.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Matrix->Editor(), Matrix, MtrSetNew, MtrGotovo}) {
+    control->installEventFilter(this);
+  }
 }
 
 QString MatrixPanel::Title() const {
@@ -131,7 +139,41 @@ void MatrixPanel::MtrGotovoClick() {
   emit Done();
 }
 
+bool MatrixPanel::KeyPressed(QObject* watched, int key) {
+  const KeyFocus focus = watched == Matrix->Editor() ? KeyFocus::CellEditor
+                         : watched == Matrix         ? KeyFocus::Grid
+                                                     : KeyFocus::MatrixButton;
+  const KeyRoute route = RouteKey(key, focus);
+  const int column = Matrix->Col();
+  const int row = Matrix->Row();
+  switch (route.Effect) {
+    case KeyEffect::PressButton:
+      static_cast<QPushButton*>(watched)->click();
+      break;
+    case KeyEffect::MatrixKey:
+      emit CommandKey(key == Qt::Key_Enter     ? Qt::Key_Return
+                      : key == Qt::Key_Backtab ? Qt::Key_Tab
+                                               : key);
+      break;
+    default:
+      return false;
+  }
+  switch (route.Own) {
+    case OwnHandling::No:
+      return true;
+    case OwnHandling::Yes:
+      return false;
+    case OwnHandling::UnlessCellMoved:
+      // When the key moved to another cell the caret move of the old cell is moot.
+      return column != Matrix->Col() || row != Matrix->Row();
+  }
+  return false;
+}
+
 bool MatrixPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != MatrixLabel) {
+    return KeyPressed(watched, static_cast<QKeyEvent*>(event)->key());
+  }
   if (watched != MatrixLabel) {
     return false;
   }

@@ -44,6 +44,10 @@ class MatrixPanel : public QFrame {
   void Done();     // "Готово"
   // The panel was dragged to another place by its title.
   void Moved();
+  // A command key of the grid (Enter, Esc, Tab, Home, Delete, MatrixKeyDown) pressed on the
+  // grid, its editor or a button; the grid's and the button's own handling follow as the key
+  // table says.
+  void CommandKey(int key);
 
  private slots:
   void MtrSetNewClick();
@@ -51,6 +55,8 @@ class MatrixPanel : public QFrame {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The key table's route of a key pressed on one of the panel's controls; true when used up.
+  bool KeyPressed(QObject* watched, int key);
   void MatrixLabelMouseDown(QPoint grip);
 
   QLabel* MatrixLabel = nullptr;

@@ -13,6 +13,7 @@
 
 #include "model/number_answer.h"
 #include "ui/desktop.h"
+#include "ui/work/key_table.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ PromptPanel::PromptPanel(Desktop& desktop, QWidget* parent) : QFrame(parent), Di
   NotGo->setObjectName("NotGo");
   NotGo->setGeometry(190, 92, 95, 25);
   for (QPushButton* button : {Go, NotGo}) {
+    button->installEventFilter(this);
     button->setAccessibleName(button->text());
     button->setFont(buttonFont);
     button->setPalette(buttonColours);
@@ -220,6 +222,29 @@ void PromptPanel::NotGoClick() {
 }
 
 bool PromptPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == Otvet || watched == Go || watched == NotGo)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const KeyRoute route =
+        RouteKey(key, watched == Otvet ? KeyFocus::Answer : KeyFocus::PromptButton);
+    switch (route.Effect) {
+      case KeyEffect::None:
+        return false;
+      case KeyEffect::AcceptPrompt:
+        Accept();
+        break;
+      case KeyEffect::CancelPrompt:
+        Cancel();
+        break;
+      case KeyEffect::PressButton:
+        static_cast<QPushButton*>(watched)->click();
+        break;
+      case KeyEffect::MatrixKey:
+        emit CommandKey(key);
+        break;
+    }
+    return route.Own == OwnHandling::No;
+  }
   if (watched == Otvet && event->type() == QEvent::ShortcutOverride &&
       (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     // The window's menu keys (Ctrl+C copies the graph, Ctrl+V shows the whole graph) come

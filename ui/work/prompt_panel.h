@@ -48,6 +48,8 @@ class PromptPanel : public QFrame {
   void Closed();
   // The panel was dragged to another place by its caption.
   void Moved();
+  // A key of the matrix panel's (Home, Delete) pressed on a prompt button: the window's.
+  void CommandKey(int key);
 
  private slots:
   void GoClick();

@@ -2,7 +2,6 @@
 // the panels it connects, and where a key goes.
 #include "ui/work/work_form.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,6 +17,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/painter_surface.h"
@@ -337,13 +337,9 @@ void TWorkForm::ConnectPanels() {
   connect(MtrPanel, &MatrixPanel::Moved, this, &TWorkForm::RedrawGraph);
   connect(&MtrPanel->Grid(), &MatrixGrid::TextEdited, this, &TWorkForm::MatrixSetEditText);
 
-  // The keys of the controls that can hold the focus pass the window's key table first.
-  for (const char* name :
-       {"Otvet", "Go", "NotGo", "MatrixEditor", "Matrix", "MtrSetNew", "MtrGotovo"}) {
-    if (QWidget* control = findChild<QWidget*>(QString::fromLatin1(name))) {
-      control->installEventFilter(this);
-    }
-  }
+  // The panels' command keys are the matrix panel's keys.
+  connect(VprPanel, &PromptPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+  connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 }
 
 void TWorkForm::CreateGraph() {
@@ -515,66 +511,14 @@ void TWorkForm::SettleFocus() {
   }
 }
 
-bool TWorkForm::KeyPressed(int key, KeyFocus focus, QObject* target) {
-  const KeyRoute route = RouteKey(key, focus);
-  const MatrixGrid& grid = MtrPanel->Grid();
-  const int column = grid.Col();
-  const int row = grid.Row();
-  switch (route.Effect) {
-    case KeyEffect::None:
-      return false;
-    case KeyEffect::AcceptPrompt:
-      VprPanel->Accept();
-      break;
-    case KeyEffect::CancelPrompt:
-      VprPanel->Cancel();
-      break;
-    case KeyEffect::PressButton:
-      if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-        button->click();
-      }
-      break;
-    case KeyEffect::MatrixKey:
-      MatrixKeyDown(key == Qt::Key_Enter     ? Qt::Key_Return
-                    : key == Qt::Key_Backtab ? Qt::Key_Tab
-                                             : key);
-      break;
-  }
-  switch (route.Own) {
-    case OwnHandling::No:
-      return true;
-    case OwnHandling::Yes:
-      return false;
-    case OwnHandling::UnlessCellMoved:
-      return column != grid.Col() || row != grid.Row();
-  }
-  return false;
-}
-
 void TWorkForm::keyPressEvent(QKeyEvent* event) {
-  if (!KeyPressed(event->key(), KeyFocus::Window, this)) {
-    QMainWindow::keyPressEvent(event);
+  // Keys that the controls leave to the window go as the key table says.
+  const KeyRoute route = RouteKey(event->key(), KeyFocus::Window);
+  if (route.Effect == KeyEffect::MatrixKey) {
+    MatrixKeyDown(event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key());
+    return;
   }
-}
-
-bool TWorkForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
-    return QMainWindow::eventFilter(watched, event);
-  }
-  const QString name = watched->objectName();
-  KeyFocus focus = KeyFocus::Window;
-  if (name == QLatin1String("Otvet")) {
-    focus = KeyFocus::Answer;
-  } else if (name == QLatin1String("Go") || name == QLatin1String("NotGo")) {
-    focus = KeyFocus::PromptButton;
-  } else if (name == QLatin1String("MatrixEditor")) {
-    focus = KeyFocus::CellEditor;
-  } else if (name == QLatin1String("Matrix")) {
-    focus = KeyFocus::Grid;
-  } else if (name == QLatin1String("MtrSetNew") || name == QLatin1String("MtrGotovo")) {
-    focus = KeyFocus::MatrixButton;
-  }
-  return KeyPressed(static_cast<QKeyEvent*>(event)->key(), focus, watched);
+  QMainWindow::keyPressEvent(event);
 }
 
 void TWorkForm::closeEvent(QCloseEvent* event) {

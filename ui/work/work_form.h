@@ -21,7 +21,6 @@
 
 #include "model/poly_graph.h"
 #include "ui/desktop.h"
-#include "ui/work/key_table.h"
 #include "ui/work/texts.h"
 
 class QAction;
@@ -83,7 +82,6 @@ class TWorkForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   // ---- Window (work_form.cpp) ----
@@ -94,6 +92,8 @@ class TWorkForm : public QMainWindow {
 
   // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
   void MatrixSetEditText(int column, int row, const QString& text);
+  // The matrix panel's keys (key: a Qt::Key value) from wherever the key table sends them.
+  void MatrixKeyDown(int key);
   // "Применить" and "Готово" of the matrix panel.
   void MatrixApplied();
   void MatrixDone();
@@ -162,15 +162,12 @@ class TWorkForm : public QMainWindow {
   // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
   // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
   void SettleFocus();
-  // The key table's effect for a key pressed where focus is; true when the key is used up.
-  bool KeyPressed(int key, KeyFocus focus, QObject* target);
 
   // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
   void ShowMatrixPanel();
   void SelectMatrixCell(int row, int column);
   bool CellEditable(int column, int row) const;
-  // The matrix panel's keys (key: a Qt::Key value). Never consumes the key.
-  void MatrixKeyDown(int key);
+
   // Closes the panel and drops a waiting question, as "Готово" does.
   void EndMatrixEditing();
 
