@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTest>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/poly_graph.h"
@@ -56,6 +57,16 @@ inline PolyGraph GraphOf(bool undirected, const std::vector<QPoint>& places,
   g.ComputeExtents();
   g.EdgeCount = static_cast<int>(arcs.size());
   return g;
+}
+
+// A work window of its own, shown and active, for tests that need no shell.
+inline std::unique_ptr<TWorkForm> ShowNewWindow(Desktop& desktop) {
+  auto form = std::make_unique<TWorkForm>(desktop, 1);
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  return form;
 }
 
 class WorkWindow {

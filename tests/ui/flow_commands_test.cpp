@@ -60,12 +60,8 @@ class FlowTest : public ::testing::Test {
   // A window of its own holding a document of n vertices with the given arcs (both ways when
   // undirected), as after a load.
   void MakeGraph(int n, const std::vector<Arc>& arcs, bool undirected = false, bool costs = true) {
-    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Owned = ShowNewWindow(Desk);
     Form = WorkWindow(Owned.get());
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     PolyGraph g(nullptr);
     for (int i = 0; i < n; ++i) {
       g.AddVertex(40 + 70 * i, 60 + 40 * (i % 2));

@@ -45,12 +45,8 @@ const char* FocusName(Focus focus) {
 class KeyTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Owned = ShowNewWindow(Desk);
     Window = WorkWindow(Owned.get());
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     // Four vertices; the edge 1 - 2 of weight 4 is held under the mouse.
     Window.Put(GraphOf(true, {{60, 60}, {200, 60}, {60, 200}, {200, 200}}, {{0, 1, 4}}));
     Window.Trigger("mEditProp");

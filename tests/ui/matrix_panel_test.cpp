@@ -35,12 +35,8 @@ class MatrixPanelTest : public ::testing::Test {
 
   // A window of its own, with a document not modified.
   void Fresh() {
-    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Owned = ShowNewWindow(Desk);
     Form = WorkWindow(Owned.get());
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
 
   // A document of n vertices without arcs, as after a load.

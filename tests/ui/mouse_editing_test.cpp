@@ -84,10 +84,8 @@ bool ShownSelected(const QImage& image, QPoint p) {
 class MouseEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Owned = std::make_unique<TWorkForm>(Dialogs, 1);
+    Owned = ShowNewWindow(Dialogs);
     Window = WorkWindow(Owned.get());
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
   }
 
   // Puts a graph into the window as a loaded file would and switches editing on.

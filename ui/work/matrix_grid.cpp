@@ -274,42 +274,28 @@ bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
-  const int col = CurrentCol;
-  const int row = CurrentRow;
-  switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      TabMove(event->key() == Qt::Key_Backtab);
-      return true;
-    case Qt::Key_Up:
-      MoveTo(col, row - 1);
-      return true;
-    case Qt::Key_Down:
-      MoveTo(col, row + 1);
-      return true;
-    case Qt::Key_Left:
-      if (CellEditor->cursorPosition() == 0 && !CellEditor->hasSelectedText()) {
-        MoveTo(col - 1, row);
-        return true;
-      }
-      return false;
-    case Qt::Key_Right:
-      if (CellEditor->cursorPosition() == CellEditor->text().size() &&
-          !CellEditor->hasSelectedText()) {
-        MoveTo(col + 1, row);
-        return true;
-      }
-      return false;
-    default:
-      return false;
-  }
+  // Left and right move the caret inside the text first.
+  const bool noSelection = !CellEditor->hasSelectedText();
+  return MoveKey(event->key(), noSelection && CellEditor->cursorPosition() == 0,
+                 noSelection && CellEditor->cursorPosition() == CellEditor->text().size());
 }
 
 bool MatrixGrid::GridKeyPress(QKeyEvent* event) {
-  switch (event->key()) {
+  if (MoveKey(event->key(), true, true)) {
+    return true;
+  }
+  // Nothing else is the grid's: a typed character edits no cell.
+  const int key = event->key();
+  return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape &&
+         key != Qt::Key_Home && key != Qt::Key_Delete &&
+         !(event->modifiers() & Qt::ControlModifier);
+}
+
+bool MatrixGrid::MoveKey(int key, bool leftLeaves, bool rightLeaves) {
+  switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      TabMove(event->key() == Qt::Key_Backtab);
+      TabMove(key == Qt::Key_Backtab);
       return true;
     case Qt::Key_Up:
       MoveTo(CurrentCol, CurrentRow - 1);
@@ -318,16 +304,17 @@ bool MatrixGrid::GridKeyPress(QKeyEvent* event) {
       MoveTo(CurrentCol, CurrentRow + 1);
       return true;
     case Qt::Key_Left:
-      MoveTo(CurrentCol - 1, CurrentRow);
-      return true;
+      if (leftLeaves) {
+        MoveTo(CurrentCol - 1, CurrentRow);
+      }
+      return leftLeaves;
     case Qt::Key_Right:
-      MoveTo(CurrentCol + 1, CurrentRow);
-      return true;
+      if (rightLeaves) {
+        MoveTo(CurrentCol + 1, CurrentRow);
+      }
+      return rightLeaves;
     default:
-      // Nothing else is the grid's: a typed character edits no cell.
-      return event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter &&
-             event->key() != Qt::Key_Escape && event->key() != Qt::Key_Home &&
-             event->key() != Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier);
+      return false;
   }
 }
 

@@ -75,6 +75,8 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   bool EditorKeyPress(QKeyEvent* event);
   // The grid's own keys while it holds the keyboard itself.
   bool GridKeyPress(QKeyEvent* event);
+  // Tab and the arrows move between cells; left and right only where they leave the cell.
+  bool MoveKey(int key, bool leftLeaves, bool rightLeaves);
   // The grid's own Tab: the next cell to the right, on to the next row, back to the first.
   void TabMove(bool backwards);
   void KeepCurrentInside();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -177,36 +176,15 @@ bool MatrixPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched != MatrixLabel) {
     return false;
   }
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!mouse) {
-    return false;
-  }
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      MatrixLabelMouseDown(MatrixLabel->mapTo(this, mouse->position().toPoint()));
-      return true;
-    case QEvent::MouseMove:
-      if (Dragging) {
-        QWidget* client = parentWidget();
-        QPoint place = client->mapFromGlobal(mouse->globalPosition().toPoint()) - DragGrip;
-        // Keep some of the title inside the window, so the panel can always be caught again.
-        place.setX(std::clamp(place.x(), 24 - width(), client->width() - 24));
-        place.setY(std::clamp(place.y(), 0, std::max(0, client->height() - 24)));
-        move(place);
-      }
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (Dragging) {
-        Dragging = false;
-        emit Moved();
-      }
-      return true;
-    default:
+  switch (Drag.Follow(*this, *MatrixLabel, event)) {
+    case CaptionDrag::Step::None:
       return false;
+    case CaptionDrag::Step::Gripped:
+    case CaptionDrag::Step::Carried:
+      return true;
+    case CaptionDrag::Step::Dropped:
+      emit Moved();
+      return true;
   }
-}
-
-void MatrixPanel::MatrixLabelMouseDown(QPoint grip) {
-  DragGrip = grip;
-  Dragging = true;
+  return false;
 }

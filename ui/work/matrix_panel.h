@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QFrame>
-#include <QPoint>
 #include <QString>
 
+#include "ui/work/caption_drag.h"
 #include "ui/work/matrix_grid.h"
 
 class QLabel;
@@ -57,13 +57,12 @@ class MatrixPanel : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The key table's route of a key pressed on one of the panel's controls; true when used up.
   bool KeyPressed(QObject* watched, int key);
-  void MatrixLabelMouseDown(QPoint grip);
 
   QLabel* MatrixLabel = nullptr;
   MatrixGrid* Matrix = nullptr;
   QPushButton* MtrSetNew = nullptr;
   QPushButton* MtrGotovo = nullptr;
 
-  bool Dragging = false;
-  QPoint DragGrip;  // where the title was grabbed, in the panel's coordinates
+  // Some of the title stays inside the window, so the panel can always be caught again.
+  CaptionDrag Drag{QPoint(24, 24)};
 };

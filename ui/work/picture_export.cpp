@@ -94,6 +94,28 @@ void TWorkForm::ExportSnapshot(const char* fileName) {
   Dialogs.SetClipboardImage(picture);
 }
 
+std::unique_ptr<PrintJob> TWorkForm::StartPrintJob(const QString& title) {
+  // A printer busy with a job prints nothing, without a word.
+  if (Dialogs.PrinterBusy()) {
+    return nullptr;
+  }
+  QString error;
+  std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
+  if (!job) {
+    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
+  return job;
+}
+
+void TWorkForm::EndPrintJob(std::unique_ptr<PrintJob> job) {
+  const bool completed = job->End();
+  job.reset();
+  if (!completed) {
+    Dialogs.Message(this, MessageIcon::Information, QString(), Text(WindowTexts::PrintAborted),
+                    MessageButtons::Ok);
+  }
+}
+
 void TWorkForm::GrabPicture() {
   // The picture area as the window shows it: what was drawn over the graph stays, and a panel
   // lying over the picture is taken too; what lies beyond the window is white.
@@ -126,21 +148,13 @@ void TWorkForm::mPrintClick() {
   const QString title = JobTitle(CurrentFileName);
   AskText(Text(PromptTexts[HeaderPrompt]), std::nullopt,
           [this, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
-            if (Dialogs.PrinterBusy()) {
-              return;
-            }
-            QString error;
-            std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
+            std::unique_ptr<PrintJob> job = StartPrintJob(title);
             if (!job) {
-              Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
               return;
             }
             PrintPage(*job, header, picture, picture.rect(), Graph->PictureWidth,
                       Graph->PictureHeight);
-            if (!job->End()) {
-              Dialogs.Message(this, MessageIcon::Information, QString(),
-                              Text(WindowTexts::PrintAborted), MessageButtons::Ok);
-            }
+            EndPrintJob(std::move(job));
           });
 }
 
@@ -149,13 +163,8 @@ void TWorkForm::MtrPrintClick() {
   const QString title = JobTitle(CurrentFileName);
   // The panel's title is proposed as the header.
   AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(), [this, title](const QString& header) {
-    if (Dialogs.PrinterBusy()) {
-      return;
-    }
-    QString error;
-    std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
+    std::unique_ptr<PrintJob> job = StartPrintJob(title);
     if (!job) {
-      Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
       return;
     }
     // Every cell white while the grid is taken for the page.
@@ -170,14 +179,9 @@ void TWorkForm::MtrPrintClick() {
     const QImage picture = GridPictureForPrint(grid);
     const QRect source(0, 0, picture.width(), picture.height() - MatrixPrintCut);
     PrintPage(*job, header, picture, source, picture.width(), picture.height());
-    const bool completed = job->End();
-    job.reset();
     grid.SetPrintColours(false);
     grid.setPalette(normalColours);
     grid.repaint();
-    if (!completed) {
-      Dialogs.Message(this, MessageIcon::Information, QString(), Text(WindowTexts::PrintAborted),
-                      MessageButtons::Ok);
-    }
+    EndPrintJob(std::move(job));
   });
 }

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -258,36 +257,21 @@ bool PromptPanel::eventFilter(QObject* watched, QEvent* event) {
   }
   // Dragging the panel by its caption: it follows the pointer inside the window until the
   // button is released.
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!mouse) {
-    return false;
-  }
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      VoprosMouseDown(mouse->position().toPoint());
-      return true;
-    case QEvent::MouseMove:
-      if (Dragging) {
-        QWidget* client = parentWidget();
-        QPoint place = mapToParent(mouse->position().toPoint()) - DragGrip;
-        place.setX(std::clamp(place.x(), 0, std::max(0, client->width() - width())));
-        place.setY(std::clamp(place.y(), 0, std::max(0, client->height() - height())));
-        move(place);
-      }
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (Dragging) {
-        Dragging = false;
-        emit Moved();
-      }
-      return true;
-    default:
+  switch (Drag.Follow(*this, *Vopros, event)) {
+    case CaptionDrag::Step::None:
       return false;
+    case CaptionDrag::Step::Gripped:
+      VoprosMouseDown();
+      return true;
+    case CaptionDrag::Step::Carried:
+      return true;
+    case CaptionDrag::Step::Dropped:
+      emit Moved();
+      return true;
   }
+  return false;
 }
 
-void PromptPanel::VoprosMouseDown(QPoint grip) {
-  DragGrip = grip;
-  Dragging = true;
+void PromptPanel::VoprosMouseDown() {
   raise();
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <QFrame>
-#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "ui/work/caption_drag.h"
 #include "ui/work/texts.h"
 
 class Desktop;
@@ -57,7 +57,7 @@ class PromptPanel : public QFrame {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void VoprosMouseDown(QPoint grip);
+  void VoprosMouseDown();
   // Shows the panel with the question in its caption.
   void Open(const QString& question);
   void Hide();
@@ -83,6 +83,6 @@ class PromptPanel : public QFrame {
 
   int TypingLimit = 0;
 
-  bool Dragging = false;
-  QPoint DragGrip;  // where the caption was grabbed, in the panel's coordinates
+  // The whole panel stays inside the window.
+  CaptionDrag Drag{QPoint(345, 129)};
 };

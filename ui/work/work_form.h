@@ -190,6 +190,10 @@ class TWorkForm : public QMainWindow {
   void GrabPicture();
   // Writes Snapshot into the bitmap file and then onto the clipboard.
   void ExportSnapshot(const char* fileName);
+  // A job on the default printer, or nullptr when the printer is busy or cannot start one
+  // (which is reported); ending a job reports an aborted one.
+  std::unique_ptr<PrintJob> StartPrintJob(const QString& title);
+  void EndPrintJob(std::unique_ptr<PrintJob> job);
 
   // ---- Document commands (document_commands.cpp) ----
   // The close query: true when the window may close.
