@@ -192,6 +192,18 @@ TEST_F(KeyTableTest, HomeDeleteAndTab) {
   }
 }
 
+// The matrix panel opened (Ctrl+N) takes the keyboard: typing goes into the current cell.
+TEST_F(KeyTableTest, TheOpenedMatrixPanelTakesTheKeyboard) {
+  Window.Trigger("mEditOff");
+  Window->setFocus();
+  QTest::keyClick(Window.get(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(Window.Panel()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Window.Grid()->Editor());
+  WorkWindow::TypeText(QApplication::focusWidget(), "5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Window.Graph().Weights[0][1], 5);
+}
+
 // After a question closes, the keys go where the user looks: to the grid while the matrix panel
 // shows, to the window otherwise. Nothing hidden keeps the keyboard.
 TEST_F(KeyTableTest, AfterAQuestionTheFocusGoesWhereTheUserLooks) {

@@ -14,6 +14,8 @@ void TWorkForm::ShowMatrixPanel() {
   Graph->FillGrid(MtrPanel->Grid());
   MtrPanel->ShowEditable();
   UpdateMenus();
+  // The keyboard goes to the grid, unless a question waits for its answer.
+  SettleFocus();
 }
 
 void TWorkForm::SelectMatrixCell(int row, int column) {
