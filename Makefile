@@ -1,5 +1,6 @@
-# Дугомер: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both first install whatever Debian packages are missing (scripts/install-deps.sh).
+# Дугомер: `make run` builds and starts the program, `make test` builds and runs every test,
+# `make deb` builds the Debian package (in build-deb/, checked by lintian).
+# All first install whatever Debian packages are missing (scripts/install-deps.sh).
 #
 # `make test` runs the whole suite three ways: in the ordinary build, again in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the run), and a short run
@@ -8,6 +9,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUGOMER_WERROR=ON
 # Seconds per fuzz target: short in `make test`, longer in `make fuzz`.
@@ -19,7 +21,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
 
-.PHONY: all deps configure build run test test-build test-sanitize test-fuzz fuzz format clean
+.PHONY: all deps configure build run test test-build test-sanitize test-fuzz fuzz deb format clean
 
 all: build
 
@@ -47,13 +49,16 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 test-fuzz: deps
-	bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(TEST_FUZZ_SECONDS) $(FUZZ_BUILD)
 
 fuzz: deps
-	bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+deb: deps
+	bash scripts/make-deb.sh $(DEB_BUILD) $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

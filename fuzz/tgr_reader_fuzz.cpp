@@ -11,17 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_support.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // The load goes through a real file name: an in-memory file seen through /proc.
 const std::string& InputFileName() {
@@ -42,18 +36,6 @@ void WriteInput(const std::uint8_t* data, std::size_t size) {
     Require(n > 0, "pwrite");
     done += static_cast<std::size_t>(n);
   }
-}
-
-PolyGraph StartingGraph() {
-  PolyGraph g(nullptr);
-  g.Undirected = true;
-  g.AddVertex(10, 20);
-  g.AddVertex(30, 40);
-  g.ComputeExtents();
-  g.SetEdge(0, 1, 5, 1);
-  g.SelFirst = 1;
-  g.DisplayMode = CostView;
-  return g;
 }
 
 void CheckLimits(const PolyGraph& g) {
@@ -100,11 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ParseTgr(std::string_view(reinterpret_cast<const char*>(data), size), problem);
   Require(loaded == parsed.has_value(), "file and bytes agree");
   if (!loaded) {
-    const PolyGraph untouched = StartingGraph();
-    Require(first.Weights == untouched.Weights && first.VertexCount == untouched.VertexCount &&
-                first.Vertices == untouched.Vertices && first.SelFirst == untouched.SelFirst &&
-                first.Costs == untouched.Costs && first.Undirected == untouched.Undirected,
-            "a refused file leaves the graph alone");
+    Require(StillStartingGraph(first), "a refused file leaves the graph alone");
     Require(error.find(InputFileName()) != std::string::npos && !problem.empty(),
             "a refusal says what is wrong");
     return 0;

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/file_messages.h"
 #include "model/poly_graph.h"
 
 namespace {
 
-constexpr std::size_t MaxTokenLength = 32;
+// Text from the file quoted in a message is cut after this many characters.
+constexpr std::size_t MaxQuoted = 40;
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
@@ -54,6 +56,12 @@ bool ParseInt32(std::string_view text, std::int32_t& value, bool& tooLarge) {
   return true;
 }
 
+// What is wrong with a token that is not a 32-bit integer.
+std::string NotANumber(int line, std::string_view token, bool tooLarge) {
+  return "в строке " + std::to_string(line) + " " + QuotedText(token, MaxQuoted) +
+         (tooLarge ? " — число вне 32-битного диапазона" : " не целое число");
+}
+
 // Walks through the bytes of a file as the reader of a text file does: whole lines, or
 // numbers separated by blanks. A line ends with CR LF, LF or CR.
 class TgrReader {
@@ -79,8 +87,8 @@ class TgrReader {
 
   void SkipLine() { ReadLine(); }
 
-  // The next number; 0 when the file ends first. False with a problem text when the next
-  // token is not a 32-bit integer.
+  // The next number; 0 when the file ends first. A token is read whole, however long. False
+  // with a problem text when the next token is not a 32-bit integer.
   bool ReadNumber(std::int32_t& value, std::string& problem) {
     while (Pos < Bytes.size() && IsBlank(Bytes[Pos])) {
       ++Pos;
@@ -90,14 +98,13 @@ class TgrReader {
       return true;
     }
     const std::size_t start = Pos;
-    while (Pos < Bytes.size() && Pos - start < MaxTokenLength && !IsBlank(Bytes[Pos])) {
+    while (Pos < Bytes.size() && !IsBlank(Bytes[Pos])) {
       ++Pos;
     }
     const std::string_view token = Bytes.substr(start, Pos - start);
     bool tooLarge = false;
     if (!ParseInt32(token, value, tooLarge)) {
-      problem = "в строке " + std::to_string(LineOf(start)) + " «" + std::string(token) + "» " +
-                (tooLarge ? "— число вне 32-битного диапазона" : "не целое число");
+      problem = NotANumber(LineOf(start), token, tooLarge);
       return false;
     }
     LastTokenStart = start;
@@ -143,17 +150,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// A first line as the user sees it in a message: printable and not too long.
-std::string Quoted(std::string_view text) {
-  std::string shown(text.substr(0, 40));
-  for (char& c : shown) {
-    if (IsBlank(c)) {
-      c = ' ';
-    }
-  }
-  return "«" + shown + (text.size() > 40 ? "…" : "") + "»";
-}
-
 bool CheckCoordinate(std::int32_t value, const TgrReader& reader, std::string& problem) {
   if (value <= MaxTgrCoordinate) {
     return true;
@@ -189,9 +185,11 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
     // The count itself on the first line: the graph is undirected.
     file.Undirected = true;
     bool tooLarge = false;
-    if (!ParseInt32(TrimBlanks(first), count, tooLarge)) {
-      problem =
-          "первая строка должна содержать TRUE, FALSE или число вершин, а в ней " + Quoted(first);
+    const std::string_view number = TrimBlanks(first);
+    if (!ParseInt32(number, count, tooLarge)) {
+      problem = tooLarge ? NotANumber(1, number, true)
+                         : "первая строка должна содержать TRUE, FALSE или число вершин, а в ней " +
+                               QuotedText(first, MaxQuoted);
       return std::nullopt;
     }
   }

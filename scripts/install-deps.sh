@@ -5,13 +5,17 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libx11-dev
+  cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libx11-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   # run: Cyrillic fonts, Qt's Russian button texts, the platform plugins
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins
-  # tests: X server, tray host, printing, pictures, desktop entry check, packaging
-  xvfb xauth xdotool x11-utils imagemagick trayer cups printer-driver-cups-pdf poppler-utils
-  desktop-file-utils dpkg-dev file
+  # tests: X server, window manager, tray host, session bus, printing, pictures
+  xvfb xauth xdotool x11-utils openbox imagemagick trayer dbus-daemon cups printer-driver-cups-pdf
+  poppler-utils
+  # tests: the Debian package and what a desktop makes of it (MIME type, default program,
+  # desktop entry, software centre metadata, manual pages)
+  desktop-file-utils dpkg-dev file lintian appstream shared-mime-info xdg-utils
+  libfile-mimeinfo-perl man-db
 )
 
 missing=()

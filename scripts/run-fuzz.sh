@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own build folder and runs each of them for
-# a bounded time, all three side by side. Fails when a target finds an input that breaks it;
+# a bounded time, all of them side by side. Fails when a target finds an input that breaks it;
 # the input is kept under BUILD/artifacts/ and can be replayed with `BUILD/fuzz/fuzz_NAME FILE`.
 # Usage: scripts/run-fuzz.sh [SECONDS_PER_TARGET] [BUILD_FOLDER]
 set -euo pipefail
@@ -16,8 +16,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clan
   cat "$build/configure.log"
   exit 1
 }
-targets=(tgr_reader grid_reader number_answer)
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+targets=(tgr_reader tgr_file grid_reader number_answer)
+# The graph-file targets know the words of the format; the reader's inputs reach past the
+# 1 MiB limit of a graph file.
+declare -A max_len=([tgr_reader]=1048600 [tgr_file]=8192 [grid_reader]=4096 [number_answer]=4096)
+declare -A dictionary=([tgr_reader]=fuzz/tgr.dict [tgr_file]=fuzz/tgr.dict)
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
 pids=()
@@ -26,9 +30,12 @@ for target in "${targets[@]}"; do
   # they are.
   work="$build/corpus/$target"
   mkdir -p "$work"
-  "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]}"
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-")
+  if [ -n "${dictionary[$target]:-}" ]; then
+    options+=(-dict="${dictionary[$target]}")
+  fi
+  "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" "${options[@]}" \
     >"$build/$target.log" 2>&1 &
   pids+=($!)
 done

@@ -55,7 +55,7 @@ void SetUpApplication(QApplication& app) {
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
   QApplication::setApplicationName(QString::fromUtf8(DesktopTexts::ProgramName));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
   QApplication::setOrganizationName(QString::fromUtf8(DesktopTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   const QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));

@@ -5,15 +5,23 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QObject;
 class QWidget;
 class QPainter;
 
 enum class MessageIcon { None, Information, Warning, Question, Error };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
+
+// What became of a print job once it was handed to the printer.
+struct PrintOutcome {
+  bool Completed = true;  // false: the job ended aborted, or the printer refused it
+  QString Notice;         // what the user must be told about it; empty when nothing
+};
 
 // One print job on the default printer, already started: its painter is active on the page.
 class PrintJob {
@@ -22,8 +30,8 @@ class PrintJob {
   // The painter of the one page; the printable area is PageRect in device pixels.
   virtual QPainter& Painter() = 0;
   virtual QRect PageRect() const = 0;
-  // Ends the job; false when it ended aborted. A job destroyed without End is abandoned.
-  virtual bool End() = 0;
+  // Ends the job and hands it to the printer. A job destroyed without End is abandoned.
+  virtual PrintOutcome End() = 0;
 };
 
 class Desktop {
@@ -35,15 +43,17 @@ class Desktop {
                          const QString& text, MessageButtons buttons) = 0;
 
   // The shell's open and save dialogs, filter "Текстовые GRaph файлы|*.tgr|Все файлы|*.*".
-  // A chosen file's folder becomes the current directory. Empty when cancelled.
+  // Empty when cancelled. The current directory stays: the command that loads or saves the
+  // chosen file moves it there once that has succeeded.
   virtual std::optional<QString> OpenFileName(QWidget* parent) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) = 0;
 
   // Replaces the clipboard's contents with the image.
   virtual void SetClipboardImage(const QImage& image) = 0;
 
-  // Opens a document with the desktop's default viewer; false when that failed.
-  virtual bool OpenDocument(const QString& path) = 0;
+  // Opens a document with the desktop's default viewer. When the desktop has no viewer, or the
+  // viewer reports that it failed, failed runs: at once or later, from the event loop.
+  virtual void OpenDocument(const QString& path, std::function<void()> failed) = 0;
 
   // The printer: whether a job is running, and starting one (nullptr with a Russian
   // message in errorText when there is no printer or the job cannot start).
@@ -59,11 +69,15 @@ class QtDesktop : public Desktop {
   std::optional<QString> OpenFileName(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   void SetClipboardImage(const QImage& image) override;
-  bool OpenDocument(const QString& path) override;
+  void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+  // Ends the viewers' openers still running (a viewer they started stays open).
+  ~QtDesktop() override;
 
  private:
   bool Printing = false;
+  // The openers started for documents, while they run.
+  std::unique_ptr<QObject> Openers;
   friend class QtPrintJob;
 };

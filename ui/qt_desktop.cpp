@@ -6,10 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "ui/desktop.h"
 #include "ui/desktop_texts.h"
+#include "ui/program_settings.h"
 
 namespace {
 
@@ -23,12 +26,12 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// A chosen file's folder becomes the current directory.
+// The dialogs start in a chosen file's folder next time.
 std::optional<QString> Chosen(const QString& name) {
   if (name.isEmpty()) {
     return std::nullopt;
   }
-  QDir::setCurrent(QFileInfo(name).absolutePath());
+  RememberDialogFolder(name);
   return name;
 }
 
@@ -47,6 +50,8 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = QApplication::applicationName();
   }
   box.setWindowTitle(caption);
+  // Messages quote file names and file contents: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case MessageIcon::None:
@@ -92,14 +97,13 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
-  return Chosen(
-      QFileDialog::getOpenFileName(parent, QString(), QDir::currentPath(),
-                                   QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+  return Chosen(QFileDialog::getOpenFileName(
+      parent, QString(), DialogFolder(), QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
-  const QString start =
-      proposed.isEmpty() ? QDir::currentPath() : QDir::current().absoluteFilePath(proposed);
+  // A document's own file proposes its folder; a new graph's bare name the folder used last.
+  const QString start = QDir(DialogFolder()).absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
   return Chosen(QFileDialog::getSaveFileName(
       parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
@@ -109,6 +113,51 @@ void QtDesktop::SetClipboardImage(const QImage& image) {
   QApplication::clipboard()->setImage(image);
 }
 
-bool QtDesktop::OpenDocument(const QString& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+void QtDesktop::OpenDocument(const QString& path, std::function<void()> failed) {
+  const QString document = QFileInfo(path).absoluteFilePath();
+  // xdg-open says whether it found a viewer; Qt's own opener only says that it started one.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(document))) {
+      failed();
+    }
+    return;
+  }
+  if (!Openers) {
+    Openers = std::make_unique<QObject>();
+  }
+  auto* process = new QProcess(Openers.get());
+  process->setProgram(opener);
+  process->setArguments({document});
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  // On a plain desktop xdg-open waits while the viewer runs; its status comes when it ends.
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) {
+                       failed();
+                     }
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, failed](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) {
+                       failed();
+                       process->deleteLater();
+                     }
+                   });
+  process->start();
+}
+
+QtDesktop::~QtDesktop() {
+  if (!Openers) {
+    return;
+  }
+  for (QProcess* process : Openers->findChildren<QProcess*>()) {
+    process->disconnect();
+    if (process->state() != QProcess::NotRunning) {
+      process->kill();
+      process->waitForFinished(100);
+    }
+  }
 }

@@ -5,12 +5,13 @@
 
 #include "ui/desktop.h"
 #include "ui/desktop_texts.h"
+#include "ui/print_scheduler.h"
 
 // A job on the default printer; the desktop counts as printing while it lives.
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(QtDesktop& desktop, const QPrinterInfo& printer, const QString& title)
-      : Owner(desktop), Printer(printer, QPrinter::HighResolution) {
+      : Owner(desktop), Printer(printer, QPrinter::HighResolution), Name(printer.printerName()) {
     Printer.setDocName(title);
     Printer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
   }
@@ -23,6 +24,7 @@ class QtPrintJob : public PrintJob {
   }
 
   bool Start() {
+    PreviousJob = NewestJobId(Name);
     if (!PagePainter.begin(&Printer)) {
       return false;
     }
@@ -34,16 +36,31 @@ class QtPrintJob : public PrintJob {
   QRect PageRect() const override {
     return QRect(QPoint(0, 0), Printer.pageRect(QPrinter::DevicePixel).size().toSize());
   }
-  bool End() override {
+  PrintOutcome End() override {
     const bool ended = PagePainter.end();
     Owner.Printing = false;
     const QPrinter::PrinterState state = Printer.printerState();
-    return ended && state != QPrinter::Aborted && state != QPrinter::Error;
+    if (!ended || state == QPrinter::Aborted || state == QPrinter::Error) {
+      return PrintOutcome{false, QString()};
+    }
+    switch (CheckHandedJob(Name, PreviousJob)) {
+      case JobVerdict::Accepted:
+        break;
+      case JobVerdict::Refused:
+        return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobFailed).arg(Name)};
+      case JobVerdict::Aborted:
+        return PrintOutcome{false, QString()};
+      case JobVerdict::Held:
+        return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeld).arg(Name)};
+    }
+    return PrintOutcome{};
   }
 
  private:
   QtDesktop& Owner;
   QPrinter Printer;
+  QString Name;
+  int PreviousJob = 0;
   QPainter PagePainter;
 };
 

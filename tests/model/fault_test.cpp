@@ -1,67 +1,35 @@
-// Saves that fail on a full or read-only file system keep the old file, and a load of any
-// truncated file either succeeds or leaves the graph as it was.
+// Saves that fail on a full or read-only file system keep the old file, a save killed at any
+// moment leaves a whole file and nothing else, and a load of any truncated file either
+// succeeds or leaves the graph as it was.
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/graph_state.h"
 #include "model/poly_graph.h"
+#include "model/tgr_format.h"
+#include "support/small_file_system.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Mounts made by these tests live in a mount namespace of the test process alone, so they
-// vanish with it even when a test dies half way. Empty when the machine allows no mounts.
-std::string PrivateMountsProblem() {
-  static const std::string problem = []() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0) {
-      return std::string("cannot make a private mount namespace: ") + std::strerror(errno);
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-      return std::string("cannot make mounts private: ") + std::strerror(errno);
-    }
-    return {};
-  }();
-  return problem;
-}
-
-// A small tmpfs over a fresh scratch folder, unmounted at the end of the test.
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(const std::string& name) : Folder(ScratchFolder(name)) {
-    Problem = PrivateMountsProblem();
-    if (Problem.empty() && ::mount("tmpfs", Folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
-      Problem = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    Mounted = Problem.empty();
-  }
-  ~SmallFileSystem() {
-    if (Mounted) {
-      ::umount2(Folder.c_str(), MNT_DETACH);
-    }
-  }
-  bool MakeReadOnly() {
-    return ::mount(nullptr, Folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-  }
-
-  std::string Folder;
-  std::string Problem;
-  bool Mounted = false;
-};
 
 PolyGraph SavedGraph() {
   PolyGraph g(nullptr);
@@ -76,37 +44,120 @@ PolyGraph SavedGraph() {
   return g;
 }
 
+// Fills every block that is left on the file system of folder.
+void FillUp(const std::string& folder) {
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    filler.flush();
+  }
+}
+
+// A full disk refuses the save before anything changes: the old file keeps its content under
+// every name it has (a hard-linked file is written in place), a new file is not made, and the
+// message speaks of a previous file only where there was one. With room again the save goes
+// through, the hard link still shared.
 TEST(FaultTest, FullFileSystemKeepsTheOldFile) {
-  SmallFileSystem disk("fault-full");
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Names;  // the file's names, none for a new file
+    std::string Old;
+  };
+  const std::string example = ReadBytes(FixturePath("directed.tgr"));
+  const std::vector<Case> cases = {
+      {"a file", {"graph.tgr"}, example},
+      // Empty, so that writing it in place needs room too (a graph fits in one page).
+      {"an empty file with two names", {"graph.tgr", "other-name.tgr"}, ""},
+      {"a new file", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SmallFileSystem disk("fault-full");
+    if (!disk.Mounted) {
+      GTEST_SKIP() << disk.Problem;
+    }
+    const std::string name = disk.Folder + "/graph.tgr";
+    const std::string& old = c.Old;
+    std::vector<std::string> entries = {"filler"};
+    for (std::size_t i = 0; i < c.Names.size(); ++i) {
+      if (i == 0) {
+        WriteBytes(name, old);
+      } else {
+        fs::create_hard_link(name, disk.Folder + "/" + c.Names[i]);
+      }
+      entries.push_back(c.Names[i]);
+    }
+    std::sort(entries.begin(), entries.end());
+    FillUp(disk.Folder);
+    PolyGraph g = SavedGraph();
+    std::string error;
+    EXPECT_FALSE(g.SaveToFile(name, &error));
+    EXPECT_NE(error.find("на диске нет места"), std::string::npos) << error;
+    EXPECT_NE(error.find("«" + name + "»"), std::string::npos) << error;
+    EXPECT_EQ(error.find("Прежний файл не изменён") != std::string::npos, !c.Names.empty())
+        << error;
+    for (const std::string& each : c.Names) {
+      EXPECT_EQ(ReadBytes(disk.Folder + "/" + each), old) << each;
+    }
+    EXPECT_EQ(FolderEntries(disk.Folder), entries);
+
+    // With room again, the same save goes through.
+    fs::remove(disk.Folder + "/filler");
+    EXPECT_TRUE(g.SaveToFile(name, &error)) << error;
+    PolyGraph back(nullptr);
+    ASSERT_TRUE(back.LoadFromFile(name));
+    EXPECT_EQ(back.VertexCount, 10);
+    EXPECT_EQ(back.Weights[3][4], MaxWeight);
+    for (const std::string& each : c.Names) {
+      EXPECT_EQ(ReadBytes(disk.Folder + "/" + each), FormatTgr(g)) << each;
+    }
+  }
+}
+
+// Saves killed at random moments, one after another: the file always holds one whole graph,
+// the old one or one of the new ones; a kill in the instant before the rename leaves at most
+// one temporary file, and once the next save has run none is left.
+TEST(FaultTest, AKilledSaveLeavesAWholeFileAndNoTemporary) {
+  SmallFileSystem disk("fault-killed", "1m");
   if (!disk.Mounted) {
     GTEST_SKIP() << disk.Problem;
   }
-  const std::string name = disk.Folder + "/graph.tgr";
+  const std::string name = disk.Folder + "/doc.tgr";
+  PolyGraph first = SavedGraph();
+  PolyGraph second = SavedGraph();
+  second.Undirected = true;
+  second.HasCosts = false;
   const std::string old = ReadBytes(FixturePath("directed.tgr"));
   WriteBytes(name, old);
-  {
-    // Fill every block that is left.
-    std::ofstream filler(disk.Folder + "/filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-      filler.flush();
+  const std::vector<std::string> whole = {old, FormatTgr(first), FormatTgr(second)};
+  std::mt19937 random(20240521);
+  int leftBehind = 0;
+  constexpr int Kills = 300;
+  for (int kill = 0; kill < Kills; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int round = 0;; ++round) {
+        (round % 2 == 0 ? first : second).SaveToFile(name);
+      }
     }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string now = ReadBytes(name);
+    ASSERT_NE(std::find(whole.begin(), whole.end(), now), whole.end())
+        << "kill " << kill << " left " << now.size() << " bytes";
+    // Each save first removes what a killed one left, so they never pile up.
+    const int temporaries = static_cast<int>(FolderEntries(disk.Folder).size()) - 1;
+    ASSERT_LE(temporaries, 1) << "after kill " << kill;
+    leftBehind += temporaries;
   }
-  PolyGraph g = SavedGraph();
+  RecordProperty("KillsThatLeftATemporaryForTheNextSave", leftBehind);
   std::string error;
-  EXPECT_FALSE(g.SaveToFile(name, &error));
-  EXPECT_NE(error.find("на диске нет места"), std::string::npos) << error;
-  EXPECT_NE(error.find("«" + name + "»"), std::string::npos) << error;
-  EXPECT_EQ(ReadBytes(name), old);
-  EXPECT_EQ(FolderEntries(disk.Folder), (std::vector<std::string>{"filler", "graph.tgr"}));
-
-  // With room again, the same save goes through.
-  fs::remove(disk.Folder + "/filler");
-  EXPECT_TRUE(g.SaveToFile(name, &error)) << error;
-  PolyGraph back(nullptr);
-  ASSERT_TRUE(back.LoadFromFile(name));
-  EXPECT_EQ(back.VertexCount, 10);
-  EXPECT_EQ(back.Weights[3][4], MaxWeight);
+  ASSERT_TRUE(first.SaveToFile(name, &error)) << error;
+  EXPECT_EQ(FolderEntries(disk.Folder), std::vector<std::string>{"doc.tgr"});
 }
 
 TEST(FaultTest, ReadOnlyMountKeepsTheOldFile) {

@@ -1,21 +1,36 @@
 // Reading and writing .tgr files: the exact bytes of the writer, the leniencies of the
 // reader, refused files that leave the graph untouched, and saves that fail safely.
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/file_messages.h"
 #include "model/graph_state.h"
 #include "model/poly_graph.h"
+#include "model/scratch_file.h"
 #include "model/tgr_format.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -212,14 +227,22 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
        {{0, 2, 4}, {0, 0, 1}, {0, 0, 0}}},
       {"no vertices", "FALSE\r\n0\r\n\r\nTRUE\r\n", false, {}, {}, 0, true, {}},
       {"only the orientation", "FALSE", false, {}, {}, 0, false, {}},
-      {"a token of more than 32 characters is read as two numbers",
+      {"a token of more than 32 characters is read whole",
        "TRUE\r\n1\r\n" + std::string(32, '0') + "7 5\r\n0\r\n",
        true,
-       {{0, 7}},
+       {{7, 5}},
        {{N}},
        0,
        false,
        {{0}}},
+      {"33 zeros and 10 are the one number 10, and the later values stay in their cells",
+       "FALSE\r\n2\r\n10 10\r\n50 50\r\n0 " + std::string(33, '0') + "10\r\n3 0\r\n",
+       false,
+       {{10, 10}, {50, 50}},
+       {{N, 10}, {3, N}},
+       2,
+       false,
+       Matrix(2, {0, 0})},
   };
   const std::string folder = ScratchFolder("tgr-lenient");
   for (const LenientCase& c : cases) {
@@ -300,6 +323,10 @@ TEST(TgrFile, RefusedFilesLeaveTheGraphExactlyAsItWas) {
       {"cost not a number", head + "0 5\r\n0 0\r\n\r\nTRUE\r\n0 x 0 0 ", "в строке 9 «x»"},
       {"a byte above ASCII", head + "0 5\xC3\xA9\r\n0 0\r\n", "не целое число"},
       {"far too long", "TRUE\r\n0\r\n" + std::string(MaxTgrFileSize, ' '), "длиннее"},
+      {"a count beyond 32 bits on the first line", "2147483648\r\n",
+       "в строке 1 «2147483648» — число вне 32-битного диапазона"},
+      {"a long token beyond 32 bits", head + "0 " + std::string(33, '0') + "2147483648\r\n",
+       "вне 32-битного диапазона"},
   };
   const std::string folder = ScratchFolder("tgr-refused");
   for (const RefusedCase& c : cases) {
@@ -316,6 +343,64 @@ TEST(TgrFile, RefusedFilesLeaveTheGraphExactlyAsItWas) {
   }
 }
 
+// Whether text is well-formed UTF-8, as a message must be.
+bool IsUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > text.size()) {
+      return false;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
+struct QuoteCase {
+  const char* Name;
+  std::string Bytes;
+  std::string Quote;  // how the refusal quotes what it found
+};
+
+// Text from the file is quoted as far as it is printable; bytes that are not show their values,
+// and a long quote is cut between characters.
+TEST(TgrFile, RefusalsQuoteOnlyPrintableText) {
+  const std::string utf16 = std::string("\xFF\xFET\0R\0U\0E\0\r\0\n\0", 14);
+  std::string zeros40;
+  for (int i = 0; i < 40; ++i) {
+    zeros40 += "\\x00";
+  }
+  const std::vector<QuoteCase> cases = {
+      {"a UTF-16 file", utf16 + std::string("3\0", 2), "«\\xFF\\xFET\\x00R\\x00U\\x00E\\x00»"},
+      {"a file of NUL bytes", std::string(100, '\0'), "«" + zeros40 + "…»"},
+      {"a long Cyrillic line cut between characters", std::string(39, 'a') + "жжж\r\n",
+       "«" + std::string(39, 'a') + "ж…»"},
+      {"a tab and a control character", "TRUE\t\x07\r\n", "«TRUE\\x09\\x07»"},
+      {"a character that turns the text around", "\xE2\x80\xAEgraph\r\n", "«\\xE2\\x80\\xAEgraph»"},
+      {"Cyrillic text as it is", "граф\r\n", "«граф»"},
+      {"a broken sequence in a number", "FALSE\r\n2\r\n10 1\xD0\r\n", "«1\\xD0»"},
+      {"a long token cut at 40 characters", "FALSE\r\n1\r\n1 " + std::string(50, 'x'),
+       "«" + std::string(40, 'x') + "…»"},
+  };
+  const std::string folder = ScratchFolder("tgr-quotes");
+  for (const QuoteCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string name = folder + "/bad.tgr";
+    WriteBytes(name, c.Bytes);
+    PolyGraph g = BusyGraph();
+    std::string error;
+    ASSERT_FALSE(g.LoadFromFile(name, &error));
+    EXPECT_TRUE(IsUtf8(error)) << error;
+    EXPECT_NE(error.find(c.Quote), std::string::npos) << error;
+  }
+}
+
 TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
   const std::string folder = ScratchFolder("tgr-unopened");
   for (const std::string& name : {folder + "/missing.tgr", folder}) {
@@ -328,6 +413,254 @@ TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
   }
   PolyGraph g(nullptr);
   EXPECT_FALSE(g.LoadFromFile(folder + "/missing.tgr"));  // no message wanted: no crash
+}
+
+// Opens a FIFO for writing once the test has waited long enough, so that a reader blocked on it
+// gets the end of the file instead of hanging the test.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string name)
+      : Name(std::move(name)), Thread([this] {
+          std::unique_lock<std::mutex> lock(Mutex);
+          if (!Done.wait_for(lock, std::chrono::seconds(3), [this] { return Finished; })) {
+            Unblocked = true;
+            const int fd = ::open(Name.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+              ::close(fd);
+            }
+          }
+        }) {}
+  ~FifoUnblocker() {
+    {
+      std::lock_guard<std::mutex> lock(Mutex);
+      Finished = true;
+    }
+    Done.notify_all();
+    Thread.join();
+  }
+  bool Unblocked = false;
+
+ private:
+  std::string Name;
+  std::mutex Mutex;
+  std::condition_variable Done;
+  bool Finished = false;
+  std::thread Thread;
+};
+
+// A unix socket bound at name, for as long as the object lives.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& name) : Fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    name.copy(address.sun_path, sizeof address.sun_path - 1);
+    Bound = Fd >= 0 && name.size() < sizeof address.sun_path &&
+            ::bind(Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~BoundSocket() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  int Fd;
+  bool Bound = false;
+};
+
+// The working folder for one test, put back at its end.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : Previous(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~InFolder() { fs::current_path(Previous); }
+
+ private:
+  fs::path Previous;
+};
+
+struct CauseCase {
+  const char* Name;  // relative to the test's folder
+  bool Save;
+  const char* Cause;
+};
+
+// Whatever stands at the name, a load or a save that cannot go on says which file it means, in
+// full, and why; neither waits on a FIFO, and a failed save speaks of a previous file only
+// when there was one.
+TEST(TgrFile, EveryRefusalNamesTheFullPathAndTheCause) {
+  const std::string folder = ScratchFolder("tgr-causes");
+  InFolder here(folder);
+  fs::create_symlink("loop.tgr", "loop.tgr");
+  ASSERT_EQ(::mkfifo("fifo.tgr", 0644), 0);
+  fs::create_directory("sub.tgr");
+  // A device of the test's own (the null device, as root may make one), so that a save gone
+  // wrong can replace nothing but it; otherwise a link to the system's, only read from.
+  const bool ownDevice = ::mknod("device.tgr", S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (!ownDevice) {
+    fs::create_symlink("/dev/null", "device.tgr");
+  }
+  const BoundSocket socket(folder + "/socket.tgr");
+  ASSERT_TRUE(socket.Bound) << std::strerror(errno);
+  std::vector<CauseCase> cases = {
+      {"missing.tgr", false, "нет такого файла или папки"},
+      {"loop.tgr", false, "символические ссылки на пути зациклены"},
+      {"fifo.tgr", false, "это канал (FIFO), а не обычный файл"},
+      {"socket.tgr", false, "это сокет, а не обычный файл"},
+      {"device.tgr", false, "это устройство, а не обычный файл"},
+      {"sub.tgr", false, "это папка, а не файл"},
+      {"missing/graph.tgr", true, "нет такого файла или папки"},
+      {"loop.tgr", true, "символические ссылки на пути зациклены"},
+      {"fifo.tgr", true, "это канал (FIFO), а не обычный файл"},
+      {"socket.tgr", true, "это сокет, а не обычный файл"},
+      {"sub.tgr", true, "это папка, а не файл"},
+  };
+  if (ownDevice) {
+    cases.push_back({"device.tgr", true, "это устройство, а не обычный файл"});
+  }
+  for (const CauseCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Save ? "save " : "load ") + c.Name);
+    PolyGraph g = BusyGraph();
+    const PolyGraph before = g;
+    std::string error;
+    bool done = false;
+    {
+      FifoUnblocker unblocker(folder + "/fifo.tgr");
+      done = c.Save ? g.SaveToFile(c.Name, &error) : g.LoadFromFile(c.Name, &error);
+      EXPECT_FALSE(unblocker.Unblocked) << "waited on the FIFO";
+    }
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(SameGraph(g, before));
+    EXPECT_NE(error.find("«" + folder + "/" + c.Name + "»"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.Cause), std::string::npos) << error;
+    EXPECT_EQ(error.find("Прежний файл"), std::string::npos) << error;
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat("fifo.tgr", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO stays";
+  EXPECT_TRUE(fs::is_directory("sub.tgr"));
+  EXPECT_TRUE(ownDevice ? fs::is_character_file("device.tgr") : fs::is_symlink("device.tgr"));
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"device.tgr", "fifo.tgr", "loop.tgr",
+                                                             "socket.tgr", "sub.tgr"}));
+}
+
+// Every cause the file layer can meet is named in Russian, not by its number.
+TEST(TgrFile, EveryCauseOfAFailureHasItsRussianName) {
+  const int causes[] = {ENOENT,  EACCES,       EPERM,     EROFS,     ENOSPC,    EDQUOT, EISDIR,
+                        ENOTDIR, ENAMETOOLONG, ELOOP,     EMFILE,    ENFILE,    EIO,    ENXIO,
+                        ENODEV,  ETXTBSY,      EFBIG,     EOVERFLOW, EBUSY,     EXDEV,  EMLINK,
+                        EEXIST,  ENOTEMPTY,    EAGAIN,    EINTR,     ENOMEM,    EINVAL, EOPNOTSUPP,
+                        ENOSYS,  ESTALE,       ETIMEDOUT, ENOTCONN,  EHOSTDOWN, EUCLEAN};
+  for (const int cause : causes) {
+    SCOPED_TRACE(std::strerror(cause));
+    const std::string reason = FailureReason(cause);
+    EXPECT_EQ(reason.find("системная ошибка"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("\xD0"), std::string::npos) << "Cyrillic: " << reason;
+  }
+}
+
+// Another hard link of a file sees the new content; a symbolic link stays a link to the file
+// it names, which a save through a dangling link creates.
+TEST(TgrFile, ASaveWritesThroughHardAndSymbolicLinks) {
+  const std::string folder = ScratchFolder("tgr-links");
+  const std::string expected = ReadBytes(FixturePath("directed.tgr"));
+  WriteBytes(folder + "/a.tgr", "old contents of a file with two names");
+  fs::create_hard_link(folder + "/a.tgr", folder + "/b.tgr");
+  fs::create_symlink("target.tgr", folder + "/dangling.tgr");
+  fs::create_directory(folder + "/sub");
+  WriteBytes(folder + "/sub/real.tgr", "old");
+  fs::create_symlink("sub/hop.tgr", folder + "/chain.tgr");
+  fs::create_symlink("real.tgr", folder + "/sub/hop.tgr");
+  fs::create_symlink("missing/graph.tgr", folder + "/nowhere.tgr");
+
+  PolyGraph g = ExampleGraph(false);
+  std::string error;
+  ASSERT_TRUE(g.SaveToFile(folder + "/b.tgr", &error)) << error;
+  EXPECT_EQ(ReadBytes(folder + "/a.tgr"), expected);
+  struct stat a {};
+  struct stat b {};
+  ASSERT_EQ(::stat((folder + "/a.tgr").c_str(), &a), 0);
+  ASSERT_EQ(::stat((folder + "/b.tgr").c_str(), &b), 0);
+  EXPECT_EQ(a.st_ino, b.st_ino);
+  EXPECT_EQ(a.st_nlink, 2u);
+
+  ASSERT_TRUE(g.SaveToFile(folder + "/dangling.tgr", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(folder + "/dangling.tgr"));
+  EXPECT_EQ(ReadBytes(folder + "/target.tgr"), expected);
+
+  ASSERT_TRUE(g.SaveToFile(folder + "/chain.tgr", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(folder + "/chain.tgr"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/sub/hop.tgr"));
+  EXPECT_EQ(ReadBytes(folder + "/sub/real.tgr"), expected);
+
+  EXPECT_FALSE(g.SaveToFile(folder + "/nowhere.tgr", &error));
+  EXPECT_NE(error.find("нет такого файла или папки"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_symlink(folder + "/nowhere.tgr"));
+
+  EXPECT_EQ(FolderEntries(folder),
+            (std::vector<std::string>{"a.tgr", "b.tgr", "chain.tgr", "dangling.tgr", "nowhere.tgr",
+                                      "sub", "target.tgr"}));
+  EXPECT_EQ(FolderEntries(folder + "/sub"), (std::vector<std::string>{"hop.tgr", "real.tgr"}));
+}
+
+// A process that has ended, for names its saves would have left.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// The temporary files of saves killed before they finished are removed by the next save of the
+// same file; those of a save still running, or of other files, stay.
+TEST(TgrFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  const std::string folder = ScratchFolder("tgr-leftovers");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  for (const std::string& name : {"graph.tgr.tmp" + ended + "-0", "graph.tgr.tmp" + ended + "-3",
+                                  "graph.tgr.tmp" + running + "-0", "other.tgr.tmp" + ended + "-0",
+                                  std::string("graph.tgr.tmpnotes")}) {
+    WriteBytes(folder + "/" + name, "half a graph");
+  }
+  PolyGraph g = ExampleGraph(false);
+  ASSERT_TRUE(g.SaveToFile(folder + "/graph.tgr"));
+  EXPECT_EQ(FolderEntries(folder),
+            (std::vector<std::string>{"graph.tgr", "graph.tgr.tmp" + running + "-0",
+                                      "graph.tgr.tmpnotes", "other.tgr.tmp" + ended + "-0"}));
+}
+
+// The scratch copy goes under its own name whatever stands there: a link of that name never
+// sends it into another file.
+TEST(TgrFile, AScratchCopyReplacesWhateverStandsAtItsName) {
+  const std::string folder = ScratchFolder("tgr-scratch");
+  const std::string scratch = folder + "/newgraph.tgr.bak";
+  const std::string expected = ReadBytes(FixturePath("directed.tgr"));
+  PolyGraph g = ExampleGraph(false);
+  const std::vector<std::function<void()>> setups = {
+      [] {},
+      [&] { fs::create_symlink("victim.txt", scratch); },
+      [&] { fs::create_hard_link(folder + "/victim.txt", scratch); },
+      [&] { fs::create_symlink("missing.txt", scratch); },
+  };
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove(scratch);
+    WriteBytes(folder + "/victim.txt", "the user's own text");
+    setups[i]();
+    EXPECT_TRUE(SaveScratchFile(g, scratch));
+    EXPECT_FALSE(fs::is_symlink(scratch));
+    EXPECT_EQ(ReadBytes(scratch), expected);
+    EXPECT_EQ(ReadBytes(folder + "/victim.txt"), "the user's own text");
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"newgraph.tgr.bak", "victim.txt"}));
+  }
+  // A folder of that name stays; the copy is not made.
+  fs::remove(scratch);
+  fs::create_directory(scratch);
+  EXPECT_FALSE(SaveScratchFile(g, scratch));
+  EXPECT_TRUE(fs::is_directory(scratch));
 }
 
 TEST(TgrFile, ASaveReplacesTheOldFileKeepingItsPermissionsAndLinks) {
@@ -369,28 +702,164 @@ TEST(TgrFile, AFailedSaveReturnsFalseWithAMessageAndLeavesNoTrace) {
     EXPECT_FALSE(g.SaveToFile(c.Name, &error));
     EXPECT_NE(error.find("«" + c.Name + "»"), std::string::npos) << error;
     EXPECT_NE(error.find(c.Fragment), std::string::npos) << error;
+    EXPECT_EQ(error.find("Прежний файл"), std::string::npos) << "there was none: " << error;
   }
   EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"plain-file", "taken.tgr"}));
   EXPECT_EQ(ReadBytes(folder + "/taken.tgr/inside"), "kept");
 }
 
-// Where permissions apply (not as root), a folder without write permission refuses the save
-// and keeps the old file; as root the fault tests use a read-only mount instead.
-TEST(TgrFile, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root ignores folder permissions; see FaultTest.ReadOnlyMountKeepsTheOldFile";
-  }
-  const std::string folder = ScratchFolder("tgr-read-only");
-  const std::string name = folder + "/graph.tgr";
-  WriteBytes(name, "old");
-  ::chmod(folder.c_str(), 0555);
+// What a save as the unprivileged user said: "saved", or "refused" and the message.
+std::string SaveAsUser(const std::string& name) {
   PolyGraph g = ExampleGraph(false);
   std::string error;
-  EXPECT_FALSE(g.SaveToFile(name, &error));
+  const bool saved = g.SaveToFile(name, &error);
+  return (saved ? "saved\n" : "refused\n") + error;
+}
+
+struct Owner {
+  uid_t Uid;
+  gid_t Gid;
+  mode_t Mode;
+  bool operator==(const Owner&) const = default;
+};
+
+Owner OwnerOf(const std::string& name) {
+  struct stat info {};
+  EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+  return Owner{info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+
+void MakeFile(const std::string& name, const std::string& bytes, uid_t uid, gid_t gid,
+              mode_t mode) {
+  WriteBytes(name, bytes);
+  ASSERT_EQ(::chown(name.c_str(), uid, gid), 0) << name;
+  ASSERT_EQ(::chmod(name.c_str(), mode), 0) << name;
+}
+
+// A folder that the user cannot write (root's, 0555) keeps both a file the user may not write
+// and the place of a new one; the message says why.
+TEST(TgrFile, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
+  const TestUser& user = UnprivilegedUser();
+  const std::string folder = ScratchFolder("tgr-read-only");
+  MakeFile(folder + "/readonly.tgr", "old", user.Uid, user.Gid, 0444);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Fragments;
+    bool Previous;  // whether the message speaks of a previous file
+  };
+  const std::vector<Case> cases = {
+      {"new.tgr", {"нет прав доступа", "в папку «" + folder + "» нельзя записывать"}, false},
+      {"readonly.tgr", {"нет прав доступа"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string name = folder + "/" + c.Name;
+    const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+    if (saved.NoUser) {
+      GTEST_SKIP() << saved.Why;
+    }
+    ASSERT_TRUE(saved.Ran) << saved.Why;
+    EXPECT_TRUE(saved.Output.starts_with("refused\n")) << saved.Output;
+    EXPECT_NE(saved.Output.find("«" + name + "»"), std::string::npos) << saved.Output;
+    for (const std::string& fragment : c.Fragments) {
+      EXPECT_NE(saved.Output.find(fragment), std::string::npos) << saved.Output;
+    }
+    EXPECT_EQ(saved.Output.find("Прежний файл не изменён") != std::string::npos, c.Previous)
+        << saved.Output;
+  }
   ::chmod(folder.c_str(), 0755);
-  EXPECT_NE(error.find("нет прав доступа"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(folder + "/readonly.tgr"), "old");
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"readonly.tgr"});
+}
+
+// The folder's rule, not the file's, stops a new copy: the file the user may write is written
+// in place and stays the user's.
+TEST(TgrFile, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+  const TestUser& user = UnprivilegedUser();
+  const std::string folder = ScratchFolder("tgr-in-place");
+  const std::string name = folder + "/doc.tgr";
+  MakeFile(name,
+           "old contents, longer than the new ones will be ......................................"
+           "..............................................................................",
+           user.Uid, user.Gid, 0640);
+  struct stat before {};
+  ASSERT_EQ(::stat(name.c_str(), &before), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+  ::chmod(folder.c_str(), 0755);
+  if (saved.NoUser) {
+    GTEST_SKIP() << saved.Why;
+  }
+  ASSERT_TRUE(saved.Ran) << saved.Why;
+  EXPECT_EQ(saved.Output, "saved\n");
+  EXPECT_EQ(ReadBytes(name), ReadBytes(FixturePath("directed.tgr")));
+  struct stat after {};
+  ASSERT_EQ(::stat(name.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(OwnerOf(name), (Owner{user.Uid, user.Gid, 0640}));
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"doc.tgr"});
+}
+
+// A read-only file in a folder the user may write is not replaced behind its back.
+TEST(TgrFile, ASaveRefusesAFileItsUserMayNotWrite) {
+  const TestUser& user = UnprivilegedUser();
+  const std::string folder = ScratchFolder("tgr-read-only-file");
+  ASSERT_EQ(::chown(folder.c_str(), user.Uid, user.Gid), 0);
+  const std::string name = folder + "/target.tgr";
+  MakeFile(name, "old", user.Uid, user.Gid, 0444);
+  const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+  if (saved.NoUser) {
+    GTEST_SKIP() << saved.Why;
+  }
+  ASSERT_TRUE(saved.Ran) << saved.Why;
+  EXPECT_EQ(saved.Output, "refused\nНе удалось записать файл «" + name +
+                              "»: нет прав доступа. Прежний файл не изменён.");
   EXPECT_EQ(ReadBytes(name), "old");
-  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"graph.tgr"});
+  EXPECT_EQ(OwnerOf(name), (Owner{user.Uid, user.Gid, 0444}));
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"target.tgr"});
+}
+
+// The new content keeps the file's owner, group and mode, whoever saves it: a new copy gets
+// them where the user may give them, the file is written in place where not.
+TEST(TgrFile, ASaveKeepsTheFilesOwnerGroupAndMode) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "giving the files another owner and group needs root";
+  }
+  const TestUser& user = UnprivilegedUser();
+  if (!user.SharedGroup) {
+    GTEST_SKIP() << "the system has no group \"users\" for the unprivileged user";
+  }
+  const gid_t shared = *user.SharedGroup;
+  const std::string folder = ScratchFolder("tgr-owner");
+  ASSERT_EQ(::chown(folder.c_str(), user.Uid, user.Gid), 0);
+  const std::string expected = ReadBytes(FixturePath("directed.tgr"));
+  struct Case {
+    const char* Name;
+    Owner Before;
+    bool ByUser;  // saved by the unprivileged user, else by root
+  };
+  const std::vector<Case> cases = {
+      {"the user's file in a shared group, saved by the user", {user.Uid, shared, 0660}, true},
+      {"the same file saved by root", {user.Uid, shared, 0660}, false},
+      {"root's file in the shared group, saved by the user", {0, shared, 0664}, true},
+      {"a set-group file of the user's, saved by root", {user.Uid, shared, 02660}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string name = folder + "/shared.tgr";
+    MakeFile(name, "old", c.Before.Uid, c.Before.Gid, c.Before.Mode);
+    if (c.ByUser) {
+      const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+      ASSERT_TRUE(saved.Ran) << saved.Why;
+      EXPECT_EQ(saved.Output, "saved\n");
+    } else {
+      EXPECT_EQ(SaveAsUser(name), "saved\n");
+    }
+    EXPECT_EQ(ReadBytes(name), expected);
+    EXPECT_EQ(OwnerOf(name), c.Before);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"shared.tgr"});
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The teacher's report: its JSON for known graphs, its text captions, the required flow and
-# orientation options, and the exit status when a file cannot be read.
+# orientation options, standard input, file names that are not UTF-8, help and version, and
+# the exit status when a file cannot be read or the command line is wrong.
 # Arguments: SOURCE_DIR BINARY_DIR.
 set -u
 
@@ -8,8 +9,8 @@ source_dir=$1
 report=$2/tgr-report
 fixtures=$source_dir/tests/fixtures/report
 if [ ! -x "$report" ]; then
-  echo "tgr-report is not built at $report"
-  exit 77
+  echo "FAIL: tgr-report is not built at $report"
+  exit 1
 fi
 
 scratch=$(mktemp -d)
@@ -86,6 +87,28 @@ if ! grep -q 'missing.tgr' err.txt || ! grep -q 'broken.tgr' err.txt; then
   cat err.txt
 fi
 
+# Each message names its file once, in full.
+for name in missing.tgr broken.tgr; do
+  line=$(grep -F "$name" err.txt)
+  if [ "$(grep -o -F "$name" <<<"$line" | wc -l)" -ne 1 ] || ! grep -q -F "«$scratch/$name»" <<<"$line"; then
+    fail "unreadable files: '$name' not named once with its full path: $line"
+  fi
+done
+
+# A FIFO, a device or a folder is refused at once, never waited on.
+mkfifo fifo.tgr
+timeout 5 "$report" fifo.tgr /dev/null . >out.txt 2>err.txt
+status=$?
+expect_status "not regular files" 1
+for cause in "это канал (FIFO), а не обычный файл" "это устройство, а не обычный файл" \
+  "это папка, а не файл"; do
+  if ! grep -q -F "$cause" err.txt; then
+    fail "not regular files: no '$cause'"
+    cat err.txt
+  fi
+done
+rm -f fifo.tgr
+
 # The text form uses the status-bar captions.
 run example.tgr undirected.tgr
 expect_status "text" 0
@@ -133,15 +156,62 @@ if [ "$(grep -cxF "    нет" out.txt)" -ne 3 ]; then
   cat out.txt
 fi
 
-# A wrong command line is refused before any file is read.
-for args in "--flow 0 example.tgr" "--flow x example.tgr" "--flow" "--colour example.tgr" ""; do
+# A wrong command line is refused before any file is read, in one line and a pointer to the
+# usage.
+while IFS='|' read -r args message; do
   # shellcheck disable=SC2086
   run $args
   expect_status "command line '$args'" 2
-  if [ -s out.txt ] || [ ! -s err.txt ]; then
-    fail "command line '$args': expected only a message on standard error"
+  expected=$(printf 'tgr-report: %s\nПодробнее: tgr-report --help' "$message")
+  if [ -s out.txt ] || [ "$(cat err.txt)" != "$expected" ]; then
+    fail "command line '$args': expected only '$expected' on standard error"
+    cat out.txt err.txt
+  fi
+done <<'LINES'
+--flow 0 example.tgr|после --flow нужно целое число не меньше 1
+--flow x example.tgr|после --flow нужно целое число не меньше 1
+--flow|после --flow нужно целое число не меньше 1
+--colour example.tgr|неизвестный ключ --colour
+-x example.tgr|неизвестный ключ -x
+|не указано ни одного файла
+LINES
+
+# Help and version go to standard output.
+for args in --help -h; do
+  run $args
+  expect_status "$args" 0
+  if ! head -n 1 out.txt | grep -qxF "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ..." ||
+    ! grep -qF "Файл «-» — стандартный ввод." out.txt || [ -s err.txt ]; then
+    fail "$args: no usage on standard output"
   fi
 done
+run --version
+expect_status "--version" 0
+expect_output "--version" "tgr-report (Дугомер) 1.5"
+
+# "-" is standard input.
+"$report" --json - <example.tgr >out.txt 2>err.txt
+status=$?
+expect_status "standard input" 0
+expect_output "standard input" "${example_head/\"example.tgr\"/\"-\"}"', "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]]}}'
+"$report" - <broken.tgr >out.txt 2>err.txt
+status=$?
+expect_status "broken standard input" 1
+if [ -s out.txt ] || ! grep -q '^tgr-report: Стандартный ввод не прочитан: ' err.txt; then
+  fail "broken standard input: no message"
+  cat err.txt
+fi
+
+# A file name that is not UTF-8 keeps the line valid JSON: each stray byte is U+FFFD.
+odd_name=$(printf 'n\377\303(.tgr')
+cp example.tgr "$odd_name"
+run --json "$odd_name"
+expect_status "non-UTF-8 name" 0
+if ! grep -q '^{"file": "n\\ufffd\\ufffd(.tgr", "undirected": false,' out.txt ||
+  ! iconv -f UTF-8 -t UTF-8 out.txt >/dev/null 2>&1; then
+  fail "non-UTF-8 name: the JSON line is not valid UTF-8 with U+FFFD"
+  cat out.txt
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

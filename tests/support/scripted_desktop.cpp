@@ -1,6 +1,7 @@
 #include "support/scripted_desktop.h"
 
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -48,9 +49,12 @@ void ScriptedDesktop::SetClipboardImage(const QImage& image) {
   ++ClipboardWrites;
 }
 
-bool ScriptedDesktop::OpenDocument(const QString& path) {
+void ScriptedDesktop::OpenDocument(const QString& path, std::function<void()> failed) {
   OpenedDocuments << path;
-  return OpenDocumentSucceeds;
+  if (!OpenDocumentSucceeds) {
+    // As the desktop's opener does, the failure is told from the event loop.
+    QTimer::singleShot(0, [failed] { failed(); });
+  }
 }
 
 bool ScriptedDesktop::PrinterBusy() {
@@ -68,10 +72,10 @@ class ImagePrintJob : public PrintJob {
   }
   QPainter& Painter() override { return PagePainter; }
   QRect PageRect() const override { return QRect(QPoint(0, 0), Page.size()); }
-  bool End() override {
+  PrintOutcome End() override {
     PagePainter.end();
     Desktop.Pages.push_back(Page);
-    return !Desktop.AbortJobs;
+    return Desktop.JobOutcome;
   }
 
  private:

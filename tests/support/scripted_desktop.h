@@ -25,7 +25,7 @@ class ScriptedDesktop : public Desktop {
   std::optional<QString> OpenFileName(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   void SetClipboardImage(const QImage& image) override;
-  bool OpenDocument(const QString& path) override;
+  void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
 
@@ -44,12 +44,14 @@ class ScriptedDesktop : public Desktop {
   QImage Clipboard;
   int ClipboardWrites = 0;
   QStringList OpenedDocuments;
+  // With false the viewer reports from the event loop that it could not open the document.
   bool OpenDocumentSucceeds = true;
 
-  // The printer: with HasPrinter false a job cannot start; each job's page lands in Pages.
+  // The printer: with HasPrinter false a job cannot start; each job's page lands in Pages and
+  // ends as JobOutcome says.
   bool HasPrinter = true;
   bool Busy = false;
-  bool AbortJobs = false;
+  PrintOutcome JobOutcome;
   QSize PageSize{4800, 6600};
   QStringList JobTitles;
   std::vector<QImage> Pages;

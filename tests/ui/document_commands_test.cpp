@@ -170,8 +170,30 @@ TEST_F(DocumentTest, ANewGraphOfTwoVerticesLiesInItsRangesUndirectedAndUnsaved) 
     EXPECT_TRUE(Window.Action("mSave")->isEnabled());
     EXPECT_FALSE(Window.Menu("mAlgor")->isEnabled()) << "the new graph opens in editing mode";
   }
-  EXPECT_TRUE(QFileInfo::exists(Utf8("newgraph.tgr.bak")));
-  EXPECT_FALSE(QFileInfo::exists(Utf8("new.tgr"))) << "nothing is saved unasked";
+  EXPECT_EQ(
+      QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+      QStringList())
+      << "a new graph writes no file, nothing is saved unasked";
+}
+
+// Whatever is named like the old scratch file stays as it was: a new graph touches no file.
+TEST_F(DocumentTest, ANewGraphNeverWritesThroughALinkNamedLikeTheScratchFile) {
+  const QString victim = QDir(Folder).filePath(Utf8("victim.txt"));
+  const QString scratch = QDir(Folder).filePath(Utf8("newgraph.tgr.bak"));
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's own text");
+  }
+  ASSERT_TRUE(QFile::link(Utf8("victim.txt"), scratch));
+  NewGraph(Window, 3);
+  ASSERT_EQ(Window.Graph().VertexCount, 3);
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("the user's own text"));
+  EXPECT_EQ(QFileInfo(scratch).symLinkTarget(), victim);
+  EXPECT_EQ(QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList{Utf8("newgraph.tgr.bak"), Utf8("victim.txt")}));
 }
 
 TEST_F(DocumentTest, TheVertexCountPromptRefusesAnswersOutsideTwoToTen) {
@@ -570,6 +592,55 @@ TEST_F(DocumentTest, ASaveThatCannotBeWrittenIsReportedAndTheDocumentStaysModifi
   EXPECT_FALSE(Window.Asking());
   EXPECT_EQ(Window.Graph().VertexCount, 3);
   EXPECT_TRUE(Window->HasUnsavedChanges());
+}
+
+// The current folder follows a file only once it has been loaded or saved: a refused load and
+// a Save As that fails or is declined leave it, so the next "new.tgr" goes where it went before.
+TEST_F(DocumentTest, OnlyAFileLoadedOrSavedMovesTheCurrentFolder) {
+  const QString elsewhere = QDir(Folder).filePath(Utf8("elsewhere"));
+  const QString third = QDir(Folder).filePath(Utf8("third"));
+  ASSERT_TRUE(QDir(Folder).mkdir(Utf8("elsewhere")));
+  ASSERT_TRUE(QDir(Folder).mkdir(Utf8("third")));
+  {
+    QFile bad(elsewhere + Utf8("/bad.tgr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("abc\r\n");
+    QFile plain(elsewhere + Utf8("/plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  }
+  WriteGraphFile(elsewhere + Utf8("/good.tgr"), 3);
+  const auto current = [] { return QDir::current().canonicalPath(); };
+  const QString here = QDir(Folder).canonicalPath();
+
+  Load(Window, elsewhere + Utf8("/bad.tgr"));
+  ASSERT_EQ(Desk.Messages.size(), 1u) << "the refusal";
+  EXPECT_EQ(current(), here);
+  NewGraph(Window, 2);
+  Window.Trigger("mSave");
+  EXPECT_EQ(VertexCountIn(QDir(Folder).filePath(Utf8("new.tgr"))), 2);
+  EXPECT_FALSE(QFileInfo::exists(elsewhere + Utf8("/new.tgr")));
+
+  Desk.Messages.clear();
+  Desk.SaveNames.push_back(elsewhere + Utf8("/plain/graph.tgr"));
+  Window.Trigger("mSaveAs");
+  EXPECT_EQ(Desk.Messages.size(), 1u) << "the failed save";
+  EXPECT_EQ(current(), here);
+  Desk.Messages.clear();
+  Desk.Answers = {Answer::No};  // do not replace elsewhere/good.tgr
+  Desk.SaveNames.push_back(elsewhere + Utf8("/good"));
+  Window.Trigger("mSaveAs");
+  EXPECT_EQ(Desk.Messages.size(), 1u) << "the replace question";
+  EXPECT_EQ(current(), here);
+  EXPECT_EQ(VertexCountIn(elsewhere + Utf8("/good.tgr")), 3);
+
+  Load(Window, elsewhere + Utf8("/good.tgr"));
+  EXPECT_EQ(Window.Graph().VertexCount, 3);
+  EXPECT_EQ(current(), QDir(elsewhere).canonicalPath());
+  Window.Trigger("mEditOn");
+  Desk.SaveNames.push_back(third + Utf8("/saved.tgr"));
+  Window.Trigger("mSaveAs");
+  EXPECT_EQ(VertexCountIn(third + Utf8("/saved.tgr")), 3);
+  EXPECT_EQ(current(), QDir(third).canonicalPath());
 }
 
 TEST_F(DocumentTest, ANewGraphWorksWhereTheScratchFileCannotBeWritten) {

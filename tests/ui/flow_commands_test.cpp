@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -357,6 +359,41 @@ TEST_F(FlowTest, TheGraphComesBackExactlyWhenTheScratchFileCannotBeWritten) {
   EXPECT_EQ(Form.Graph().Costs, before.Costs);
   EXPECT_EQ(Flow(1, 2), 200000000);
   EXPECT_EQ(Flow(1, 3), 5);
+}
+
+// A link named like the scratch file never sends the graph into the file it points at: the
+// name gets a scratch copy of its own, and the command works as ever.
+TEST_F(FlowTest, TheScratchFileNeverWritesThroughALink) {
+  const QString victim = QDir(Folder).filePath(Utf8("victim.txt"));
+  const QString scratch = QDir(Folder).filePath(Utf8("newgraph.tgr.bak"));
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "a dangling link" : "a link to the user's file");
+    QFile::remove(scratch);
+    QFile::remove(victim);
+    if (!dangling) {
+      QFile file(victim);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the user's own text");
+    }
+    ASSERT_TRUE(QFile::link(Utf8("victim.txt"), scratch));
+    MakeGraph(4, CostDiamond);
+    Form.Trigger("mMinFlow");
+    AnswerPrompt(Utf8("3"));
+    EXPECT_EQ(Form.Status(0), Utf8("Стоимость потока = "));
+    EXPECT_EQ(Form.Status(1), Utf8("8"));
+    EXPECT_FALSE(QFileInfo(scratch).isSymLink());
+    PolyGraph copy(nullptr);
+    EXPECT_TRUE(copy.LoadFromFile(scratch.toStdString()));
+    EXPECT_EQ(copy.VertexCount, 4);
+    if (dangling) {
+      EXPECT_FALSE(QFileInfo::exists(victim));
+    } else {
+      QFile file(victim);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), QByteArray("the user's own text"));
+    }
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);
+  }
 }
 
 }  // namespace

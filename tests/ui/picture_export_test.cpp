@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "support/export_fixtures.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/small_file_system.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
@@ -290,7 +292,9 @@ TEST_F(PictureExportTest, MatrixCopyIsTheGridAsDisplayed) {
   EXPECT_TRUE(Desk.Messages.empty());
 }
 
-TEST_F(PictureExportTest, UnwritableBitmapKeepsTheClipboard) {
+// The clipboard is what the user asked for: it gets the picture even where the bitmap file
+// cannot be written, and the failed file is reported with its full path and the cause.
+TEST_F(PictureExportTest, AnUnwritableBitmapIsReportedAndTheClipboardStillGetsThePicture) {
   OpenMatrixPanel();
   struct Case {
     const char* FileName;
@@ -308,12 +312,64 @@ TEST_F(PictureExportTest, UnwritableBitmapKeepsTheClipboard) {
     Desk.ClipboardWrites = 0;
     Desk.Messages.clear();
     c.Command->trigger();
-    EXPECT_EQ(Desk.ClipboardWrites, 0);
-    EXPECT_EQ(Desk.Clipboard, earlier);
+    EXPECT_EQ(Desk.ClipboardWrites, 1);
+    EXPECT_NE(Desk.Clipboard, earlier);
+    EXPECT_GT(Desk.Clipboard.width(), 3);
     ASSERT_EQ(Desk.Messages.size(), 1u);
-    EXPECT_TRUE(Desk.Messages[0].Text.contains(QString::fromUtf8(c.FileName)));
+    EXPECT_EQ(Desk.Messages[0].Text, QString::fromUtf8("Не удалось записать файл «") + Folder +
+                                         "/" + c.FileName +
+                                         QString::fromUtf8("»: это папка, а не файл."));
     EXPECT_TRUE(QFileInfo(Folder + "/" + c.FileName).isDir());
   }
+}
+
+// On a full disk a copy leaves the earlier bitmap whole, or none where there was none, and no
+// temporary file beside it.
+TEST_F(PictureExportTest, AFailedBitmapWriteKeepsTheEarlierBitmap) {
+  SmallFileSystem disk("picture_export_full", "1m");
+  if (!disk.Mounted) {
+    GTEST_SKIP() << disk.Problem;
+  }
+  const QString folder = QString::fromStdString(disk.Folder);
+  QDir::setCurrent(folder);
+  Form.Trigger("mCopy");
+  ASSERT_TRUE(Desk.Messages.empty());
+  const QImage earlier = ReadBitmap24(folder + "/graph.bmp");
+  ASSERT_FALSE(earlier.isNull());
+  // Takes every block that is left.
+  const auto fillUp = [&folder] {
+    QFile filler(folder + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  };
+  fillUp();
+  Form.Graph().MoveVertex(200, 120, 2);
+  Form->ShowDocumentState();
+  QApplication::processEvents();
+  const QImage changed = GraphPicture();
+  for (const bool hadOne : {true, false}) {
+    SCOPED_TRACE(hadOne ? "an earlier bitmap" : "no earlier bitmap");
+    if (!hadOne) {
+      ASSERT_TRUE(QFile::remove(folder + "/graph.bmp"));
+      fillUp();
+    }
+    Desk.Messages.clear();
+    Form.Trigger("mCopy");
+    ASSERT_EQ(Desk.Messages.size(), 1u);
+    EXPECT_TRUE(Desk.Messages[0].Text.contains(folder + "/graph.bmp"))
+        << Desk.Messages[0].Text.toStdString();
+    EXPECT_TRUE(Desk.Messages[0].Text.contains(QString::fromUtf8("на диске нет места")));
+    EXPECT_EQ(Desk.Messages[0].Text.contains(QString::fromUtf8("Прежний файл не изменён")), hadOne);
+    EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), changed);
+    if (hadOne) {
+      EXPECT_EQ(ReadBitmap24(folder + "/graph.bmp"), earlier);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              hadOne ? QStringList({"filler", "graph.bmp"}) : QStringList({"filler"}));
+  }
+  QDir::setCurrent(Folder);
 }
 
 TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
@@ -476,8 +532,8 @@ TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
   EXPECT_TRUE(headerColour);
 }
 
-// What each print does when the prompt is cancelled, the printer is busy, missing, or the job
-// ends aborted.
+// What each print does when the prompt is cancelled, the printer is busy, missing, refuses or
+// holds the job, or the job ends aborted.
 TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
   OpenMatrixPanel();
   struct Case {
@@ -493,15 +549,29 @@ TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
       {"busy printer", [](ScriptedDesktop& d) { d.Busy = true; }, true, 0, std::nullopt, QString()},
       {"no printer", [](ScriptedDesktop& d) { d.HasPrinter = false; }, true, 0, MessageIcon::Error,
        QString::fromUtf8("Принтер не установлен.")},
-      {"aborted job", [](ScriptedDesktop& d) { d.AbortJobs = true; }, true, 1,
-       MessageIcon::Information, AbortedText},
+      {"aborted job",
+       [](ScriptedDesktop& d) {
+         d.JobOutcome = PrintOutcome{false, QString()};
+       },
+       true, 1, MessageIcon::Information, AbortedText},
+      // What the printer said about the job handed to it is shown as it said it.
+      {"refused job",
+       [](ScriptedDesktop& d) {
+         d.JobOutcome = PrintOutcome{false, QString::fromUtf8("Не удалось начать печать.")};
+       },
+       true, 1, MessageIcon::Error, QString::fromUtf8("Не удалось начать печать.")},
+      {"held job",
+       [](ScriptedDesktop& d) {
+         d.JobOutcome = PrintOutcome{true, QString::fromUtf8("Принтер остановлен.")};
+       },
+       true, 1, MessageIcon::Information, QString::fromUtf8("Принтер остановлен.")},
   };
   for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(command->objectName().toStdString() + ": " + c.Name);
       Desk.Busy = false;
       Desk.HasPrinter = true;
-      Desk.AbortJobs = false;
+      Desk.JobOutcome = PrintOutcome{};
       Desk.Pages.clear();
       Desk.Messages.clear();
       c.Setup(Desk);

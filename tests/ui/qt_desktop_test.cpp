@@ -1,12 +1,15 @@
 // The real desktop: message boxes speak Russian on their standard buttons, and the file
-// dialogs offer the graph-file filter and move the current directory to the chosen file.
+// dialogs offer the graph-file filter and leave the current directory to the command that
+// uses the chosen file.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +21,7 @@
 #include "support/gui_test_main.h"
 #include "support/test_paths.h"
 #include "ui/desktop.h"
+#include "ui/program_settings.h"
 
 namespace {
 
@@ -53,6 +57,23 @@ void WhenShown(std::function<void(Dialog*)> action, bool again = false) {
     timer->deleteLater();
   });
   timer->start();
+}
+
+// The user types the file's name into the file dialog that comes next and presses Enter.
+void TypeIntoTheNextFileDialog(const QString& name) {
+  WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+}
+
+// An empty "graph.tgr" in the folder; its name.
+QString EmptyGraphFile(const QString& folder) {
+  QFile file(QDir(folder).filePath("graph.tgr"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  return file.fileName();
 }
 
 TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
@@ -116,12 +137,28 @@ TEST(QtDesktopTest, MessageBoxesSpeakRussian) {
   qApp->setProperty("applicationTitle", QVariant());
 }
 
-TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
+// A message quotes what a file holds: text that looks like markup is shown as it is.
+TEST(QtDesktopTest, AMessageShowsItsTextAsItIs) {
+  QtDesktop desktop;
+  const QString text = U("Файл «<b>bold</b><br>x.tgr» не прочитан.");
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown = label->text();
+    format = label->textFormat();
+    box->accept();
+  });
+  desktop.Message(nullptr, MessageIcon::None, QString(), text, MessageButtons::Ok);
+  EXPECT_EQ(shown, text);
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndLeavesTheCurrentDirectory) {
   const QString start = QDir::currentPath();
   const QString folder = QString::fromStdString(ScratchFolder("qt-desktop"));
-  QFile file(QDir(folder).filePath("graph.tgr"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  const QFile file(EmptyGraphFile(folder));
   QtDesktop desktop;
 
   QStringList filters;
@@ -135,18 +172,133 @@ TEST(QtDesktopTest, OpenDialogOffersGraphFilesAndMovesTheCurrentDirectory) {
   EXPECT_EQ(filters, QStringList({U("Текстовые GRaph файлы (*.tgr)"), U("Все файлы (*.*)")}));
   EXPECT_EQ(QDir::currentPath(), start);
 
-  // The user types the file's name into the dialog and presses Enter.
-  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText(file.fileName());
-    QTest::keyClick(edit, Qt::Key_Return);
-  });
+  TypeIntoTheNextFileDialog(file.fileName());
   const std::optional<QString> chosen = desktop.OpenFileName(nullptr);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir(*chosen).canonicalPath(), QDir(file.fileName()).canonicalPath());
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
+  // A file that turns out not to load must not have moved it.
+  EXPECT_EQ(QDir::currentPath(), start);
+}
+
+TEST(QtDesktopTest, TheDialogsStartInTheFolderUsedLast) {
+  ProgramSettings()->clear();
+  const QString start = QDir::currentPath();
+  const QString folder = QString::fromStdString(ScratchFolder("qt-desktop-last-folder"));
+  const QFile file(EmptyGraphFile(folder));
+  QtDesktop desktop;
+
+  // Chosen once in that folder; the next run starts somewhere else.
+  TypeIntoTheNextFileDialog(file.fileName());
+  ASSERT_TRUE(desktop.OpenFileName(nullptr).has_value());
   QDir::setCurrent(start);
+
+  QString openFolder;
+  WhenShown<QFileDialog>(
+      [&](QFileDialog* dialog) {
+        openFolder = dialog->directory().absolutePath();
+        dialog->reject();
+      },
+      true);
+  EXPECT_FALSE(desktop.OpenFileName(nullptr).has_value());
+  EXPECT_EQ(QDir(openFolder).canonicalPath(), QDir(folder).canonicalPath());
+
+  // Save As of a new graph proposes its bare name in that folder; a loaded document's own
+  // folder comes with its name.
+  const QString other = QString::fromStdString(ScratchFolder("qt-desktop-other-folder"));
+  struct Case {
+    QString Proposed;
+    QString Folder;
+    QString Name;
+  };
+  for (const Case& c : {Case{"new.tgr", folder, "new.tgr"},
+                        Case{QDir(other).filePath("mine.tgr"), other, "mine.tgr"}}) {
+    QString saveFolder;
+    QString name;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog* dialog) {
+          saveFolder = dialog->directory().absolutePath();
+          name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+          dialog->reject();
+        },
+        true);
+    EXPECT_FALSE(desktop.SaveFileName(nullptr, c.Proposed).has_value());
+    EXPECT_EQ(QDir(saveFolder).canonicalPath(), QDir(c.Folder).canonicalPath());
+    EXPECT_EQ(name, c.Name);
+  }
+  EXPECT_EQ(QDir::currentPath(), start);
+  ProgramSettings()->clear();
+}
+
+// Opening a document through xdg-open: a stand-in on PATH that records its argument and ends
+// with the given status, or keeps running as a viewer does on a plain desktop.
+class OpenDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Bin = QDir(QString::fromStdString(ScratchFolder("qt-desktop-open")));
+    OldPath = qgetenv("PATH");
+    qputenv("PATH", Bin.path().toUtf8());
+  }
+  void TearDown() override { qputenv("PATH", OldPath); }
+
+  void Opener(const QString& body) {
+    QFile script(Bin.filePath("xdg-open"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$$ $1\" >\"" + Bin.filePath("opened") +
+                  "\"\n" + body + "\n")
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  }
+  // The stand-in's process and the document it got, once it has run.
+  QStringList Opened() {
+    QFile file(Bin.filePath("opened"));
+    EXPECT_TRUE(QTest::qWaitFor([&file] { return file.exists() && file.size() > 0; }))
+        << "xdg-open ran";
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).trimmed().split(' ');
+  }
+
+  QDir Bin;
+  QByteArray OldPath;
+};
+
+TEST_F(OpenDocumentTest, AViewerThatFailsIsReported) {
+  QtDesktop desktop;
+  for (const char* status : {"3", "4"}) {
+    QFile::remove(Bin.filePath("opened"));
+    Opener(QString("exit ") + status);
+    bool failed = false;
+    desktop.OpenDocument("help.html", [&failed] { failed = true; });
+    EXPECT_EQ(Opened().value(1), QDir::current().absoluteFilePath("help.html"));
+    EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed; })) << "xdg-open's " << status;
+  }
+}
+
+TEST_F(OpenDocumentTest, AViewerThatOpensOrKeepsRunningIsNoFailure) {
+  auto desktop = std::make_unique<QtDesktop>();
+  Opener("exit 0");
+  bool failed = false;
+  desktop->OpenDocument("help.html", [&failed] { failed = true; });
+  Opened();
+  EXPECT_FALSE(QTest::qWaitFor([&failed] { return failed; }, 300));
+
+  // A viewer still open when the program ends: its opener is ended, nothing is reported.
+  QFile::remove(Bin.filePath("opened"));
+  Opener("exec sleep 60");
+  desktop->OpenDocument("help.html", [&failed] { failed = true; });
+  const qint64 pid = Opened().value(0).toLongLong();
+  ASSERT_GT(pid, 0);
+  desktop.reset();
+  EXPECT_FALSE(failed);
+  EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the opener still runs";
+}
+
+TEST_F(OpenDocumentTest, WithoutXdgOpenQtsOwnOpenerIsAsked) {
+  // Offscreen, Qt has no opener of its own either: the failure comes at once.
+  QtDesktop desktop;
+  bool failed = false;
+  desktop.OpenDocument("help.html", [&failed] { failed = true; });
+  EXPECT_TRUE(failed);
 }
 
 }  // namespace

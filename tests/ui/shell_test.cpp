@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "support/test_paths.h"
 #include "support/wait.h"
 #include "support/work_window.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 
@@ -370,10 +373,55 @@ TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   }
   EXPECT_TRUE(Desktop.Messages.empty());
 
-  // A viewer that cannot open any of them leaves the message.
+  // A desktop whose viewer fails on every document: the program's own help window shows the
+  // first HTML one, beside the program, instead of nothing.
   Desktop.OpenDocumentSucceeds = false;
+  Desktop.OpenedDocuments.clear();
   QTest::keyClick(window, Qt::Key_F1);
-  EXPECT_EQ(Desktop.Messages.size(), 1u);
+  const auto helpWindow = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* help = qobject_cast<HelpWindow*>(widget)) {
+        return help;
+      }
+    }
+    return static_cast<HelpWindow*>(nullptr);
+  };
+  WAIT_UNTIL(helpWindow() != nullptr && helpWindow()->isVisible());
+  EXPECT_EQ(Desktop.OpenedDocuments,
+            QStringList({QDir(folder).filePath("help.chm"), QDir(folder).filePath("help.html"),
+                         installed + "/help/help.html"}));
+  EXPECT_EQ(helpWindow()->windowTitle(), U("Дугомер. Справка"));
+  EXPECT_EQ(helpWindow()->Browser->source(),
+            QUrl::fromLocalFile(QDir(folder).filePath("help.html")));
+  EXPECT_TRUE(Desktop.Messages.empty());
+
+  // With only a document the window cannot show, the message says that there is no help.
+  helpWindow()->close();
+  QFile::remove(QDir(folder).filePath("help.html"));
+  QFile::remove(installed + "/help/help.html");
+  window->activateWindow();
+  WAIT_UNTIL(window->isActiveWindow());
+  QTest::keyClick(window, Qt::Key_F1);
+  WAIT_UNTIL(!Desktop.Messages.empty());
+  EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
+  EXPECT_FALSE(helpWindow()->isVisible());
+}
+
+TEST(HelpWindowTest, ShowsTheProgramsHelpWithItsPictures) {
+  HelpWindow window;
+  const QString help = QStringLiteral(DUGOMER_SOURCE_DIR "/docs/help/help.html");
+  window.ShowDocument(help);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.Browser->objectName(), "HelpBrowser");
+  EXPECT_EQ(window.Browser->documentTitle(), U("Дугомер — справка"));
+  EXPECT_TRUE(window.Browser->toPlainText().contains(U("Запуск и значок в области уведомлений")));
+  // The pictures are found beside the document.
+  const QVariant icon = window.Browser->loadResource(QTextDocument::ImageResource,
+                                                     QUrl(QStringLiteral("dugomer-icon.png")));
+  EXPECT_FALSE(icon.isNull());
+  // Escape closes the window.
+  QTest::keyClick(window.Browser, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(SplashTest, FadesInFortyStepsAndThenHides) {

@@ -112,6 +112,39 @@ TEST(Texts, WindowQuestionsMessagesAndFiles) {
   });
 }
 
+// The program's own texts beyond the window: the printer, the bitmap files, the command line,
+// opening named files and the help's own window.
+TEST(Texts, TheDesktopTheCommandLineAndOpenedFiles) {
+  ExpectSpelled({
+      {"program", QString::fromUtf8(DesktopTexts::ProgramName), "Дугомер"},
+      {"no printer", QString::fromUtf8(DesktopTexts::NoPrinter),
+       "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать."},
+      {"job failed", QString::fromUtf8(DesktopTexts::JobFailed),
+       "Не удалось начать печать на принтере «%1»."},
+      {"job held", QString::fromUtf8(DesktopTexts::JobHeld),
+       "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер "
+       "снова включат."},
+      {"no bitmap", QString::fromUtf8(DesktopTexts::NoBitmap),
+       "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP."},
+      {"recent file gone",
+       QString::fromUtf8(DesktopTexts::RecentGoneStart) + "a.tgr" +
+           QString::fromUtf8(DesktopTexts::RecentGoneEnd),
+       "Файла «a.tgr» больше нет. Он убран из списка последних файлов."},
+      {"too many files", U(ShellTexts::TooManyFiles),
+       "Рабочих окон не больше десяти, поэтому не открыты файлы (%1):"},
+      {"more files", U(ShellTexts::MoreFiles), "и ещё %1"},
+      {"help window", U(ShellTexts::HelpWindowTitle), "Дугомер. Справка"},
+      {"help hint", U(CommandLineTexts::HelpHint), "Подробнее: dugomer --help\n"},
+      {"unknown option", U(CommandLineTexts::UnknownOption) + "--x", "неизвестный ключ --x"},
+      {"option without value",
+       U(CommandLineTexts::NoValueStart) + "--help" + U(CommandLineTexts::NoValueEnd),
+       "у ключа --help не бывает значения"},
+      {"value missing",
+       U(CommandLineTexts::ValueMissingStart) + "-style" + U(CommandLineTexts::ValueMissingEnd),
+       "после ключа -style нужно значение"},
+  });
+}
+
 // The menu as the window shows it: every caption with the & of its key, and the hints.
 TEST(Texts, MenuCaptionsAndHints) {
   ScriptedDesktop desktop;

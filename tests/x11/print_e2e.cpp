@@ -30,6 +30,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "support/export_fixtures.h"
@@ -289,6 +290,22 @@ class PrintEndToEnd : public ::testing::Test {
     return InkBox(page, picture, expected.Header.adjusted(-1, -1, 1, 1).toAlignedRect());
   }
 
+  // Prints through the graph command and then the matrix command (its panel opened first),
+  // answering the header prompt; check looks at what each one showed.
+  void PrintThroughBoth(const std::function<void()>& check) {
+    for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
+      SCOPED_TRACE(command->objectName().toStdString());
+      if (command == Form.Action("MtrPrint")) {
+        Form.Trigger("mEditProp");
+        QApplication::processEvents();
+      }
+      Desk.Messages.clear();
+      command->trigger();
+      AnswerPrompt(QStringLiteral("x"), false);
+      check();
+    }
+  }
+
   static constexpr double Slack = 3;  // rendered pixels
 
   RecordingDesktop Desk;
@@ -303,18 +320,11 @@ class PrintEndToEnd : public ::testing::Test {
 TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
   SetPdfPrinter(false);
   const QStringList before = PdfFiles();
-  for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
-    if (command == Form.Action("MtrPrint")) {
-      Form.Trigger("mEditProp");
-      QApplication::processEvents();
-    }
-    Desk.Messages.clear();
-    command->trigger();
-    AnswerPrompt(QStringLiteral("x"), false);
+  PrintThroughBoth([this] {
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
         << Desk.Messages[0].Text.toStdString();
-  }
+  });
   QTest::qWait(500);
   EXPECT_EQ(PdfFiles(), before);
 }
@@ -375,6 +385,49 @@ TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
     }
   }
   EXPECT_LT(dark, ink.width() * ink.height() * 0.35);
+}
+
+// A printer that rejects jobs (also while it is stopped) gets none, and the user is told so
+// instead of being left to wait for paper.
+TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
+  const QString refused = QString::fromUtf8("Не удалось начать печать на принтере «DugomerPDF».");
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "rejecting and stopped" : "rejecting");
+    SetPdfPrinter(true);
+    ASSERT_EQ(RunTool(QStringLiteral("cupsreject"), {"DugomerPDF"}), 0);
+    if (stopped) {
+      ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
+    }
+    const QStringList before = PdfFiles();
+    PrintThroughBoth([&] {
+      ASSERT_EQ(Desk.Messages.size(), 1u);
+      EXPECT_EQ(Desk.Messages[0].Text, refused);
+      EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Error);
+      EXPECT_FALSE(Form.Grid()->PrintColours());
+    });
+    QTest::qWait(500);
+    EXPECT_EQ(PdfFiles(), before);
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);  // closes the matrix panel for the next round
+  }
+}
+
+// A stopped printer keeps the job in its queue: the user learns that it waits, and it prints
+// once the printer is started again.
+TEST_F(PrintEndToEnd, AStoppedPrinterSaysTheJobWaits) {
+  SetPdfPrinter(true);
+  ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
+  const QStringList before = PdfFiles();
+  Form.Trigger("mPrint");
+  AnswerPrompt(QStringLiteral("x"), false);
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Text,
+            QString::fromUtf8("Принтер «DugomerPDF» остановлен: задание ждёт в очереди и будет "
+                              "напечатано, когда принтер снова включат."));
+  EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
+  QTest::qWait(500);
+  EXPECT_EQ(PdfFiles(), before);
+  ASSERT_EQ(RunTool(QStringLiteral("cupsenable"), {"DugomerPDF"}), 0);
+  EXPECT_TRUE(WaitForNewPdf(before).has_value()) << "the waiting job never printed";
 }
 
 // Starts the private scheduler; stops it when the test program ends, even by a crash.

@@ -12,6 +12,7 @@
 #include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_texts.h"
+#include "tools/tgr_report/standard_input.h"
 #include "view/null_surface.h"
 
 namespace {
@@ -27,8 +28,9 @@ bool ParseAmount(std::string_view text, std::int64_t& amount) {
   return error == std::errc() && end == text.data() + text.size() && amount >= 1;
 }
 
+// One line for what is wrong, and where the whole usage is.
 int CommandLineError(const std::string& text) {
-  std::cerr << ReportTexts::Program << text << '\n' << ReportTexts::Usage;
+  std::cerr << ReportTexts::Program << text << '\n' << ReportTexts::HelpHint;
   return ExitBadCommandLine;
 }
 
@@ -42,12 +44,15 @@ int main(int argc, char** argv) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
+    if (optionsEnded || arg == StandardInputName || arg.empty() || arg.front() != '-') {
       files.emplace_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       std::cout << ReportTexts::Usage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << ReportTexts::Version;
       return 0;
     } else if (arg == "--json") {
       json = true;
@@ -84,10 +89,13 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     PolyGraph graph(&surface);
     std::string error;
-    if (!graph.LoadFromFile(file, &error)) {
+    const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error)
+                                                  : graph.LoadFromFile(file, &error);
+    if (!loaded) {
       std::cout.flush();
-      std::cerr << ReportTexts::Program << file << ": "
-                << (error.empty() ? ReportTexts::CannotRead : error) << '\n';
+      // The message names the file itself.
+      std::cerr << ReportTexts::Program
+                << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
       status = ExitUnreadFile;
       continue;
     }

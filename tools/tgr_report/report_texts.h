@@ -72,6 +72,7 @@ inline constexpr const char* ColourNames[] = {
 inline constexpr const char* Usage =
     "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
+    "Файл «-» — стандартный ввод.\n"
     "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
     "  --flow N    требуемый поток для потока min стоимости (N >= 1);\n"
     "              без него требуется максимальный поток\n"
@@ -80,8 +81,12 @@ inline constexpr const char* Usage =
     "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
     "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
     "              разрез, пути наименьшей стоимости\n"
+    "  -h, --help  показать эту справку и выйти\n"
+    "  --version   показать версию и выйти\n"
     "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан;\n"
     "2 при ошибке в командной строке.\n";
+inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
+inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
 inline constexpr const char* Program = "tgr-report: ";
 inline constexpr const char* BadFlow = "после --flow нужно целое число не меньше 1";
 inline constexpr const char* UnknownOption = "неизвестный ключ ";

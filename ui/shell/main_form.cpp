@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "ui/shell/help_window.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/work_form.h"
 
@@ -384,13 +387,38 @@ void TMainForm::ShowHelp() {
   const QDir start(StartDirectory.isEmpty() ? QDir::currentPath() : StartDirectory);
   candidates << start.filePath(QStringLiteral("help.chm"))
              << start.filePath(QStringLiteral("help.html")) << InstalledHelp;
+  QStringList documents;
   for (const QString& candidate : candidates) {
-    if (QFileInfo(candidate).isFile() && DesktopServices.OpenDocument(candidate)) {
-      return;
+    if (QFileInfo(candidate).isFile()) {
+      documents << candidate;
     }
   }
-  DesktopServices.Message(nullptr, MessageIcon::Error, Utf8(ShellTexts::HelpErrorTitle),
-                          Utf8(ShellTexts::HelpMissing), MessageButtons::Ok);
+  // Where the desktop's viewer fails on every document, the program's own window shows the
+  // first HTML one.
+  const QStringList pages = documents.filter(QRegularExpression(QStringLiteral("\\.html$")));
+  OpenHelp(documents, pages.isEmpty() ? QString() : pages.first());
+}
+
+void TMainForm::OpenHelp(QStringList documents, const QString& page) {
+  if (documents.isEmpty()) {
+    if (page.isEmpty()) {
+      DesktopServices.Message(nullptr, MessageIcon::Error, Utf8(ShellTexts::HelpErrorTitle),
+                              Utf8(ShellTexts::HelpMissing), MessageButtons::Ok);
+      return;
+    }
+    if (!HelpViewer) {
+      HelpViewer = std::make_unique<HelpWindow>();
+    }
+    HelpViewer->ShowDocument(page);
+    return;
+  }
+  const QString document = documents.takeFirst();
+  QPointer<TMainForm> shell(this);
+  DesktopServices.OpenDocument(document, [shell, documents, page] {
+    if (!shell.isNull()) {
+      shell->OpenHelp(documents, page);
+    }
+  });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "ui/desktop.h"
@@ -16,6 +17,7 @@ class QMenu;
 class QTimer;
 class QLabel;
 class TWorkForm;
+class HelpWindow;
 
 struct WindowRegistryRec {
   int Count = 0;
@@ -30,6 +32,11 @@ class TMainForm : public QWidget {
   // With showSplash false (tests) the splash is not shown and no timer runs.
   explicit TMainForm(Desktop& desktop, bool showSplash = true);
   ~TMainForm() override;
+
+  // Opens each file in a work window of its own with the load's rules and messages, and brings
+  // the last one to the front (open_files.cpp). atStart: the first goes into window 1, which
+  // the start has just opened. No files at all (a later start without any): a new window.
+  void OpenFiles(const QStringList& files, bool atStart = false);
 
   // ---- For tests (controls and menu items are found by their object names) ----
   int WindowCount() const { return WindowRegistry.Count; }
@@ -74,6 +81,9 @@ class TMainForm : public QWidget {
   // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
   void CloseProgram();
   bool FormCloseQuery();
+  // Opens the first of the help documents with the desktop's viewer, the next one when that
+  // fails; after the last, page (when there is one) in the program's own help window.
+  void OpenHelp(QStringList documents, const QString& page);
 
   Desktop& DesktopServices;
   WindowRegistryRec WindowRegistry;
@@ -90,6 +100,8 @@ class TMainForm : public QWidget {
   QAction* New = nullptr;
   QAction* About = nullptr;
   QAction* Exiter = nullptr;
+  // The help's own window, made the first time the desktop cannot show the help.
+  std::unique_ptr<HelpWindow> HelpViewer;
   std::array<QAction*, 11> WindowItems{};  // 1..10
   std::array<bool, 11> WindowUsed{};       // 1..10
 

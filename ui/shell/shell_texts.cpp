@@ -23,5 +23,30 @@ const char* const ExitQuestion = "Вы действительно хотите �
 const char* const HelpErrorTitle = "Ошибка:";
 const char* const HelpMissing = "Файл справки не найден!";
 const char* const ShellName = "Дугомер";
+const char* const TooManyFiles = "Рабочих окон не больше десяти, поэтому не открыты файлы (%1):";
+const char* const MoreFiles = "и ещё %1";
+const char* const HelpWindowTitle = "Дугомер. Справка";
+const char* const HelpBrowserName = "Справка";
 const char* const TrayMenuName = "Меню значка";
 }  // namespace ShellTexts
+
+namespace CommandLineTexts {
+const char* const Help =
+    "Использование: dugomer [КЛЮЧ] [ФАЙЛ...]\n"
+    "Дугомер — редактор графов для практикума по моделированию графов и сетей.\n"
+    "\n"
+    "Каждый файл графа (.tgr) открывается в своём рабочем окне, первый — в окне 1;\n"
+    "рабочих окон не больше десяти. Если Дугомер уже работает на этом рабочем столе,\n"
+    "файлы открываются в новых окнах работающей программы, а новая не запускается.\n"
+    "\n"
+    "Ключи:\n"
+    "  -h, --help     показать эту справку и выйти\n"
+    "  -v, --version  показать версию программы и выйти\n";
+const char* const Version = "dugomer (Дугомер) " DUGOMER_VERSION "\n";
+const char* const HelpHint = "Подробнее: dugomer --help\n";
+const char* const UnknownOption = "неизвестный ключ ";
+const char* const NoValueStart = "у ключа ";
+const char* const NoValueEnd = " не бывает значения";
+const char* const ValueMissingStart = "после ключа ";
+const char* const ValueMissingEnd = " нужно значение";
+}  // namespace CommandLineTexts

@@ -21,10 +21,29 @@ extern const char* const AboutText;   // lines broken by LF CR
 extern const char* const ExitQuestion;  // "Вы действительно хотите ЗАКРЫТЬ приложение ?"
 extern const char* const HelpErrorTitle;  // "Ошибка:"
 extern const char* const HelpMissing;     // "Файл справки не найден!"
+// Opening named files: %1 the number of files left out, the first few named below it, and
+// how many more.
+extern const char* const TooManyFiles;
+extern const char* const MoreFiles;
+extern const char* const HelpWindowTitle;  // "Дугомер. Справка", the help's own window
+extern const char* const HelpBrowserName;  // "Справка", the page it shows
 // Names a screen reader speaks for what shows no text of its own.
 extern const char* const ShellName;     // "Дугомер", the splash window
 extern const char* const TrayMenuName;  // "Меню значка"
 }  // namespace ShellTexts
+
+// The command line's usage and problems, in Russian on the terminal.
+namespace CommandLineTexts {
+extern const char* const Help;      // the whole usage, for -h and --help
+extern const char* const Version;   // for -v and --version
+extern const char* const HelpHint;  // the line after a usage error
+// Problems: start + the option + end.
+extern const char* const UnknownOption;  // "неизвестный ключ " + the option
+extern const char* const NoValueStart;  // "у ключа " + option + " не бывает значения"
+extern const char* const NoValueEnd;
+extern const char* const ValueMissingStart;  // "после ключа " + option + " нужно значение"
+extern const char* const ValueMissingEnd;
+}  // namespace CommandLineTexts
 
 inline QString ShellText(const char* text) {
   return QString::fromUtf8(text);

@@ -20,8 +20,14 @@ QString AbsoluteName(const QString& name) {
   return QFileInfo(QDir::current(), name).absoluteFilePath();
 }
 
-// A fresh graph has zeros in its matrices; as the file would give it back, they are no arcs
-// and the costs are none.
+// A file loaded or saved through a dialog makes its folder the current one; a refused or
+// failed one leaves the current folder where it was.
+void EnterFolderOf(const QString& name) {
+  QDir::setCurrent(QFileInfo(QDir::current(), name).absolutePath());
+}
+
+// A fresh graph has zeros in its matrices; as a graph file would give them back, they are no
+// arcs and the costs are none. Done in memory: a new graph writes no file.
 void NormaliseNewGraph(PolyGraph& graph) {
   graph.FillMatrix(graph.Weights, NoEdge);
   graph.FillMatrix(graph.Costs, 0);
@@ -81,13 +87,7 @@ void TWorkForm::mNewClick() {
       Graph->AddVertex(x, y);
     }
     Graph->ComputeExtents();
-
-    // The scratch round trip turns the fresh zeros into missing arcs; where the file cannot be
-    // written or read back, the same is done in memory.
-    const std::string scratch = Text(WindowTexts::ScratchFileName).toStdString();
-    if (!Graph->SaveToFile(scratch) || !Graph->LoadFromFile(scratch)) {
-      NormaliseNewGraph(*Graph);
-    }
+    NormaliseNewGraph(*Graph);
     UpdateMenus();
     mEditOnClick();
     UpdateCaptionAndStatus();
@@ -98,23 +98,26 @@ void TWorkForm::mLoadClick() {
   if (ConfirmSaveChanges() == Answer::Cancel) {
     return;
   }
-  const std::optional<QString> chosen = Dialogs.OpenFileName(this);
-  if (!chosen) {
-    return;
+  if (const std::optional<QString> chosen = Dialogs.OpenFileName(this)) {
+    LoadFile(*chosen);
   }
+}
+
+bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
-  if (!Graph->LoadFromFile(LocalName(*chosen), &error)) {
+  if (!Graph->LoadFromFile(LocalName(name), &error)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
     Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
                     MessageButtons::Ok);
-    return;
+    return false;
   }
   DocumentSwapped();
   if (GraphPresent) {
     Graph->ClearPicture();
   }
-  CurrentFileName = *chosen;
-  DocumentFile = AbsoluteName(*chosen);
+  CurrentFileName = name;
+  DocumentFile = AbsoluteName(name);
+  EnterFolderOf(name);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
@@ -123,6 +126,7 @@ void TWorkForm::mLoadClick() {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  return true;
 }
 
 bool TWorkForm::mSaveClick() {
@@ -173,6 +177,7 @@ bool TWorkForm::mSaveAsClick() {
     DocumentFile = oldFile;
     return false;
   }
+  EnterFolderOf(CurrentFileName);
   SetCaption();
   RedrawGraph();
   return true;

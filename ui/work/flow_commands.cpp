@@ -3,6 +3,7 @@
 // panel until the panel is closed.
 #include "algorithms/max_flow.h"
 #include "algorithms/min_cost_flow.h"
+#include "model/scratch_file.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -76,7 +77,7 @@ void TWorkForm::SendRequiredFlow(int required) {
 
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
-  Graph->SaveToFile(Text(WindowTexts::ScratchFileName).toStdString());
+  SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
   const MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {

@@ -2,7 +2,6 @@
 // default printer under a typed header line. Nothing here changes the graph.
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/bitmap_file.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/print_layout.h"
@@ -83,15 +83,13 @@ QImage GridPictureForPrint(QAbstractScrollArea& grid) {
 }  // namespace
 
 void TWorkForm::ExportSnapshot(const char* fileName) {
-  // A file that cannot be written is reported and leaves the clipboard as it was.
+  // The clipboard gets the picture; a bitmap file that cannot be written is reported.
   const QImage picture = std::exchange(Snapshot, QImage()).convertToFormat(QImage::Format_RGB32);
-  if (!picture.save(Text(fileName), "BMP")) {
-    Dialogs.Message(this, MessageIcon::Error, QString(),
-                    Text(WindowTexts::BitmapNotWritten).arg(Text(fileName), QDir::currentPath()),
-                    MessageButtons::Ok);
-    return;
-  }
   Dialogs.SetClipboardImage(picture);
+  QString error;
+  if (!WriteBitmapFile(picture, Text(fileName), &error)) {
+    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
 }
 
 std::unique_ptr<PrintJob> TWorkForm::StartPrintJob(const QString& title) {
@@ -108,9 +106,14 @@ std::unique_ptr<PrintJob> TWorkForm::StartPrintJob(const QString& title) {
 }
 
 void TWorkForm::EndPrintJob(std::unique_ptr<PrintJob> job) {
-  const bool completed = job->End();
+  const PrintOutcome outcome = job->End();
   job.reset();
-  if (!completed) {
+  // How the job ended, when it did not simply print: refused or held by the printer, or
+  // aborted.
+  if (!outcome.Notice.isEmpty()) {
+    Dialogs.Message(this, outcome.Completed ? MessageIcon::Information : MessageIcon::Error,
+                    QString(), outcome.Notice, MessageButtons::Ok);
+  } else if (!outcome.Completed) {
     Dialogs.Message(this, MessageIcon::Information, QString(), Text(WindowTexts::PrintAborted),
                     MessageButtons::Ok);
   }

@@ -119,5 +119,4 @@ const char* const MatrixBitmapName = "matrix.bmp";
 const char* const JobTitleStart = "Дугомер (";
 const char* const JobTitleEnd = ")";
 const char* const PrintAborted = "Печать была прервана!";
-const char* const BitmapNotWritten = "Не удалось записать файл «%1» в папку «%2».";
 }  // namespace WindowTexts

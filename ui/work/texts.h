@@ -117,8 +117,6 @@ extern const char* const MatrixBitmapName;  // "matrix.bmp"
 extern const char* const JobTitleStart;  // "Дугомер ("
 extern const char* const JobTitleEnd;    // ")"
 extern const char* const PrintAborted;   // "Печать была прервана!"
-// %1 the bitmap's name, %2 the folder.
-extern const char* const BitmapNotWritten;  // "Не удалось записать файл «%1» в папку «%2»."
 }  // namespace WindowTexts
 
 // Converts one of the texts above into a QString.

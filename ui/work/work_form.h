@@ -48,6 +48,9 @@ class TWorkForm : public QMainWindow {
   // The save question: Yes saves (a failed save counts as Cancel), No drops the changes, Cancel
   // abandons what asked. No question without unsaved changes.
   Answer ConfirmSaveChanges();
+  // The load of "Загрузить" after its dialog, for a named file (the command line, a second
+  // start); true when the file was loaded, else its message was shown.
+  bool LoadFile(const QString& name);
   // Whether this is the last open window, and whether the program then lives on in the
   // notification area; the close query asks about ending the program accordingly.
   void SetLastOpenWindow(bool last, bool programLivesOn);

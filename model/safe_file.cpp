@@ -1,0 +1,491 @@
+// A new copy of a file is first written to a temporary file in the same folder: an unnamed one
+// (O_TMPFILE) where the file system has them, so that a save killed at any moment leaves
+// nothing behind; it gets a name only for the instant before it is renamed over the old file.
+// Where the name is needed longer (no O_TMPFILE), the next save of the same file removes what
+// a killed save left.
+#include "model/safe_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "model/file_messages.h"
+
+namespace {
+
+// Symbolic links followed one after another before the chain counts as a loop, as the kernel
+// counts them.
+constexpr int MaxLinkHops = 40;
+// Temporary names tried in one folder before giving up.
+constexpr int MaxTemporaryNames = 100;
+
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : Fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Reset(); }
+  int Get() const { return Fd; }
+  bool Valid() const { return Fd >= 0; }
+  // Closes it; false with errno when the close reports an error.
+  bool Reset() {
+    if (Fd < 0) {
+      return true;
+    }
+    const int fd = Fd;
+    Fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int Fd;
+};
+
+// Why a write failed: errno, or a reason of its own; and whether the old file was changed.
+struct Failure {
+  int Error = 0;
+  std::string Reason;
+  bool Touched = false;
+};
+
+bool Fail(Failure& failure, int error) {
+  failure.Error = error;
+  return false;
+}
+
+void SetError(std::string* errorText, std::string text) {
+  if (errorText) {
+    *errorText = std::move(text);
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::size_t limit, std::string& bytes, bool& tooLong) {
+  tooLong = false;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    if (got == 0) {
+      return true;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      tooLong = true;
+      return true;
+    }
+  }
+}
+
+// Follows symbolic links at the end of path to the name they finally lead to; a name that
+// does not exist (a new file, or what a dangling link names) ends the walk.
+bool FollowLinks(std::string& path, int& error) {
+  namespace fs = std::filesystem;
+  for (int hops = 0;; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) {
+        return true;
+      }
+      error = errno;
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      return true;
+    }
+    if (hops == MaxLinkHops) {
+      error = ELOOP;
+      return false;
+    }
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) {
+      error = errno;
+      return false;
+    }
+    target.resize(static_cast<std::size_t>(length));
+    const fs::path link(path);
+    path = fs::path(target).is_absolute() ? target : (link.parent_path() / target).string();
+  }
+}
+
+std::string TemporaryName(const std::string& name, int attempt) {
+  return name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+}
+
+// The process that left "<name>.tmp<PID>-<N>", when the entry is such a name.
+bool LeftoverOwner(const std::string& entry, const std::string& name, pid_t& pid) {
+  const std::string prefix = name + ".tmp";
+  if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  std::size_t i = prefix.size();
+  long long value = 0;
+  const std::size_t digits = i;
+  while (i < entry.size() && entry[i] >= '0' && entry[i] <= '9' && i - digits < 10) {
+    value = value * 10 + (entry[i] - '0');
+    ++i;
+  }
+  if (i == digits || i >= entry.size() || entry[i] != '-' || i + 1 == entry.size()) {
+    return false;
+  }
+  for (++i; i < entry.size(); ++i) {
+    if (entry[i] < '0' || entry[i] > '9') {
+      return false;
+    }
+  }
+  pid = static_cast<pid_t>(value);
+  return value > 0;
+}
+
+// Removes the temporary files that earlier saves of this name, killed before they finished,
+// left in the folder: regular files of this user whose process is gone.
+void RemoveLeftovers(int folder, const std::string& name) {
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) {
+    return;
+  }
+  DIR* entries = ::fdopendir(listing);
+  if (!entries) {
+    ::close(listing);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    pid_t pid = 0;
+    if (!LeftoverOwner(entry->d_name, name, pid)) {
+      continue;
+    }
+    const bool gone = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+    struct stat info {};
+    if (gone && ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+      ::unlinkat(folder, entry->d_name, 0);
+    }
+  }
+  ::closedir(entries);
+}
+
+bool CanLinkUnnamedFiles() {
+  static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+  return available;
+}
+
+// A new empty temporary file in the folder: unnamed where the file system allows (named then
+// stays empty), else under a temporary name beside name.
+Descriptor OpenTemporary(int folder, const std::string& name, mode_t mode, std::string& named) {
+  named.clear();
+  if (CanLinkUnnamedFiles()) {
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      return Descriptor(fd);
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+      return Descriptor();
+    }
+  }
+  for (int attempt = 0; attempt < MaxTemporaryNames; ++attempt) {
+    const std::string candidate = TemporaryName(name, attempt);
+    const int fd = ::openat(folder, candidate.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      named = candidate;
+      return Descriptor(fd);
+    }
+    if (errno != EEXIST) {
+      return Descriptor();
+    }
+  }
+  errno = EEXIST;
+  return Descriptor();
+}
+
+// Gives the unnamed file a temporary name in the folder.
+bool NameTemporary(int fd, int folder, const std::string& name, std::string& named) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < MaxTemporaryNames; ++attempt) {
+    const std::string candidate = TemporaryName(name, attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      named = candidate;
+      return true;
+    }
+    if (errno != EEXIST) {
+      return false;
+    }
+  }
+  errno = EEXIST;
+  return false;
+}
+
+enum class CopyResult { Done, Failed, FolderRefuses, OwnerNotKept };
+
+// Writes bytes into a new file beside name and puts it in the place of name. With old, the
+// new file gets old's owner, group and mode.
+CopyResult ReplaceWithCopy(int folder, const std::string& name, std::string_view bytes,
+                           const struct stat* old, Failure& failure) {
+  std::string named;
+  Descriptor file = OpenTemporary(folder, name, old ? 0600 : 0666, named);
+  if (!file.Valid()) {
+    failure.Error = errno;
+    return errno == EACCES || errno == EPERM ? CopyResult::FolderRefuses : CopyResult::Failed;
+  }
+  const auto discard = [&](int error) {
+    file.Reset();
+    if (!named.empty()) {
+      ::unlinkat(folder, named.c_str(), 0);
+    }
+    failure.Error = error;
+  };
+  if (old) {
+    struct stat own {};
+    if (::fstat(file.Get(), &own) != 0) {
+      discard(errno);
+      return CopyResult::Failed;
+    }
+    if ((own.st_uid != old->st_uid || own.st_gid != old->st_gid) &&
+        ::fchown(file.Get(), old->st_uid, old->st_gid) != 0) {
+      const int error = errno;
+      discard(error);
+      return error == EPERM ? CopyResult::OwnerNotKept : CopyResult::Failed;
+    }
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    if (::fchmod(file.Get(), old->st_mode & 07777) != 0) {
+      discard(errno);
+      return CopyResult::Failed;
+    }
+  }
+  if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    discard(errno);
+    return CopyResult::Failed;
+  }
+  if (named.empty()) {
+    // A new file takes its name at once; a name that has turned up meanwhile is replaced.
+    const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
+    if (!old && ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      file.Reset();
+      return CopyResult::Done;
+    }
+    if ((old || errno == EEXIST) && NameTemporary(file.Get(), folder, name, named)) {
+      // named now holds the new content under a temporary name
+    } else {
+      discard(errno);
+      return CopyResult::Failed;
+    }
+  }
+  if (!file.Reset()) {
+    discard(errno);
+    return CopyResult::Failed;
+  }
+  if (::renameat(folder, named.c_str(), folder, name.c_str()) != 0) {
+    discard(errno);
+    return CopyResult::Failed;
+  }
+  return CopyResult::Done;
+}
+
+// Writes bytes over the file itself, which keeps its owner, group, mode and links. The room
+// the new content needs is claimed before the first byte changes, so a full disk leaves the
+// old content whole.
+bool WriteInPlace(int folder, const std::string& name, std::string_view bytes, Failure& failure) {
+  Descriptor file(
+      ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.Valid()) {
+    return Fail(failure, errno);
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    return Fail(failure, errno);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    failure.Reason = NotARegularFileReason(info.st_mode);
+    return false;
+  }
+  const auto size = static_cast<off_t>(bytes.size());
+  if (size > 0 && ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+    return Fail(failure, errno);
+  }
+  failure.Touched = true;
+  if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), size) != 0 ||
+      ::fsync(file.Get()) != 0) {
+    return Fail(failure, errno);
+  }
+  if (!file.Reset()) {
+    return Fail(failure, errno);
+  }
+  failure.Touched = false;
+  return true;
+}
+
+// The new name itself reaches the disk with the folder.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+enum class LinkPolicy { FollowLinks, ReplaceTheName };
+
+bool Write(const std::string& fileName, std::string_view bytes, LinkPolicy policy,
+           std::string* errorText) {
+  namespace fs = std::filesystem;
+  Failure failure;
+  bool existed = false;  // a regular file stood at the name
+  const auto fail = [&]() {
+    std::string reason = failure.Reason.empty() ? FailureReason(failure.Error) : failure.Reason;
+    std::string text = "Не удалось записать файл " + QuotedFileName(fileName) + ": " + reason + ".";
+    if (failure.Touched) {
+      text += " Файл мог остаться записанным не полностью.";
+    } else if (existed) {
+      text += " Прежний файл не изменён.";
+    }
+    SetError(errorText, std::move(text));
+    return false;
+  };
+
+  std::string target = fileName;
+  if (policy == LinkPolicy::FollowLinks && !FollowLinks(target, failure.Error)) {
+    return fail();
+  }
+  const fs::path path(target);
+  const std::string name = path.filename().string();
+  const std::string folderName = path.has_parent_path() ? path.parent_path().string() : ".";
+  if (name.empty() || name == "." || name == "..") {
+    failure.Error = EISDIR;
+    return fail();
+  }
+  Descriptor folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.Valid()) {
+    failure.Error = errno;
+    return fail();
+  }
+  RemoveLeftovers(folder.Get(), name);
+
+  struct stat old {};
+  bool present = false;
+  if (::fstatat(folder.Get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+    present = true;
+    existed = S_ISREG(old.st_mode);
+  } else if (errno != ENOENT) {
+    failure.Error = errno;
+    return fail();
+  }
+  const bool keepFile = policy == LinkPolicy::FollowLinks && present;
+  if (keepFile) {
+    if (!existed) {
+      failure.Reason = NotARegularFileReason(old.st_mode);
+      return fail();
+    }
+    // A file its user may not write stays as it is, though the folder would let a new copy in.
+    if (::faccessat(folder.Get(), name.c_str(), W_OK, AT_EACCESS) != 0) {
+      failure.Error = errno;
+      return fail();
+    }
+  }
+
+  bool written = false;
+  if (keepFile && old.st_nlink > 1) {
+    written = WriteInPlace(folder.Get(), name, bytes, failure);
+  } else {
+    switch (ReplaceWithCopy(folder.Get(), name, bytes, keepFile ? &old : nullptr, failure)) {
+      case CopyResult::Done:
+        written = true;
+        break;
+      case CopyResult::Failed:
+        break;
+      case CopyResult::OwnerNotKept:
+        written = WriteInPlace(folder.Get(), name, bytes, failure);
+        break;
+      case CopyResult::FolderRefuses:
+        if (keepFile) {
+          // The folder's rule, not the file's, stops the new copy.
+          written = WriteInPlace(folder.Get(), name, bytes, failure);
+        } else {
+          failure.Reason = FailureReason(failure.Error) + ": в папку " +
+                           QuotedFileName(folderName) + " нельзя записывать";
+        }
+        break;
+    }
+  }
+  if (!written) {
+    return fail();
+  }
+  SyncFolder(folderName);
+  return true;
+}
+
+}  // namespace
+
+ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::string& bytes,
+                           std::string* errorText) {
+  const auto refuse = [&](const char* what, const std::string& reason) {
+    SetError(errorText, std::string("Не удалось ") + what + " файл " + QuotedFileName(fileName) +
+                            ": " + reason + ".");
+    return ReadResult::Failed;
+  };
+  // Only a regular file is opened: a FIFO would wait for a writer, a device might do anything.
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) {
+    return refuse("открыть", FailureReason(errno));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return refuse("открыть", NotARegularFileReason(info.st_mode));
+  }
+  Descriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.Valid()) {
+    return refuse("открыть", FailureReason(errno));
+  }
+  // What was opened may differ from what was looked at, when the name was changed between.
+  if (::fstat(file.Get(), &info) != 0) {
+    return refuse("прочитать", FailureReason(errno));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return refuse("открыть", NotARegularFileReason(info.st_mode));
+  }
+  const int flags = ::fcntl(file.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return refuse("прочитать", FailureReason(errno));
+  }
+  bool tooLong = false;
+  bytes.clear();
+  if (!ReadAll(file.Get(), limit, bytes, tooLong)) {
+    return refuse("прочитать", FailureReason(errno));
+  }
+  return tooLong ? ReadResult::TooLong : ReadResult::Read;
+}
+
+bool WriteFileSafely(const std::string& fileName, std::string_view bytes, std::string* errorText) {
+  return Write(fileName, bytes, LinkPolicy::FollowLinks, errorText);
+}
+
+bool ReplaceNameWithFile(const std::string& fileName, std::string_view bytes,
+                         std::string* errorText) {
+  return Write(fileName, bytes, LinkPolicy::ReplaceTheName, errorText);
+}

@@ -1,0 +1,176 @@
+// One program per desktop, on a private session bus that this test program starts: the test is
+// the running program (the shell wired to the channel as the program's start wires it), the
+// real program is the later start.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/test_paths.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/single_instance.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+// A session bus of this test program's own, for itself and the programs it starts.
+class PrivateBus : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    Daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address")});
+    ASSERT_TRUE(Daemon.waitForStarted(5000))
+        << "dbus-daemon did not start (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Daemon.canReadLine(); }, 5000))
+        << "dbus-daemon printed its address";
+    Address = QString::fromUtf8(Daemon.readLine()).trimmed();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", Address.toUtf8());
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+  }
+  void TearDown() override {
+    Daemon.terminate();
+    Daemon.waitForFinished(3000);
+  }
+
+  static inline QString Address;
+
+ private:
+  QProcess Daemon;
+};
+
+const auto* const Bus = ::testing::AddGlobalTestEnvironment(new PrivateBus);
+
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// Calls the running program's Open over a connection of its own, as another start would.
+QDBusMessage CallOpen(const QVariantList& arguments) {
+  QDBusConnection peer = QDBusConnection::connectToBus(PrivateBus::Address, "peer");
+  const QString service = SingleInstance::ServiceName();
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      service, "/" + QString(DUGOMER_APP_ID).replace('.', '/'), DUGOMER_APP_ID, "Open");
+  call.setArguments(arguments);
+  QDBusPendingCall pending = peer.asyncCall(call, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&pending] { return pending.isFinished(); }, 6000))
+      << "the running program answered";
+  return pending.reply();
+}
+
+TEST(SingleInstanceTest, ALaterStartHandsItsFileToANewWindowOfTheRunningProgram) {
+  ScriptedDesktop desktop;
+  TMainForm shell(desktop, false);
+  SingleInstance channel;
+  ASSERT_FALSE(channel.HandOver({})) << "the first start became the running program";
+  QObject::connect(&channel, &SingleInstance::FilesArrived, &shell,
+                   [&shell](const QStringList& files) { shell.OpenFiles(files); });
+
+  const QDir folder(QString::fromStdString(ScratchFolder("single_instance")));
+  folder.mkpath("graphs");
+  folder.mkpath("elsewhere");
+  const QString graph = folder.filePath("graphs/c.tgr");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(FixturePath("directed.tgr")), graph));
+
+  QProcess second;
+  second.setWorkingDirectory(folder.filePath("elsewhere"));
+  second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  second.start(QStringLiteral(DUGOMER_BINARY_DIR "/dugomer"), {"../graphs/c.tgr"});
+  ASSERT_TRUE(second.waitForStarted(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 10000))
+      << "the second start ended";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+
+  ASSERT_TRUE(QTest::qWaitFor([&shell] { return shell.WindowCount() == 2; }))
+      << "the running program opened a second window";
+  TWorkForm* window = shell.Window(2);
+  EXPECT_EQ(window->windowTitle(), U("Дугомер. Окно №2 - ") + graph);
+  EXPECT_EQ(window->Document().VertexCount, 3);
+  EXPECT_EQ(shell.Current(), window);
+  ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+      << "window 2 brought to the front";
+  EXPECT_EQ(shell.Window(1)->windowTitle(), U("Дугомер. Рабочее окно"));
+  EXPECT_TRUE(desktop.Messages.empty());
+}
+
+TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
+  auto channel = std::make_unique<SingleInstance>();
+  ASSERT_FALSE(channel->HandOver({}));
+  QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
+
+  const QDBusMessage reply =
+      CallOpen({QStringList({"x.tgr", "/data/../graphs/y.tgr", "", "/z.tgr"})});
+  EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+  ASSERT_TRUE(QTest::qWaitFor([&arrived] { return arrived.size() == 1; })) << "the files arrived";
+  EXPECT_EQ(arrived[0][0].toStringList(), QStringList({"/graphs/y.tgr", "/z.tgr"}));
+
+  // A call of another shape is refused by the bus binding and opens nothing.
+  for (const QVariantList& arguments : {QVariantList({42}), QVariantList()}) {
+    EXPECT_EQ(CallOpen(arguments).type(), QDBusMessage::ErrorMessage);
+  }
+  QTest::qWait(0);
+  EXPECT_EQ(arrived.size(), 1);
+
+  // Once the channel goes, the name is free for the next start.
+  const QString service = SingleInstance::ServiceName();
+  EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+  channel.reset();
+  EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+}
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedVariable {
+ public:
+  explicit ScopedVariable(const char* name)
+      : Name(name), Was(qEnvironmentVariableIsSet(name)), Old(qgetenv(name)) {}
+  ~ScopedVariable() {
+    if (Was) {
+      qputenv(Name, Old);
+    } else {
+      qunsetenv(Name);
+    }
+  }
+  void Set(const char* value) { qputenv(Name, value); }
+
+ private:
+  const char* Name;
+  bool Was;
+  QByteArray Old;
+};
+
+TEST(SingleInstanceTest, TheNameBelongsToTheDisplay) {
+  struct Case {
+    const char* Wayland;
+    const char* X;
+    const char* Element;
+  };
+  const std::vector<Case> cases = {
+      {"", ":0", "display_0"},
+      {"", ":0.0", "display_0"},
+      {"", ":12.1", "display_12"},
+      {"", "localhost:10.0", "display_localhost_10"},
+      {"wayland-0", ":0", "display_wayland_0"},
+      {"", "", "display_"},
+  };
+  ScopedVariable wayland("WAYLAND_DISPLAY");
+  ScopedVariable x("DISPLAY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Wayland) + " " + c.X);
+    wayland.Set(c.Wayland);
+    x.Set(c.X);
+    EXPECT_EQ(SingleInstance::ServiceName(), QString(DUGOMER_APP_ID) + "." + c.Element);
+  }
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()

@@ -1,0 +1,11 @@
+// Bitmap files written the way graph files are: the whole picture goes into a temporary file
+// beside the target and replaces it only when complete, so a failed write leaves the earlier
+// bitmap whole and no temporary file behind.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Writes the image as a 24-bit uncompressed BMP. On failure returns false and puts into
+// errorText a Russian message with the full path and the cause.
+bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* errorText);

@@ -1,0 +1,16 @@
+// What the program remembers between runs, kept with QSettings in the user's configuration
+// folder (~/.config/dugomer/dugomer.conf): the folder the file dialogs used last and the
+// recent graphs (recent_files.h).
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+std::unique_ptr<QSettings> ProgramSettings();
+
+// The folder the open and save dialogs start in: the one used last while it is still there,
+// else the current directory.
+QString DialogFolder();
+// Remembers the folder of a file chosen in a dialog.
+void RememberDialogFolder(const QString& chosenFile);
