@@ -148,6 +148,13 @@ TEST_F(ShellTest, AReopenedNumberStandsInItsPlaceInTheList) {
   EXPECT_EQ(Shell->Current(), Shell->Window(1));
   Item("WindowItem2")->trigger();
   EXPECT_EQ(Shell->Current(), Shell->Window(2));
+
+  // Each item's tip is its window's caption, and follows it.
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Рабочее окно"));
+  // A double click starts editing, and the caption names the window.
+  QTest::mouseDClick(WorkWindow(Shell->Window(2)).Picture(), Qt::LeftButton);
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Окно №2 - "));
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), Shell->Window(2)->windowTitle());
 }
 
 TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
