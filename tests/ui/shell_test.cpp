@@ -152,6 +152,7 @@ TEST_F(ShellTest, AReopenedNumberStandsInItsPlaceInTheList) {
   // Each item's tip is its window's caption, and follows it.
   EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Рабочее окно"));
   // A double click starts editing, and the caption names the window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Shell->Window(2)));
   QTest::mouseDClick(WorkWindow(Shell->Window(2)).Picture(), Qt::LeftButton);
   EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Окно №2 - "));
   EXPECT_EQ(Item("WindowItem2")->toolTip(), Shell->Window(2)->windowTitle());
