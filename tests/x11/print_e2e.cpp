@@ -102,6 +102,18 @@ bool OurJob(const QString& fileName) {
   return id >= FirstJobId && id < FirstJobId + JobIdRange;
 }
 
+// The PDFs of this run's jobs: the folder is shared with whatever else prints meanwhile (the
+// same tests of another build running side by side).
+QStringList OurPdfFiles() {
+  QStringList ours;
+  for (const QString& name : PdfFiles()) {
+    if (OurJob(name)) {
+      ours << name;
+    }
+  }
+  return ours;
+}
+
 // Waits for a PDF of this run that was not there before and has stopped growing.
 std::optional<QString> WaitForNewPdf(const QStringList& before) {
   QElapsedTimer clock;
@@ -319,14 +331,14 @@ class PrintEndToEnd : public ::testing::Test {
 
 TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
   SetPdfPrinter(false);
-  const QStringList before = PdfFiles();
+  const QStringList before = OurPdfFiles();
   PrintThroughBoth([this] {
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
         << Desk.Messages[0].Text.toStdString();
   });
   QTest::qWait(500);
-  EXPECT_EQ(PdfFiles(), before);
+  EXPECT_EQ(OurPdfFiles(), before);
 }
 
 TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
@@ -398,7 +410,7 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
     if (stopped) {
       ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
     }
-    const QStringList before = PdfFiles();
+    const QStringList before = OurPdfFiles();
     PrintThroughBoth([&] {
       ASSERT_EQ(Desk.Messages.size(), 1u);
       EXPECT_EQ(Desk.Messages[0].Text, refused);
@@ -406,7 +418,7 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
       EXPECT_FALSE(Form.Grid()->PrintColours());
     });
     QTest::qWait(500);
-    EXPECT_EQ(PdfFiles(), before);
+    EXPECT_EQ(OurPdfFiles(), before);
     QTest::mouseClick(Form.Done(), Qt::LeftButton);  // closes the matrix panel for the next round
   }
 }
@@ -416,7 +428,7 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
 TEST_F(PrintEndToEnd, AStoppedPrinterSaysTheJobWaits) {
   SetPdfPrinter(true);
   ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
-  const QStringList before = PdfFiles();
+  const QStringList before = OurPdfFiles();
   Form.Trigger("mPrint");
   AnswerPrompt(QStringLiteral("x"), false);
   ASSERT_EQ(Desk.Messages.size(), 1u);
@@ -425,7 +437,7 @@ TEST_F(PrintEndToEnd, AStoppedPrinterSaysTheJobWaits) {
                               "напечатано, когда принтер снова включат."));
   EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
   QTest::qWait(500);
-  EXPECT_EQ(PdfFiles(), before);
+  EXPECT_EQ(OurPdfFiles(), before);
   ASSERT_EQ(RunTool(QStringLiteral("cupsenable"), {"DugomerPDF"}), 0);
   EXPECT_TRUE(WaitForNewPdf(before).has_value()) << "the waiting job never printed";
 }

@@ -71,7 +71,7 @@ class TWorkForm : public QMainWindow {
   int StatusBarHeight() const;
 
  signals:
-  // The window was closed by the user; its number is free again.
+  // The window has closed (it is hidden, not destroyed); its number is free again.
   void Closed(int number);
   void HelpAsked();
   // "Выход из программы", after this window's own save question.
