@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/desktop_texts.h"
+
 namespace {
 
 // The first installed face of the list that has Cyrillic letters; empty when none has.
@@ -52,9 +54,9 @@ void SetUpFonts() {
 void SetUpApplication(QApplication& app) {
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
-  QApplication::setApplicationName(QString::fromUtf8("Дугомер"));
+  QApplication::setApplicationName(QString::fromUtf8(DesktopTexts::ProgramName));
   QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
-  QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
+  QApplication::setOrganizationName(QString::fromUtf8(DesktopTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   const QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));
   if (!icon.isNull()) {

@@ -11,14 +11,14 @@
 
 // Three vertices with a long and a short edge, drawn and shown; the picture menu is on.
 inline void PutSmallGraph(TWorkForm& form) {
-  form.Graph->AddVertex(40, 50);
-  form.Graph->AddVertex(300, 20);
-  form.Graph->AddVertex(160, 200);
-  form.Graph->SetEdge(0, 1, 5, 0);
-  form.Graph->SetEdge(1, 2, 17, 0);
-  form.Graph->ClearPicture();
-  form.UpdateMenus();
-  form.RedrawGraph();
+  PolyGraph& graph = form.Document();
+  graph.AddVertex(40, 50);
+  graph.AddVertex(300, 20);
+  graph.AddVertex(160, 200);
+  graph.SetEdge(0, 1, 5, 0);
+  graph.SetEdge(1, 2, 17, 0);
+  graph.ClearPicture();
+  form.ShowDocumentState();
   QApplication::processEvents();
 }
 
