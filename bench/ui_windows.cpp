@@ -7,6 +7,7 @@
 // surfaces, into which the toolkit paints them. PICTURE_BYTES is the size of the last window's
 // off-screen picture. bench/windows.sh runs it under Xvfb and checks what each window beyond
 // the first adds.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,7 +39,7 @@ long StatusKib(const QByteArray& name) {
 }
 
 void PutCompleteGraph(TWorkForm& window) {
-  PolyGraph& g = *window.Graph;
+  PolyGraph& g = window.Document();
   for (int v = 0; v < MaxVertices; ++v) {
     const double angle = 2 * std::numbers::pi * v / MaxVertices;
     g.AddVertex(static_cast<int>(380 + 180 * std::cos(angle)),
@@ -51,8 +52,7 @@ void PutCompleteGraph(TWorkForm& window) {
     }
   }
   g.ClearPicture();
-  window.UpdateMenus();
-  window.RedrawGraph();
+  window.ShowDocumentState();
 }
 
 // Runs the event loop for a while, or until the condition holds; false when it never held.
@@ -77,11 +77,16 @@ int main(int argc, char** argv) {
   SetUpApplication(app);
   QtDesktop desktop;
   TMainForm shell(desktop, false);
+  QAction* newWindow = shell.findChild<QAction*>(QStringLiteral("New"));
+  if (newWindow == nullptr) {
+    std::fprintf(stderr, "the tray menu has no \"New\" item\n");
+    return 1;
+  }
   for (int count = 1; count <= 10; ++count) {
     if (count > 1) {
-      shell.NewClick();
+      newWindow->trigger();
     }
-    TWorkForm* window = shell.CurrentWindow;
+    TWorkForm* window = shell.Current();
     const auto exposed = [window] {
       return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
     };
@@ -94,9 +99,8 @@ int main(int argc, char** argv) {
     }
     RunUntil(300, [] { return false; });  // the window paints and settles
     std::printf("%d %ld %ld %lld\n", count, StatusKib("VmRSS"), StatusKib("RssShmem"),
-                static_cast<long long>(window->Scr.sizeInBytes()));
+                static_cast<long long>(window->OffscreenPicture().sizeInBytes()));
     std::fflush(stdout);
   }
-  shell.CloseProgram();
   return 0;
 }

@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Require(g.Weights[i][j] == (value == 0 ? NoEdge : value), "weight as typed");
           Require(g.Weights[i][j] > 0, "a typed weight is positive or NoEdge");
           Require(g.Costs[i][j] == oldCost, "costs kept");
-          arc = g.Weights[i][j] != NoEdge;
+          // An arc is a weight in 1..MaxWeight; a larger one is kept but is no arc.
+          arc = !PolyGraph::IsMissingWeight(g.Weights[i][j], true);
           break;
         case CostView:
           Require(g.Weights[i][j] == oldWeight, "weights kept");

@@ -75,8 +75,10 @@ void PolyGraph::ReadGrid(const StringGrid& grid) {
       if (DisplayMode == WeightsView && value == 0) {
         value = NoEdge;
       }
+      // An arc is a weight in 1..MaxWeight, as the picture draws it; a larger number is kept
+      // as read and counts as no arc.
       const bool holdsArc =
-          DisplayMode == WeightsView ? value != NoEdge : !IsMissingWeight(Weights[i][j], true);
+          !IsMissingWeight(DisplayMode == WeightsView ? value : Weights[i][j], true);
       if (holdsArc && (!Undirected || j > i)) {
         ++EdgeCount;
       }

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include "ui/desktop_texts.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -90,9 +92,9 @@ void SetUpApplication(QApplication& app) {
 #endif
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
-  QApplication::setApplicationName(QString::fromUtf8("Дугомер"));
+  QApplication::setApplicationName(QString::fromUtf8(DesktopTexts::ProgramName));
   QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
-  QApplication::setOrganizationName(QString::fromUtf8("Дугомер"));
+  QApplication::setOrganizationName(QString::fromUtf8(DesktopTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   // The window icon in the sizes a desktop shows it in, each read as PNG outright: asking which
   // reader fits would load an image plugin or two first. The 256-pixel picture would take as

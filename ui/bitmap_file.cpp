@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/safe_file.h"
+#include "ui/desktop_texts.h"
 
 bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* errorText) {
   QByteArray bytes;
@@ -14,10 +15,8 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   // An RGB32 image is written with 24 bits per pixel; fewer colours would make it indexed.
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
-      *errorText = QString::fromUtf8(
-                       "Не удалось записать файл «%1»: картинку не удалось "
-                       "представить в формате BMP.")
-                       .arg(QFileInfo(fileName).absoluteFilePath());
+      *errorText =
+          QString::fromUtf8(DesktopTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
     }
     return false;
   }

@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "ui/desktop.h"
+#include "ui/desktop_texts.h"
 #include "ui/program_settings.h"
-#include "ui/work/texts.h"
 
 namespace {
 
@@ -97,16 +97,16 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), DialogFolder(),
-                                             QtFilter(Text(WindowTexts::FileFilter))));
+  return Chosen(QFileDialog::getOpenFileName(
+      parent, QString(), DialogFolder(), QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
   // A document's own file proposes its folder; a new graph's bare name the folder used last.
   const QString start = QDir(DialogFolder()).absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
-  return Chosen(QFileDialog::getSaveFileName(parent, QString(), start,
-                                             QtFilter(Text(WindowTexts::FileFilter))));
+  return Chosen(QFileDialog::getSaveFileName(
+      parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
 }
 
 void QtDesktop::SetClipboardImage(const QImage& image) {

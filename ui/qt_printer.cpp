@@ -4,18 +4,8 @@
 #include <QPrinterInfo>
 
 #include "ui/desktop.h"
+#include "ui/desktop_texts.h"
 #include "ui/print_scheduler.h"
-
-namespace {
-
-const char* const NoPrinterText =
-    "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать.";
-const char* const JobFailedText = "Не удалось начать печать на принтере «%1».";
-const char* const JobHeldText =
-    "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер снова "
-    "включат.";
-
-}  // namespace
 
 // A job on the default printer; the desktop counts as printing while it lives.
 class QtPrintJob : public PrintJob {
@@ -23,7 +13,7 @@ class QtPrintJob : public PrintJob {
   QtPrintJob(QtDesktop& desktop, const QPrinterInfo& printer, const QString& title)
       : Owner(desktop), Printer(printer, QPrinter::HighResolution), Name(printer.printerName()) {
     Printer.setDocName(title);
-    Printer.setCreator(QString::fromUtf8("Дугомер"));
+    Printer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
   }
   ~QtPrintJob() override {
     if (PagePainter.isActive()) {
@@ -57,11 +47,11 @@ class QtPrintJob : public PrintJob {
       case JobVerdict::Accepted:
         break;
       case JobVerdict::Refused:
-        return PrintOutcome{false, QString::fromUtf8(JobFailedText).arg(Name)};
+        return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobFailed).arg(Name)};
       case JobVerdict::Aborted:
         return PrintOutcome{false, QString()};
       case JobVerdict::Held:
-        return PrintOutcome{true, QString::fromUtf8(JobHeldText).arg(Name)};
+        return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeld).arg(Name)};
     }
     return PrintOutcome{};
   }
@@ -82,14 +72,14 @@ std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString& title, QString
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(NoPrinterText);
+      *errorText = QString::fromUtf8(DesktopTexts::NoPrinter);
     }
     return nullptr;
   }
   auto job = std::make_unique<QtPrintJob>(*this, printer, title);
   if (!job->Start()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(JobFailedText).arg(printer.printerName());
+      *errorText = QString::fromUtf8(DesktopTexts::JobFailed).arg(printer.printerName());
     }
     return nullptr;
   }

@@ -3,13 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/desktop_texts.h"
 #include "ui/program_settings.h"
 
 namespace {
 
 const char* const RecentFilesKey = "recentFiles";
-const char* const GoneStart = "Файла «";
-const char* const GoneEnd = "» больше нет. Он убран из списка последних файлов.";
 
 QString Absolute(const QString& file) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(file));
@@ -52,5 +51,6 @@ bool RecentFiles::StillThere(const QString& file) {
 }
 
 QString RecentFiles::GoneText(const QString& file) {
-  return QString::fromUtf8(GoneStart) + file + QString::fromUtf8(GoneEnd);
+  return QString::fromUtf8(DesktopTexts::RecentGoneStart) + file +
+         QString::fromUtf8(DesktopTexts::RecentGoneEnd);
 }

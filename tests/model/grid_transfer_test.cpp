@@ -170,6 +170,22 @@ TEST(GridTransfer, TheFlowViewsStoreNothing) {
   }
 }
 
+TEST(GridTransfer, AWeightAboveTheLargestIsStoredButCountsAsNoArc) {
+  for (const bool undirected : {false, true}) {
+    SCOPED_TRACE(undirected);
+    PolyGraph g = MakeGraph(3, undirected);
+    TableGrid grid(4, 4);
+    grid.SetCell(2, 1, "214748363");  // MaxWeight: an arc
+    grid.SetCell(1, 2, "214748363");
+    grid.SetCell(3, 1, "999999999");  // kept as read, and no arc
+    grid.SetCell(1, 3, "999999999");
+    g.ReadGrid(grid);
+    EXPECT_EQ(g.Weights[0][2], 999999999);
+    EXPECT_FALSE(g.IsArc(2, 0));
+    EXPECT_EQ(g.EdgeCount, undirected ? 1 : 2);
+  }
+}
+
 TEST(GridTransfer, ReadGridTakesTheVertexCountFromTheLargerSide) {
   PolyGraph g = MakeGraph(2, false);
   TableGrid grid(3, 4);  // two columns, three rows of data

@@ -35,11 +35,12 @@ TEST(ApplicationIcon, WindowsAndTrayShowIt) {
   ScriptedDesktop desktop;
   TMainForm shell(desktop, false);
   ASSERT_NE(shell.Window(1), nullptr);
-  ASSERT_NE(shell.TrayIcon, nullptr);
+  const auto* tray = shell.findChild<QSystemTrayIcon*>("TrayIcon");
+  ASSERT_NE(tray, nullptr);
   for (int size : {16, 32, 64}) {
     SCOPED_TRACE(size);
     EXPECT_TRUE(CentreIsGreen(IconImage(QApplication::windowIcon(), size)));
-    EXPECT_TRUE(CentreIsGreen(IconImage(shell.TrayIcon->icon(), size)));
+    EXPECT_TRUE(CentreIsGreen(IconImage(tray->icon(), size)));
     EXPECT_TRUE(CentreIsGreen(IconImage(shell.Window(1)->windowIcon(), size)));
   }
 }

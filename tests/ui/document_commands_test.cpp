@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -23,6 +23,7 @@
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/work_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -64,6 +65,11 @@ int VertexCountIn(const QString& name) {
   return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
 }
 
+// The document's name as the caption shows it.
+QString ShownName(const WorkWindow& window) {
+  return window->windowTitle().section(QStringLiteral(" - "), 1);
+}
+
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,8 +80,8 @@ class DocumentTest : public ::testing::Test {
     // The commands write "new.tgr" and the scratch file into the current directory.
     QDir::setCurrent(Folder);
     Shell = std::make_unique<TMainForm>(Desk, false);
-    Window = Shell->Window(1);
-    ASSERT_NE(Window, nullptr);
+    Window = WorkWindow(Shell->Window(1));
+    ASSERT_NE(Window.get(), nullptr);
     Show(Window);
   }
   void TearDown() override {
@@ -83,85 +89,61 @@ class DocumentTest : public ::testing::Test {
     QDir::setCurrent(PreviousFolder);
   }
 
-  static void Show(TWorkForm* window) {
+  static void Show(const WorkWindow& window) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  // Answers the window's prompts one after another as they wait: a text is typed and
-  // accepted, std::nullopt cancels.
-  void AnswerPrompts(TWorkForm* window, std::deque<std::optional<QString>> answers) {
-    delete PromptTimer;  // answers left from a prompt that never came are dropped
-    auto* timer = new QTimer(window);
-    PromptTimer = timer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, window, [this, window, timer, answers]() mutable {
-      if (!window->VprPanel->isVisible() || window->AnswerAccepted) {
-        return;
-      }
-      if (answers.empty()) {
-        timer->stop();
-        timer->deleteLater();
-        return;
-      }
-      ++PromptsAnswered;
-      const std::optional<QString> answer = answers.front();
-      answers.pop_front();
-      LastQuestion = window->Vopros->text();
-      if (!answer) {
-        QTest::mouseClick(window->NotGo, Qt::LeftButton);
-        return;
-      }
-      window->Otvet->selectAll();
-      QTest::keyClicks(window->Otvet, *answer);
-      QTest::mouseClick(window->Go, Qt::LeftButton);
-    });
-    timer->start();
+  void NewWindow() { Shell->findChild<QAction*>("New")->trigger(); }
+
+  // A new graph of count vertices: F4 and the count answered.
+  void NewGraph(const WorkWindow& window, int count) {
+    window.Trigger("mNew");
+    ASSERT_TRUE(window.Asking());
+    LastQuestion = window.Vopros()->text();
+    window.Answer(QString::number(count));
+    ASSERT_FALSE(window.Asking());
   }
 
-  void NewGraph(TWorkForm* window, int count) {
-    AnswerPrompts(window, {QString::number(count)});
-    window->mNew->trigger();
-  }
-
-  void Load(TWorkForm* window, const QString& name) {
+  void Load(const WorkWindow& window, const QString& name) {
     Desk.OpenNames.push_back(name);
-    window->mLoad->trigger();
+    window.Trigger("mLoad");
   }
 
   // A loaded document with an unsaved change: one more vertex, editing started.
-  void LoadAndChange(TWorkForm* window, const QString& name) {
+  void LoadAndChange(const WorkWindow& window, const QString& name) {
     WriteGraphFile(name, 2);
+    if (window->HasUnsavedChanges()) {
+      Desk.Answers.push_back(Answer::No);  // the edits of the case before are dropped
+    }
     Load(window, name);
-    ASSERT_EQ(window->CurrentFileName, name);
-    ASSERT_FALSE(window->Modified);
-    window->Graph->AddVertex(200, 200);
-    window->mEditOn->trigger();
-    ASSERT_TRUE(window->Modified);
+    ASSERT_EQ(ShownName(window), name);
+    ASSERT_FALSE(window->HasUnsavedChanges());
+    window.Graph().AddVertex(200, 200);
+    window.Trigger("mEditOn");
+    ASSERT_TRUE(window->HasUnsavedChanges());
   }
 
   ScriptedDesktop Desk;
   std::unique_ptr<TMainForm> Shell;
-  TWorkForm* Window = nullptr;
+  WorkWindow Window;
   QString Folder;
   QString PreviousFolder;
-  int PromptsAnswered = 0;
   QString LastQuestion;
-  QPointer<QTimer> PromptTimer;
 };
 
 TEST_F(DocumentTest, ANewGraphOfTwoVerticesLiesInItsRangesUndirectedAndUnsaved) {
-  const int width = Window->Scr.width();
-  const int height = Window->Scr.height();
+  const int width = Window->OffscreenPicture().width();
+  const int height = Window->OffscreenPicture().height();
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     if (round > 0) {
       Desk.Answers = {Answer::No};  // the save question about the previous new graph
     }
     NewGraph(Window, 2);
-    const PolyGraph& g = *Window->Graph;
+    const PolyGraph& g = Window.Graph();
     ASSERT_EQ(g.VertexCount, 2);
-    EXPECT_EQ(LastQuestion, Text(PromptTexts[2]));
+    EXPECT_EQ(LastQuestion, Text(PromptTexts[VertexCountPrompt]));
     const int x1 = static_cast<int>(std::nearbyint(0.3 * width));
     const int x2 = static_cast<int>(std::nearbyint(0.6 * width));
     EXPECT_GE(g.Vertices[0].X, 30);
@@ -178,15 +160,15 @@ TEST_F(DocumentTest, ANewGraphOfTwoVerticesLiesInItsRangesUndirectedAndUnsaved) 
     EXPECT_EQ(g.Weights[0][1], NoEdge);
     EXPECT_EQ(g.Weights[1][0], NoEdge);
     EXPECT_TRUE(g.Editing);
-    EXPECT_TRUE(Window->Modified);
-    EXPECT_EQ(Window->CurrentFileName, Utf8("new.tgr"));
+    EXPECT_TRUE(Window->HasUnsavedChanges());
+    EXPECT_EQ(ShownName(Window), Utf8("new.tgr"));
     EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("new.tgr")));
-    EXPECT_EQ(Window->StatusText(0), Utf8("Нет матрицы стоимостей; "));
-    EXPECT_EQ(Window->StatusText(1), Utf8("Граф"));
-    EXPECT_EQ(Window->StatusText(2), Utf8("Кол-во вершин = 2"));
-    EXPECT_EQ(Window->StatusText(3), Utf8("Кол-во ребер = 0"));
-    EXPECT_TRUE(Window->mSave->isEnabled());
-    EXPECT_FALSE(Window->mAlgor->isEnabled()) << "the new graph opens in editing mode";
+    EXPECT_EQ(Window.Status(0), Utf8("Нет матрицы стоимостей; "));
+    EXPECT_EQ(Window.Status(1), Utf8("Граф"));
+    EXPECT_EQ(Window.Status(2), Utf8("Кол-во вершин = 2"));
+    EXPECT_EQ(Window.Status(3), Utf8("Кол-во ребер = 0"));
+    EXPECT_TRUE(Window.Action("mSave")->isEnabled());
+    EXPECT_FALSE(Window.Menu("mAlgor")->isEnabled()) << "the new graph opens in editing mode";
   }
   EXPECT_EQ(
       QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -205,7 +187,7 @@ TEST_F(DocumentTest, ANewGraphNeverWritesThroughALinkNamedLikeTheScratchFile) {
   }
   ASSERT_TRUE(QFile::link(Utf8("victim.txt"), scratch));
   NewGraph(Window, 3);
-  ASSERT_EQ(Window->Graph->VertexCount, 3);
+  ASSERT_EQ(Window.Graph().VertexCount, 3);
   QFile file(victim);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("the user's own text"));
@@ -216,32 +198,37 @@ TEST_F(DocumentTest, ANewGraphNeverWritesThroughALinkNamedLikeTheScratchFile) {
 
 TEST_F(DocumentTest, TheVertexCountPromptRefusesAnswersOutsideTwoToTen) {
   // The refused answers, then one that is accepted, all in the same prompt.
-  AnswerPrompts(Window, {Utf8("1"), Utf8("11"), Utf8("x"), Utf8("007")});
-  Window->mNew->trigger();
-  EXPECT_EQ(PromptsAnswered, 4);
-  ASSERT_EQ(Window->Graph->VertexCount, 7);
+  Window.Trigger("mNew");
+  for (const char* refused : {"1", "11", "x"}) {
+    Window.Answer(Utf8(refused));
+    ASSERT_TRUE(Window.Asking()) << refused;
+    EXPECT_EQ(Window.Graph().VertexCount, 0);
+  }
+  Window.Answer(Utf8("007"));
+  EXPECT_FALSE(Window.Asking());
+  ASSERT_EQ(Window.Graph().VertexCount, 7);
   ASSERT_EQ(Desk.Messages.size(), 3u);
   EXPECT_EQ(Desk.Messages[0].Text, Text(NumberTooSmallText) + "1");
-  EXPECT_EQ(Desk.Messages[1].Text, Text(ErrorTexts[2]) + "10");
-  EXPECT_EQ(Desk.Messages[2].Text, Text(ErrorTexts[0]));
-  EXPECT_EQ(Window->CurrentFileName, Utf8("new.tgr"));
+  EXPECT_EQ(Desk.Messages[1].Text, Text(ErrorTexts[VertexCountError]) + "10");
+  EXPECT_EQ(Desk.Messages[2].Text, Text(ErrorTexts[NotANumberError]));
+  EXPECT_EQ(ShownName(Window), Utf8("new.tgr"));
 }
 
 TEST_F(DocumentTest, ACancelledNewChangesNothingNotEvenTheName) {
   WriteGraphFile(Utf8("kept.tgr"), 3);
   Load(Window, Utf8("kept.tgr"));
-  const ContMatrix weights = Window->Graph->Weights;
-  AnswerPrompts(Window, {std::nullopt});
-  Window->mNew->trigger();
-  EXPECT_EQ(PromptsAnswered, 1);
-  EXPECT_EQ(Window->CurrentFileName, Utf8("kept.tgr"));
+  const ContMatrix weights = Window.Graph().Weights;
+  Window.Trigger("mNew");
+  ASSERT_TRUE(Window.Asking());
+  QTest::mouseClick(Window.NotGo(), Qt::LeftButton);
+  EXPECT_EQ(ShownName(Window), Utf8("kept.tgr"));
   EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("kept.tgr")));
-  EXPECT_EQ(Window->Graph->VertexCount, 3);
-  EXPECT_EQ(Window->Graph->Weights, weights);
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_EQ(Window.Graph().VertexCount, 3);
+  EXPECT_EQ(Window.Graph().Weights, weights);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
   // The next Save still writes the document's own file, never "new.tgr".
-  Window->Graph->AddVertex(300, 300);
-  Window->mSave->trigger();
+  Window.Graph().AddVertex(300, 300);
+  Window.Trigger("mSave");
   EXPECT_FALSE(QFileInfo::exists(Utf8("new.tgr")));
   EXPECT_EQ(VertexCountIn(Utf8("kept.tgr")), 4);
 }
@@ -257,15 +244,15 @@ TEST_F(DocumentTest, SaveAsAppendsTgrUnlessTheNameEndsExactlyInIt) {
   QString proposed = Utf8("new.tgr");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Chosen);
-    Window->mEditOn->trigger();
+    Window.Trigger("mEditOn");
     const QString chosen = QDir(Folder).absoluteFilePath(Utf8(c.Chosen));
     const QString saved = QDir(Folder).absoluteFilePath(Utf8(c.Saved));
     Desk.SaveNames.push_back(chosen);
-    Window->mSaveAs->trigger();
+    Window.Trigger("mSaveAs");
     EXPECT_EQ(Desk.ProposedSaveNames.back(), proposed);
-    EXPECT_EQ(Window->CurrentFileName, saved);
+    EXPECT_EQ(ShownName(Window), saved);
     EXPECT_EQ(VertexCountIn(saved), 3);
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->HasUnsavedChanges());
     EXPECT_EQ(Window->windowTitle(), Caption(1, saved));
     proposed = saved;
   }
@@ -273,11 +260,11 @@ TEST_F(DocumentTest, SaveAsAppendsTgrUnlessTheNameEndsExactlyInIt) {
   EXPECT_FALSE(QFileInfo::exists(QDir(Folder).absoluteFilePath(Utf8("graph.TGR"))));
 
   // A cancelled dialog leaves everything as it was.
-  Window->mEditOn->trigger();
+  Window.Trigger("mEditOn");
   Desk.SaveNames.push_back(std::nullopt);
-  Window->mSaveAs->trigger();
-  EXPECT_EQ(Window->CurrentFileName, proposed);
-  EXPECT_TRUE(Window->Modified);
+  Window.Trigger("mSaveAs");
+  EXPECT_EQ(ShownName(Window), proposed);
+  EXPECT_TRUE(Window->HasUnsavedChanges());
 }
 
 TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
@@ -302,32 +289,32 @@ TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
       {"exit cancel", Command::Exit, Answer::Cancel},
   };
   // A second window keeps the close from asking the quit question.
-  Shell->NewClick();
+  NewWindow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Show(Window);
     const QString name = QDir(Folder).absoluteFilePath(Utf8("doc.tgr"));
-    Window->Modified = false;
     Desk.OpenNames.clear();
     LoadAndChange(Window, name);
     Desk.Messages.clear();
     Desk.Answers = {c.Reply};
-    PromptsAnswered = 0;
+    bool countAsked = false;
     switch (c.Run) {
       case Command::New:
-        AnswerPrompts(Window, {std::nullopt});
-        Window->mNew->trigger();
+        Window.Trigger("mNew");
+        countAsked = Window.Asking();
+        Window.Prompt()->Cancel();
         break;
       case Command::Load:
         Desk.OpenNames = {std::nullopt};
-        Window->mLoad->trigger();
+        Window.Trigger("mLoad");
         break;
       case Command::Close:
         Window->close();
         break;
       case Command::Exit:
         Desk.Answers.push_back(Answer::No);  // the shell's own question: stay
-        Window->mExitAll->trigger();
+        Window.Trigger("mExitAll");
         break;
     }
     ASSERT_FALSE(Desk.Messages.empty());
@@ -337,10 +324,10 @@ TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
     EXPECT_EQ(asked.Buttons, MessageButtons::YesNoCancel);
     const bool goesOn = c.Reply != Answer::Cancel;
     EXPECT_EQ(VertexCountIn(name), c.Reply == Answer::Yes ? 3 : 2);
-    EXPECT_EQ(Window->Modified, c.Reply != Answer::Yes);
+    EXPECT_EQ(Window->HasUnsavedChanges(), c.Reply != Answer::Yes);
     switch (c.Run) {
       case Command::New:
-        EXPECT_EQ(PromptsAnswered, goesOn ? 1 : 0);
+        EXPECT_EQ(countAsked, goesOn) << "the vertex count is asked only after it";
         break;
       case Command::Load:
         EXPECT_EQ(Desk.OpenNames.empty(), goesOn);
@@ -350,42 +337,72 @@ TEST_F(DocumentTest, TheSaveQuestionGuardsNewLoadCloseAndExit) {
         break;
       case Command::Exit:
         EXPECT_EQ(Desk.Messages.size(), goesOn ? 2u : 1u) << "the shell asks only after it";
-        EXPECT_FALSE(Shell->Ending);
+        EXPECT_FALSE(Shell->IsEnding());
         break;
     }
     if (!Window->isVisible()) {
       // A new window 1 for the next case.
-      Shell->NewClick();
-      Window = Shell->Window(1);
+      NewWindow();
+      Window = WorkWindow(Shell->Window(1));
     }
   }
 }
 
+// A graph that was never named: a double click in a fresh window starts editing it; Yes to the
+// save question then asks for a name, as Save As does, instead of writing a file without one.
+TEST_F(DocumentTest, SavingADocumentWithoutANameAsksForOne) {
+  NewWindow();  // no quit question when window 1 closes
+  Show(Window);
+  QTest::mouseDClick(Window.Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+  ASSERT_TRUE(Window->HasUnsavedChanges());
+  const QString chosen = QDir(Folder).absoluteFilePath(Utf8("named"));
+  Desk.Answers = {Answer::Yes};
+  Desk.SaveNames.push_back(chosen);
+  Window.Trigger("mExiter");
+  ASSERT_EQ(Desk.Messages.size(), 1u) << "the save question alone, no question about a file";
+  EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(QString()));
+  EXPECT_EQ(Desk.ProposedSaveNames, QStringList({QString()}));
+  EXPECT_EQ(VertexCountIn(chosen + ".tgr"), 0);
+  EXPECT_TRUE(Window->isHidden());
+
+  // A cancelled dialog keeps the window and its changes.
+  WorkWindow second(Shell->Window(2));
+  QTest::mouseDClick(second.Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+  NewWindow();
+  Desk.Messages.clear();
+  Desk.Answers = {Answer::Yes};
+  Desk.SaveNames.push_back(std::nullopt);
+  second.Trigger("mExiter");
+  EXPECT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_TRUE(second->HasUnsavedChanges());
+}
+
 TEST_F(DocumentTest, SavingANewGraphAsksBeforeReplacingAFileItDidNotComeFrom) {
   NewGraph(Window, 2);
-  Window->mSave->trigger();  // F2 on a new graph writes "new.tgr" without a dialog
+  Window.Trigger("mSave");  // F2 on a new graph writes "new.tgr" without a dialog
   EXPECT_TRUE(Desk.Messages.empty());
   EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 2);
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
   // Its own file is replaced without a question.
-  Window->mEditOn->trigger();
-  Window->mSave->trigger();
+  Window.Trigger("mEditOn");
+  Window.Trigger("mSave");
   EXPECT_TRUE(Desk.Messages.empty());
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
 
   NewGraph(Window, 3);
   Desk.Answers = {Answer::No};
-  Window->mSave->trigger();
+  Window.Trigger("mSave");
   ASSERT_EQ(Desk.Messages.size(), 1u);
   EXPECT_EQ(Desk.Messages[0].Text, ReplaceQuestion(Utf8("new.tgr")));
   EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::YesNo);
   EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 2) << "the first graph survives";
-  EXPECT_TRUE(Window->Modified);
+  EXPECT_TRUE(Window->HasUnsavedChanges());
 
   Desk.Answers = {Answer::Yes};
-  Window->mSave->trigger();
+  Window.Trigger("mSave");
   EXPECT_EQ(VertexCountIn(Utf8("new.tgr")), 3);
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
 }
 
 TEST_F(DocumentTest, ClosingTheLastWindowAsksWhetherToEndTheProgram) {
@@ -395,37 +412,40 @@ TEST_F(DocumentTest, ClosingTheLastWindowAsksWhetherToEndTheProgram) {
     bool Hidden;
     bool Ending;
   };
+  // Offscreen there is no notification area for the program to live on in, so "Нет" keeps the
+  // window (with one, it hides the window: tests/x11/tray_test.cpp).
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
   const Case cases[] = {{"yes", Answer::Yes, true, true},
-                        {"no", Answer::No, true, false},
+                        {"no", Answer::No, false, false},
                         {"cancel", Answer::Cancel, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Shell = std::make_unique<TMainForm>(Desk, false);
-    Window = Shell->Window(1);
+    Window = WorkWindow(Shell->Window(1));
     Show(Window);
     LoadAndChange(Window, Utf8("last.tgr"));
     Desk.Messages.clear();
     Desk.Answers = {Answer::No, c.Quit};
-    Window->mExiter->trigger();
+    Window.Trigger("mExiter");
     ASSERT_EQ(Desk.Messages.size(), 2u);
     EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(Utf8("last.tgr")));
-    EXPECT_EQ(Desk.Messages[1].Text, Text(PromptTexts[4]));
+    EXPECT_EQ(Desk.Messages[1].Text, Text(PromptTexts[QuitQuestion]));
     EXPECT_EQ(Desk.Messages[1].Icon, MessageIcon::Warning);
     EXPECT_EQ(Desk.Messages[1].Buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(Window->isHidden(), c.Hidden);
-    EXPECT_EQ(Shell->Ending, c.Ending);
+    EXPECT_EQ(Shell->IsEnding(), c.Ending);
     EXPECT_EQ(Shell->WindowCount(), c.Hidden ? 0 : 1);
   }
 
   // With another window open only the save question comes.
   Shell = std::make_unique<TMainForm>(Desk, false);
-  Shell->NewClick();
-  Window = Shell->Window(1);
+  NewWindow();
+  Window = WorkWindow(Shell->Window(1));
   Show(Window);
   LoadAndChange(Window, Utf8("last.tgr"));
   Desk.Messages.clear();
   Desk.Answers = {Answer::No};
-  Window->mExiter->trigger();
+  Window.Trigger("mExiter");
   ASSERT_EQ(Desk.Messages.size(), 1u);
   EXPECT_EQ(Desk.Messages[0].Text, SaveQuestion(Utf8("last.tgr")));
   EXPECT_TRUE(Window->isHidden());
@@ -434,23 +454,82 @@ TEST_F(DocumentTest, ClosingTheLastWindowAsksWhetherToEndTheProgram) {
 }
 
 TEST_F(DocumentTest, ClosingTheWindowEndsAPromptThatWaitsInIt) {
-  Shell->NewClick();  // no quit question
-  QTimer::singleShot(50, Window, [this] {
-    if (Window->VprPanel->isVisible()) {
-      Window->mExiter->trigger();
-    }
-  });
-  Window->mNew->trigger();
+  NewWindow();  // no quit question
+  Window.Trigger("mNew");
+  ASSERT_TRUE(Window.Asking());
+  Window.Otvet()->setText(Utf8("4"));
+  Window.Trigger("mExiter");
   EXPECT_TRUE(Window->isHidden());
-  EXPECT_FALSE(Window->VprPanel->isVisible());
-  EXPECT_EQ(Window->Graph->VertexCount, 0) << "the cancelled prompt made no graph";
+  // Nothing is left to accept.
+  Window.Prompt()->Accept();
+  EXPECT_FALSE(Window.Asking());
+  EXPECT_EQ(Window.Graph().VertexCount, 0) << "the cancelled prompt made no graph";
+}
+
+// A question belongs to the document it was asked for: New, Load and closing the window drop
+// it, and its answer never reaches another document.
+TEST_F(DocumentTest, AQuestionLeftOpenNeverReachesAnotherDocument) {
+  enum class Then { Load, New, Close };
+  for (const Then then : {Then::Load, Then::New, Then::Close}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    NewWindow();  // no quit question when window 1 closes
+    WorkWindow window(Shell->Window(1));
+    Show(window);
+    WriteGraphFile(Utf8("first.tgr"), 3);
+    WriteGraphFile(Utf8("second.tgr"), 3);
+    Desk.Answers.clear();
+    if (window->HasUnsavedChanges()) {
+      Desk.Answers.push_back(Answer::No);
+    }
+    Load(window, Utf8("first.tgr"));
+    // A capacity question for an arc 2 -> 3, left open.
+    window.Trigger("mEditOn");
+    window.Graph().SelFirst = -1;
+    const auto place = [&window](int v) {
+      const Point p = window.Graph().VertexPoint(v);
+      return QPoint(p.x, p.y);
+    };
+    QTest::mousePress(window.Picture(), Qt::LeftButton, Qt::ShiftModifier, place(1));
+    QTest::mouseRelease(window.Picture(), Qt::LeftButton, Qt::ShiftModifier, place(1));
+    QTest::mousePress(window.Picture(), Qt::RightButton, Qt::ShiftModifier, place(2));
+    QTest::mouseRelease(window.Picture(), Qt::RightButton, Qt::ShiftModifier, place(2));
+    ASSERT_TRUE(window.Asking());
+    ASSERT_EQ(window.Vopros()->text(), Text(PromptTexts[CapacityPrompt]));
+    window.Otvet()->setText(Utf8("6"));
+
+    Desk.Answers = {Answer::No};  // the changes of the first document are dropped
+    switch (then) {
+      case Then::Load:
+        Load(window, Utf8("second.tgr"));
+        ASSERT_EQ(ShownName(window), Utf8("second.tgr"));
+        break;
+      case Then::New:
+        window.Trigger("mNew");
+        ASSERT_EQ(window.Vopros()->text(), Text(PromptTexts[VertexCountPrompt]));
+        window.Answer(Utf8("3"));
+        break;
+      case Then::Close:
+        window->close();
+        ASSERT_TRUE(window->isHidden());
+        break;
+    }
+    // Nothing waits, and a late "Принять" finds nothing to answer.
+    EXPECT_FALSE(window.Prompt()->IsAsking());
+    window.Prompt()->Accept();
+    EXPECT_EQ(window.Graph().Weights[1][2], NoEdge);
+    EXPECT_EQ(window.Graph().Weights[2][1], NoEdge);
+    if (then == Then::Load) {
+      EXPECT_FALSE(window->HasUnsavedChanges()) << "the loaded document is as read";
+    }
+    Shell = std::make_unique<TMainForm>(Desk, false);
+  }
 }
 
 TEST_F(DocumentTest, ARefusedLoadLeavesTheDocumentAsItWas) {
   WriteGraphFile(Utf8("good.tgr"), 4);
   Load(Window, Utf8("good.tgr"));
-  Window->mEditOn->trigger();
-  const ContMatrix weights = Window->Graph->Weights;
+  Window.Trigger("mEditOn");
+  const ContMatrix weights = Window.Graph().Weights;
   const QSize minimum = Window->minimumSize();
   const QString caption = Window->windowTitle();
   {
@@ -471,12 +550,12 @@ TEST_F(DocumentTest, ARefusedLoadLeavesTheDocumentAsItWas) {
     EXPECT_TRUE(std::any_of(reason.begin(), reason.end(),
                             [](QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }))
         << "a Russian message: " << reason.toStdString();
-    EXPECT_EQ(Window->Graph->VertexCount, 4);
-    EXPECT_EQ(Window->Graph->Weights, weights);
-    EXPECT_EQ(Window->CurrentFileName, Utf8("good.tgr"));
+    EXPECT_EQ(Window.Graph().VertexCount, 4);
+    EXPECT_EQ(Window.Graph().Weights, weights);
+    EXPECT_EQ(ShownName(Window), Utf8("good.tgr"));
     EXPECT_EQ(Window->windowTitle(), caption);
     EXPECT_EQ(Window->minimumSize(), minimum);
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->HasUnsavedChanges());
   }
 }
 
@@ -488,33 +567,31 @@ TEST_F(DocumentTest, ASaveThatCannotBeWrittenIsReportedAndTheDocumentStaysModifi
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   }
   Desk.SaveNames.push_back(QDir(Folder).absoluteFilePath(Utf8("plain/graph.tgr")));
-  Window->mSaveAs->trigger();
+  Window.Trigger("mSaveAs");
   ASSERT_EQ(Desk.Messages.size(), 1u);
   EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
   EXPECT_FALSE(Desk.Messages[0].Text.isEmpty());
-  EXPECT_TRUE(Window->Modified);
-  EXPECT_EQ(Window->CurrentFileName, Utf8("doc.tgr")) << "the document keeps its file";
+  EXPECT_TRUE(Window->HasUnsavedChanges());
+  EXPECT_EQ(ShownName(Window), Utf8("doc.tgr")) << "the document keeps its file";
   EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("doc.tgr")));
 
   // Its own file can no longer be written: a folder now stands in its place.
   ASSERT_TRUE(QFile::remove(Utf8("doc.tgr")));
   ASSERT_TRUE(QDir(Folder).mkdir(Utf8("doc.tgr")));
   Desk.Messages.clear();
-  Window->mSave->trigger();
+  Window.Trigger("mSave");
   ASSERT_EQ(Desk.Messages.size(), 1u);
   EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
-  EXPECT_TRUE(Window->Modified);
+  EXPECT_TRUE(Window->HasUnsavedChanges());
 
   // Yes to the save question with a failing save does not go on to lose the changes.
   Desk.Messages.clear();
   Desk.Answers = {Answer::Yes};
-  PromptsAnswered = 0;
-  AnswerPrompts(Window, {Utf8("2")});
-  Window->mNew->trigger();
+  Window.Trigger("mNew");
   EXPECT_EQ(Desk.Messages.size(), 2u);
-  EXPECT_EQ(PromptsAnswered, 0);
-  EXPECT_EQ(Window->Graph->VertexCount, 3);
-  EXPECT_TRUE(Window->Modified);
+  EXPECT_FALSE(Window.Asking());
+  EXPECT_EQ(Window.Graph().VertexCount, 3);
+  EXPECT_TRUE(Window->HasUnsavedChanges());
 }
 
 // The current folder follows a file only once it has been loaded or saved: a refused load and
@@ -539,29 +616,29 @@ TEST_F(DocumentTest, OnlyAFileLoadedOrSavedMovesTheCurrentFolder) {
   ASSERT_EQ(Desk.Messages.size(), 1u) << "the refusal";
   EXPECT_EQ(current(), here);
   NewGraph(Window, 2);
-  Window->mSave->trigger();
+  Window.Trigger("mSave");
   EXPECT_EQ(VertexCountIn(QDir(Folder).filePath(Utf8("new.tgr"))), 2);
   EXPECT_FALSE(QFileInfo::exists(elsewhere + Utf8("/new.tgr")));
 
   Desk.Messages.clear();
   Desk.SaveNames.push_back(elsewhere + Utf8("/plain/graph.tgr"));
-  Window->mSaveAs->trigger();
+  Window.Trigger("mSaveAs");
   EXPECT_EQ(Desk.Messages.size(), 1u) << "the failed save";
   EXPECT_EQ(current(), here);
   Desk.Messages.clear();
   Desk.Answers = {Answer::No};  // do not replace elsewhere/good.tgr
   Desk.SaveNames.push_back(elsewhere + Utf8("/good"));
-  Window->mSaveAs->trigger();
+  Window.Trigger("mSaveAs");
   EXPECT_EQ(Desk.Messages.size(), 1u) << "the replace question";
   EXPECT_EQ(current(), here);
   EXPECT_EQ(VertexCountIn(elsewhere + Utf8("/good.tgr")), 3);
 
   Load(Window, elsewhere + Utf8("/good.tgr"));
-  EXPECT_EQ(Window->Graph->VertexCount, 3);
+  EXPECT_EQ(Window.Graph().VertexCount, 3);
   EXPECT_EQ(current(), QDir(elsewhere).canonicalPath());
-  Window->mEditOn->trigger();
+  Window.Trigger("mEditOn");
   Desk.SaveNames.push_back(third + Utf8("/saved.tgr"));
-  Window->mSaveAs->trigger();
+  Window.Trigger("mSaveAs");
   EXPECT_EQ(VertexCountIn(third + Utf8("/saved.tgr")), 3);
   EXPECT_EQ(current(), QDir(third).canonicalPath());
 }
@@ -569,7 +646,7 @@ TEST_F(DocumentTest, OnlyAFileLoadedOrSavedMovesTheCurrentFolder) {
 TEST_F(DocumentTest, ANewGraphWorksWhereTheScratchFileCannotBeWritten) {
   ASSERT_TRUE(QDir(Folder).mkdir(Utf8("newgraph.tgr.bak")));
   NewGraph(Window, 4);
-  const PolyGraph& g = *Window->Graph;
+  const PolyGraph& g = Window.Graph();
   ASSERT_EQ(g.VertexCount, 4);
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
@@ -581,23 +658,23 @@ TEST_F(DocumentTest, ANewGraphWorksWhereTheScratchFileCannotBeWritten) {
   EXPECT_TRUE(g.Ready);
   EXPECT_FALSE(g.HasCosts);
   EXPECT_EQ(g.EdgeCount, 0);
-  EXPECT_TRUE(Window->Modified);
+  EXPECT_TRUE(Window->HasUnsavedChanges());
   EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("new.tgr")));
   EXPECT_TRUE(Desk.Messages.empty());
 }
 
 TEST_F(DocumentTest, OneWindowsSaveLeavesAnotherWindowsEditsAlone) {
-  Shell->NewClick();
-  TWorkForm* second = Shell->Window(2);
-  ASSERT_NE(second, nullptr);
+  NewWindow();
+  WorkWindow second(Shell->Window(2));
+  ASSERT_NE(second.get(), nullptr);
   Show(second);
   LoadAndChange(Window, Utf8("first.tgr"));
   LoadAndChange(second, Utf8("second.tgr"));
-  Window->mSave->trigger();
-  EXPECT_FALSE(Window->Modified);
+  Window.Trigger("mSave");
+  EXPECT_FALSE(Window->HasUnsavedChanges());
   EXPECT_EQ(VertexCountIn(Utf8("first.tgr")), 3);
-  EXPECT_TRUE(second->Modified);
-  EXPECT_EQ(second->CurrentFileName, Utf8("second.tgr"));
+  EXPECT_TRUE(second->HasUnsavedChanges());
+  EXPECT_EQ(ShownName(second), Utf8("second.tgr"));
   EXPECT_EQ(VertexCountIn(Utf8("second.tgr")), 2);
   EXPECT_EQ(second->windowTitle(), Caption(2, Utf8("second.tgr")));
 }

@@ -10,10 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -54,21 +53,18 @@ class FlowTest : public ::testing::Test {
         std::string("flow_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
     PreviousFolder = QDir::currentPath();
     QDir::setCurrent(Folder);  // the minimum-cost flow writes its scratch file here
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
   void TearDown() override {
-    Form.reset();
+    Owned.reset();
     QDir::setCurrent(PreviousFolder);
   }
 
-  // A document of n vertices with the given arcs (both ways when undirected), as after a load.
+  // A window of its own holding a document of n vertices with the given arcs (both ways when
+  // undirected), as after a load.
   void MakeGraph(int n, const std::vector<Arc>& arcs, bool undirected = false, bool costs = true) {
-    Form->CreateGraph();
-    PolyGraph& g = *Form->Graph;
+    Owned = ShowNewWindow(Desk);
+    Form = WorkWindow(Owned.get());
+    PolyGraph g(nullptr);
     for (int i = 0; i < n; ++i) {
       g.AddVertex(40 + 70 * i, 60 + 40 * (i % 2));
     }
@@ -80,57 +76,41 @@ class FlowTest : public ::testing::Test {
     }
     g.EdgeCount = static_cast<int>(arcs.size());
     g.HasCosts = costs;
-    Form->CurrentFileName = Utf8("flow.tgr");
-    Form->UpdateMenus();
-    Form->UpdateCaptionAndStatus();
-    Form->Modified = false;
+    Form.Put(g);
+    ASSERT_FALSE(Form->HasUnsavedChanges());
   }
 
-  // Answers the required-flow prompt with the texts in turn; std::nullopt cancels.
-  void AnswerPrompts(std::deque<std::optional<QString>> answers) {
-    delete PromptTimer;
-    auto* timer = new QTimer(Form.get());
-    PromptTimer = timer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, answers]() mutable {
-      if (!Form->VprPanel->isVisible() || Form->AnswerAccepted || answers.empty()) {
-        return;
-      }
-      ++PromptsAnswered;
-      LastQuestion = Form->Vopros->text();
-      const std::optional<QString> answer = answers.front();
-      answers.pop_front();
-      if (!answer) {
-        QTest::mouseClick(Form->NotGo, Qt::LeftButton);
-        return;
-      }
-      Form->Otvet->selectAll();
-      QTest::keyClicks(Form->Otvet, *answer);
-      QTest::keyClick(Form->Otvet, Qt::Key_Return);
-    });
-    timer->start();
+  // Answers the required-flow question as it stands open: the text typed and Enter, or, with
+  // std::nullopt, "Отмена". The question asked is kept in LastQuestion.
+  void AnswerPrompt(const std::optional<QString>& answer) {
+    ASSERT_TRUE(Form.Asking());
+    LastQuestion = Form.Vopros()->text();
+    if (!answer) {
+      QTest::mouseClick(Form.NotGo(), Qt::LeftButton);
+      return;
+    }
+    Form.Answer(*answer);
   }
 
-  QString Cell(int col, int row) { return Form->Matrix->CellText(col, row); }
+  QString Cell(int col, int row) { return Form.Grid()->CellText(col, row); }
   // The flow of the arc between two vertices numbered from 1.
-  std::int32_t Flow(int from, int to) { return Form->Graph->Flows[from - 1][to - 1]; }
+  std::int32_t Flow(int from, int to) { return Form.Graph().Flows[from - 1][to - 1]; }
 
   void ExpectFlowPanel() {
-    EXPECT_TRUE(Form->MtrPanel->isVisible());
-    EXPECT_EQ(Form->MatrixLabel->text(), Utf8("Матрица потоков по дугам"));
-    EXPECT_FALSE(Form->MtrSetNew->isEnabled());
-    EXPECT_FALSE(Form->Matrix->isEnabled());
-    EXPECT_TRUE(Form->MtrGotovo->hasFocus());
-    EXPECT_TRUE(Form->mCopyMatr->isEnabled());
-    EXPECT_TRUE(Form->MtrPrint->isEnabled());
+    EXPECT_TRUE(Form.Panel()->isVisible());
+    EXPECT_EQ(Form.MatrixLabel()->text(), Utf8("Матрица потоков по дугам"));
+    EXPECT_FALSE(Form.Apply()->isEnabled());
+    EXPECT_FALSE(Form.Grid()->isEnabled());
+    EXPECT_TRUE(Form.Done()->hasFocus());
+    EXPECT_TRUE(Form.Action("mCopyMatr")->isEnabled());
+    EXPECT_TRUE(Form.Action("MtrPrint")->isEnabled());
   }
 
   ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
   QString Folder;
   QString PreviousFolder;
-  QPointer<QTimer> PromptTimer;
-  int PromptsAnswered = 0;
   QString LastQuestion;
 };
 
@@ -153,87 +133,83 @@ TEST_F(FlowTest, MaximumFlowOnTheWorkedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     MakeGraph(c.Vertices, *c.Arcs);
-    const ContMatrix weights = Form->Graph->Weights;
-    Form->mFF->trigger();
+    const ContMatrix weights = Form.Graph().Weights;
+    Form.Trigger("mFF");
     EXPECT_TRUE(Desk.Messages.empty()) << "a digraph is not asked about";
-    EXPECT_EQ(Form->StatusText(0), Utf8("Максимальный поток = "));
-    EXPECT_EQ(Form->StatusText(1), QString::number(c.Value));
-    EXPECT_EQ(Form->Graph->DisplayMode, FlowView);
-    EXPECT_EQ(Form->SavedMode, WeightsView);
+    EXPECT_EQ(Form.Status(0), Utf8("Максимальный поток = "));
+    EXPECT_EQ(Form.Status(1), QString::number(c.Value));
+    EXPECT_EQ(Form.Graph().DisplayMode, FlowView);
+    EXPECT_EQ(Form->SavedView(), WeightsView);
     for (const Arc& f : c.Flows) {
       EXPECT_EQ(Flow(f.From, f.To), f.Capacity) << f.From << " -> " << f.To;
       EXPECT_EQ(Cell(f.To, f.From), QString::number(f.Capacity)) << f.From << " -> " << f.To;
     }
-    EXPECT_EQ(Form->Graph->Weights, weights);
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_EQ(Form.Graph().Weights, weights);
+    EXPECT_FALSE(Form->HasUnsavedChanges());
     ExpectFlowPanel();
 
     // "Готово" brings the weights back.
-    QTest::mouseClick(Form->MtrGotovo, Qt::LeftButton);
-    EXPECT_FALSE(Form->MtrPanel->isVisible());
-    EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
-    EXPECT_TRUE(Form->MtrSetNew->isEnabled());
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);
+    EXPECT_FALSE(Form.Panel()->isVisible());
+    EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+    EXPECT_TRUE(Form.Apply()->isEnabled());
   }
 }
 
 TEST_F(FlowTest, AnUndirectedGraphIsAskedAboutItsOrientation) {
   struct Case {
     const char* Name;
-    void (TWorkForm::*Command)();
+    const char* Command;
     Answer Reply;
   };
   const Case cases[] = {
-      {"max yes", &TWorkForm::mFFClick, Answer::Yes},
-      {"max no", &TWorkForm::mFFClick, Answer::No},
-      {"max cancel", &TWorkForm::mFFClick, Answer::Cancel},
-      {"min yes", &TWorkForm::mMinFlowClick, Answer::Yes},
-      {"min no", &TWorkForm::mMinFlowClick, Answer::No},
-      {"min cancel", &TWorkForm::mMinFlowClick, Answer::Cancel},
+      {"max yes", "mFF", Answer::Yes},       {"max no", "mFF", Answer::No},
+      {"max cancel", "mFF", Answer::Cancel}, {"min yes", "mMinFlow", Answer::Yes},
+      {"min no", "mMinFlow", Answer::No},    {"min cancel", "mMinFlow", Answer::Cancel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     // A path 1 - 2 - 3 of capacities 4 and 3, cost 1 each.
     MakeGraph(3, {{1, 2, 4, 1}, {2, 3, 3, 1}}, true);
-    const QString status = Form->StatusText(0);
+    const QString status = Form.Status(0);
     Desk.Messages.clear();
     Desk.Answers = {c.Reply};
-    const bool minimum = c.Command == &TWorkForm::mMinFlowClick;
-    PromptsAnswered = 0;
-    if (minimum) {
-      AnswerPrompts({Utf8("3")});
+    const bool minimum = QString::fromLatin1(c.Command) == QLatin1String("mMinFlow");
+    Form.Trigger(c.Command);
+    if (minimum && c.Reply != Answer::Cancel) {
+      AnswerPrompt(Utf8("3"));
     }
-    (Form.get()->*c.Command)();
     ASSERT_FALSE(Desk.Messages.empty());
     EXPECT_EQ(Desk.Messages[0].Text, Utf8("Граф не ориентирован. Задать ориентацию по умолчанию?"));
     EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Question);
     EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(Desk.Messages.size(), 1u);
     if (c.Reply == Answer::Cancel) {
-      EXPECT_FALSE(Form->MtrPanel->isVisible());
-      EXPECT_EQ(Form->StatusText(0), status);
-      EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
-      EXPECT_TRUE(Form->Graph->Undirected);
-      EXPECT_EQ(PromptsAnswered, 0);
-      EXPECT_FALSE(Form->Modified);
+      EXPECT_FALSE(Form.Panel()->isVisible());
+      EXPECT_EQ(Form.Status(0), status);
+      EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+      EXPECT_TRUE(Form.Graph().Undirected);
+      EXPECT_FALSE(Form.Asking());
+      EXPECT_FALSE(Form->HasUnsavedChanges());
       continue;
     }
     // Yes makes the graph directed for good: a change the document must not lose unasked.
-    EXPECT_EQ(Form->Graph->Undirected, c.Reply == Answer::No);
-    EXPECT_EQ(Form->Modified, c.Reply == Answer::Yes);
-    EXPECT_EQ(Form->StatusText(1), minimum ? QString::number(6) : QString::number(3));
+    EXPECT_EQ(Form.Graph().Undirected, c.Reply == Answer::No);
+    EXPECT_EQ(Form->HasUnsavedChanges(), c.Reply == Answer::Yes);
+    EXPECT_EQ(Form.Status(1), minimum ? QString::number(6) : QString::number(3));
     EXPECT_EQ(Flow(1, 2), 3);
     EXPECT_EQ(Flow(2, 3), 3);
     if (c.Reply == Answer::No) {
       // Every edge acts as two opposite arcs of its weight.
-      EXPECT_EQ(Form->Graph->Weights[1][0], 4);
+      EXPECT_EQ(Form.Graph().Weights[1][0], 4);
       if (!minimum) {
         EXPECT_EQ(Cell(1, 2), QStringLiteral("-3")) << "the mirrored cell shows the negative";
       }
     } else {
-      EXPECT_EQ(Form->Graph->Weights[1][0], NoEdge);
+      EXPECT_EQ(Form.Graph().Weights[1][0], NoEdge);
     }
     ExpectFlowPanel();
-    Form->mEditOff->trigger();
+    Form.Trigger("mEditOff");
   }
 }
 
@@ -288,13 +264,13 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     MakeGraph(c.Vertices, *c.Arcs);
-    const PolyGraph before = *Form->Graph;
+    const PolyGraph before = Form.Graph();
     Desk.Messages.clear();
-    AnswerPrompts({Utf8(c.Required)});
-    Form->mMinFlow->trigger();
+    Form.Trigger("mMinFlow");
+    AnswerPrompt(Utf8(c.Required));
     EXPECT_EQ(LastQuestion, Utf8("Введите требуемый поток"));
-    EXPECT_EQ(Form->StatusText(0), Utf8("Стоимость потока = "));
-    EXPECT_EQ(Form->StatusText(1), Utf8(c.Cost));
+    EXPECT_EQ(Form.Status(0), Utf8("Стоимость потока = "));
+    EXPECT_EQ(Form.Status(1), Utf8(c.Cost));
     if (c.Failed) {
       ASSERT_EQ(Desk.Messages.size(), 1u);
       EXPECT_EQ(Desk.Messages[0].Text, Utf8("Ошибка в данных.\nПоток не был досчитан."));
@@ -307,35 +283,37 @@ TEST_F(FlowTest, MinimumCostFlowSendsTheRequiredAmountAlongCheapestPaths) {
       EXPECT_EQ(Cell(f.To, f.From), QString::number(f.Capacity)) << f.From << " -> " << f.To;
     }
     // The capacities and costs are exactly as before.
-    EXPECT_EQ(Form->Graph->Weights, before.Weights);
-    EXPECT_EQ(Form->Graph->Costs, before.Costs);
-    EXPECT_EQ(Form->Graph->EdgeCount, before.EdgeCount);
-    EXPECT_EQ(Form->Graph->DisplayMode, CostFlowView);
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_EQ(Form.Graph().Weights, before.Weights);
+    EXPECT_EQ(Form.Graph().Costs, before.Costs);
+    EXPECT_EQ(Form.Graph().EdgeCount, before.EdgeCount);
+    EXPECT_EQ(Form.Graph().DisplayMode, CostFlowView);
+    EXPECT_FALSE(Form->HasUnsavedChanges());
     ExpectFlowPanel();
-    Form->mAlgorClick();
-    EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);
+    EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
   }
 }
 
 TEST_F(FlowTest, TheRequiredFlowPromptTakesOneToTheMaximum) {
   MakeGraph(4, CostDiamond);
-  AnswerPrompts({Utf8("5"), Utf8("0"), Utf8("x"), Utf8("1")});
-  Form->mMinFlow->trigger();
-  EXPECT_EQ(PromptsAnswered, 4);
+  Form.Trigger("mMinFlow");
+  for (const char* answer : {"5", "0", "x", "1"}) {
+    AnswerPrompt(Utf8(answer));
+  }
+  EXPECT_FALSE(Form.Asking());
   ASSERT_EQ(Desk.Messages.size(), 3u);
   EXPECT_EQ(Desk.Messages[0].Text, Utf8("Требуемый поток превышает максимальный = 4"));
   EXPECT_EQ(Desk.Messages[1].Text, Utf8("Введите число, больше чем 0"));
-  EXPECT_EQ(Desk.Messages[2].Text, Text(ErrorTexts[0]));
-  EXPECT_EQ(Form->StatusText(1), Utf8("2"));
+  EXPECT_EQ(Desk.Messages[2].Text, Text(ErrorTexts[NotANumberError]));
+  EXPECT_EQ(Form.Status(1), Utf8("2"));
 
   // Cancelling ends the command with nothing shown.
-  Form->mAlgorClick();
-  AnswerPrompts({std::nullopt});
-  Form->mMinFlow->trigger();
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
-  EXPECT_EQ(Form->StatusText(0), Text(StatusLabels::HasCosts));
-  EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
+  QTest::mouseClick(Form.Done(), Qt::LeftButton);
+  Form.Trigger("mMinFlow");
+  AnswerPrompt(std::nullopt);
+  EXPECT_FALSE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.Status(0), Text(StatusLabels::HasCosts));
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
 }
 
 TEST_F(FlowTest, NoPromptWithoutCostsOrWithoutAnyFlow) {
@@ -354,16 +332,13 @@ TEST_F(FlowTest, NoPromptWithoutCostsOrWithoutAnyFlow) {
     SCOPED_TRACE(c.Name);
     MakeGraph(3, {{1, 2, 4, 1}, {3, 2, 1, 1}}, c.Undirected, c.Costs);
     Desk.Messages.clear();
-    PromptsAnswered = 0;
-    AnswerPrompts({Utf8("1")});
-    Form->mMinFlow->trigger();
+    Form.Trigger("mMinFlow");
     ASSERT_EQ(Desk.Messages.size(), 1u) << "neither the orientation question nor a prompt";
     EXPECT_EQ(Desk.Messages[0].Text, Utf8(c.Message));
     EXPECT_EQ(Desk.Messages[0].Buttons, MessageButtons::Ok);
-    EXPECT_EQ(PromptsAnswered, 0);
-    EXPECT_FALSE(Form->VprPanel->isVisible());
-    EXPECT_FALSE(Form->MtrPanel->isVisible());
-    EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
+    EXPECT_FALSE(Form.Asking());
+    EXPECT_FALSE(Form.Panel()->isVisible());
+    EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
   }
 }
 
@@ -372,16 +347,16 @@ TEST_F(FlowTest, TheGraphComesBackExactlyWhenTheScratchFileCannotBeWritten) {
   ASSERT_TRUE(QDir(Folder).mkdir(Utf8("newgraph.tgr.bak")));
   // Costs that make the total exceed 32 bits.
   MakeGraph(3, {{1, 2, 200000000, 200000000}, {2, 3, 200000000, 1}, {1, 3, 5, MaxWeight}});
-  Form->Graph->Costs[2][0] = 123;  // a cost where there is no arc survives too
-  const PolyGraph before = *Form->Graph;
-  AnswerPrompts({Utf8("200000005")});
-  Form->mMinFlow->trigger();
+  Form.Graph().Costs[2][0] = 123;  // a cost where there is no arc survives too
+  const PolyGraph before = Form.Graph();
+  Form.Trigger("mMinFlow");
+  AnswerPrompt(Utf8("200000005"));
   EXPECT_TRUE(Desk.Messages.empty());
   // The path 1 -> 2 -> 3 at 200000001 a unit goes first, then 1 -> 3 at MaxWeight:
   // 200000000 x 200000001 + 5 x 214748363, far beyond 32 bits.
-  EXPECT_EQ(Form->StatusText(1), Utf8("40000001273741815"));
-  EXPECT_EQ(Form->Graph->Weights, before.Weights);
-  EXPECT_EQ(Form->Graph->Costs, before.Costs);
+  EXPECT_EQ(Form.Status(1), Utf8("40000001273741815"));
+  EXPECT_EQ(Form.Graph().Weights, before.Weights);
+  EXPECT_EQ(Form.Graph().Costs, before.Costs);
   EXPECT_EQ(Flow(1, 2), 200000000);
   EXPECT_EQ(Flow(1, 3), 5);
 }
@@ -402,10 +377,10 @@ TEST_F(FlowTest, TheScratchFileNeverWritesThroughALink) {
     }
     ASSERT_TRUE(QFile::link(Utf8("victim.txt"), scratch));
     MakeGraph(4, CostDiamond);
-    AnswerPrompts({Utf8("3")});
-    Form->mMinFlow->trigger();
-    EXPECT_EQ(Form->StatusText(0), Utf8("Стоимость потока = "));
-    EXPECT_EQ(Form->StatusText(1), Utf8("8"));
+    Form.Trigger("mMinFlow");
+    AnswerPrompt(Utf8("3"));
+    EXPECT_EQ(Form.Status(0), Utf8("Стоимость потока = "));
+    EXPECT_EQ(Form.Status(1), Utf8("8"));
     EXPECT_FALSE(QFileInfo(scratch).isSymLink());
     PolyGraph copy(nullptr);
     EXPECT_TRUE(copy.LoadFromFile(scratch.toStdString()));
@@ -417,7 +392,7 @@ TEST_F(FlowTest, TheScratchFileNeverWritesThroughALink) {
       ASSERT_TRUE(file.open(QIODevice::ReadOnly));
       EXPECT_EQ(file.readAll(), QByteArray("the user's own text"));
     }
-    Form->mAlgorClick();
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);
   }
 }
 

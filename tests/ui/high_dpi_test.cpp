@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "model/poly_graph.h"
@@ -19,7 +18,7 @@
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
-#include "ui/work/logical_grab.h"
+#include "support/work_window.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/print_layout.h"
@@ -28,37 +27,50 @@
 
 namespace {
 
-class HighDpiTest : public SmallGraphWindowTest {
+class HighDpiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SmallGraphWindowTest::SetUp();
-    ASSERT_EQ(Form->Picture->devicePixelRatioF(), 2.0) << "the screen is not scaled";
+    Folder = QString::fromStdString(
+        ScratchFolder(std::string("high_dpi_") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    PreviousFolder = QDir::currentPath();
+    QDir::setCurrent(Folder);
+    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Form = WorkWindow(Owned.get());
+    Form->resize(800, 600);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    ASSERT_EQ(Form.Picture()->devicePixelRatioF(), 2.0) << "the screen is not scaled";
+    PutSmallGraph(*Form);
   }
   void TearDown() override {
-    Form->Modified = false;
-    SmallGraphWindowTest::TearDown();
+    Owned.reset();
+    QDir::setCurrent(PreviousFolder);
   }
+
+  const QImage& Scr() const { return Form->OffscreenPicture(); }
 
   // The window's graph painted afresh on a picture of the given ratio, the picture's size in
   // its own pixels.
   QImage PaintedAt(int ratio) const {
-    QImage picture = NewPicture(PictureSize(Form->Scr), ratio);
+    QImage picture = NewPicture(PictureSize(Scr()), ratio);
     PainterSurface surface(&picture, PainterSurface::Keeping::Off);
     PolyGraph graph(&surface);
-    graph.Undirected = Form->Graph->Undirected;
-    graph.VertexFont = Form->Graph->VertexFont;
-    graph.LabelFont = Form->Graph->LabelFont;
-    for (int v = 0; v < Form->Graph->VertexCount; ++v) {
-      graph.AddVertex(Form->Graph->VertexPoint(v).x, Form->Graph->VertexPoint(v).y);
+    const PolyGraph& shown = Form.Graph();
+    graph.Undirected = shown.Undirected;
+    graph.VertexFont = shown.VertexFont;
+    graph.LabelFont = shown.LabelFont;
+    for (int v = 0; v < shown.VertexCount; ++v) {
+      graph.AddVertex(shown.VertexPoint(v).x, shown.VertexPoint(v).y);
     }
-    for (int i = 0; i < Form->Graph->VertexCount; ++i) {
-      for (int j = 0; j < Form->Graph->VertexCount; ++j) {
-        if (i != j && Form->Graph->IsArc(i, j)) {
-          graph.SetEdge(i, j, Form->Graph->Weights[i][j], 0);
+    for (int i = 0; i < shown.VertexCount; ++i) {
+      for (int j = 0; j < shown.VertexCount; ++j) {
+        if (i != j && shown.IsArc(i, j)) {
+          graph.SetEdge(i, j, shown.Weights[i][j], 0);
         }
       }
     }
-    graph.SetImageSize(Form->Graph->ImageWidth, Form->Graph->ImageHeight);
+    graph.SetImageSize(shown.ImageWidth, shown.ImageHeight);
     graph.ComputeExtents();
     graph.DrawGraph();
     return picture;
@@ -66,110 +78,110 @@ class HighDpiTest : public SmallGraphWindowTest {
 
   // The graph's area of a picture painted at a ratio of 1.
   QImage LogicalGraphPicture() const {
-    return PaintedAt(1).copy(0, 0, Form->Graph->PictureWidth, Form->Graph->PictureHeight);
+    return PaintedAt(1).copy(0, 0, Form.Graph().PictureWidth, Form.Graph().PictureHeight);
   }
 
-  void Press(QPoint at) { QTest::mousePress(Form->Picture, Qt::LeftButton, {}, at); }
+  void Press(QPoint at) { QTest::mousePress(Form.Picture(), Qt::LeftButton, {}, at); }
   void Move(QPoint at) {
-    QMouseEvent event(QEvent::MouseMove, at, Form->Picture->mapToGlobal(at), Qt::NoButton,
+    QMouseEvent event(QEvent::MouseMove, at, Form.Picture()->mapToGlobal(at), Qt::NoButton,
                       Qt::LeftButton, {});
-    QApplication::sendEvent(Form->Picture, &event);
+    QApplication::sendEvent(Form.Picture(), &event);
   }
-  void Release(QPoint at) { QTest::mouseRelease(Form->Picture, Qt::LeftButton, {}, at); }
+  void Release(QPoint at) { QTest::mouseRelease(Form.Picture(), Qt::LeftButton, {}, at); }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
+  QString Folder;
+  QString PreviousFolder;
 };
 
 }  // namespace
 
 TEST_F(HighDpiTest, PictureIsPaintedAtTheScreensRatio) {
-  EXPECT_EQ(Form->Scr.devicePixelRatio(), 2.0);
-  EXPECT_EQ(Form->Scr.size(), Form->Picture->size() * 2);
-  EXPECT_EQ(PictureSize(Form->Scr), Form->Picture->size());
-  EXPECT_EQ(Form->Graph->ImageWidth, Form->Picture->width());
-  EXPECT_EQ(Form->Graph->ImageHeight, Form->Picture->height());
+  EXPECT_EQ(Scr().devicePixelRatio(), 2.0);
+  EXPECT_EQ(Scr().size(), Form.Picture()->size() * 2);
+  EXPECT_EQ(PictureSize(Scr()), Form.Picture()->size());
+  EXPECT_EQ(Form.Graph().ImageWidth, Form.Picture()->width());
+  EXPECT_EQ(Form.Graph().ImageHeight, Form.Picture()->height());
   // The 1-pixel frame covers the picture's outermost pixels as at a ratio of 1: two device
   // pixels on every side.
   const QRgb blue = qRgb(0, 0, 255);
   const QRgb white = qRgb(255, 255, 255);
-  const int right = 2 * Form->Graph->PictureWidth;  // the first device column past the frame
-  const int bottom = 2 * Form->Graph->PictureHeight;
+  const int right = 2 * Form.Graph().PictureWidth;  // the first device column past the frame
+  const int bottom = 2 * Form.Graph().PictureHeight;
   for (const int x : {0, 1, right - 2, right - 1}) {
-    EXPECT_EQ(Form->Scr.pixel(x, 100), blue) << x;
+    EXPECT_EQ(Scr().pixel(x, 100), blue) << x;
   }
   for (const int y : {0, 1, bottom - 2, bottom - 1}) {
-    EXPECT_EQ(Form->Scr.pixel(100, y), blue) << y;
+    EXPECT_EQ(Scr().pixel(100, y), blue) << y;
   }
-  EXPECT_EQ(Form->Scr.pixel(2, 100), white);
-  EXPECT_EQ(Form->Scr.pixel(right, 100), white);
-  EXPECT_EQ(Form->Scr.pixel(100, 2), white);
-  EXPECT_EQ(Form->Scr.pixel(100, bottom), white);
+  EXPECT_EQ(Scr().pixel(2, 100), white);
+  EXPECT_EQ(Scr().pixel(right, 100), white);
+  EXPECT_EQ(Scr().pixel(100, 2), white);
+  EXPECT_EQ(Scr().pixel(100, bottom), white);
 
   // Painted at the ratio, not a small picture blown up: circles, slanted lines and numbers
   // have detail finer than a picture pixel, so some 2 x 2 blocks are not of one colour.
-  EXPECT_EQ(Form->Scr, PaintedAt(2));
+  EXPECT_EQ(Scr(), PaintedAt(2));
   int mixedBlocks = 0;
-  for (int y = 0; y + 1 < Form->Scr.height(); y += 2) {
-    for (int x = 0; x + 1 < Form->Scr.width(); x += 2) {
-      const QRgb c = Form->Scr.pixel(x, y);
-      mixedBlocks += c != Form->Scr.pixel(x + 1, y) || c != Form->Scr.pixel(x, y + 1) ||
-                             c != Form->Scr.pixel(x + 1, y + 1)
-                         ? 1
-                         : 0;
+  for (int y = 0; y + 1 < Scr().height(); y += 2) {
+    for (int x = 0; x + 1 < Scr().width(); x += 2) {
+      const QRgb c = Scr().pixel(x, y);
+      mixedBlocks +=
+          c != Scr().pixel(x + 1, y) || c != Scr().pixel(x, y + 1) || c != Scr().pixel(x + 1, y + 1)
+              ? 1
+              : 0;
     }
   }
   EXPECT_GT(mixedBlocks, 200);
 }
 
 TEST_F(HighDpiTest, MousePicksAndDragsInTheGraphsPixels) {
-  Form->mEditOn->trigger();
-  ASSERT_TRUE(Form->Graph->Editing);
+  Form.Trigger("mEditOn");
+  ASSERT_TRUE(Form.Graph().Editing);
   // Vertex 3 sits at (160, 200) of the graph; the press 12 pixels off its centre hits it.
   Press(QPoint(172, 200));
-  EXPECT_EQ(Form->StatusText(0), Text(StatusLabels::VertexSelected));
-  EXPECT_EQ(Form->StatusText(1), QString("3"));
+  EXPECT_EQ(Form.Status(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Form.Status(1), QString("3"));
   Move(QPoint(180, 210));
   Move(QPoint(230, 240));
   Release(QPoint(230, 240));
-  EXPECT_EQ(Form->Graph->VertexPoint(2), (Point{230, 240}));
-  EXPECT_EQ(Form->Graph->SelFirst, -1);
+  EXPECT_EQ(Form.Graph().VertexPoint(2), (Point{230, 240}));
+  EXPECT_EQ(Form.Graph().SelFirst, -1);
 
   // The edge between vertices 1 and 2 runs from (40, 50) to (300, 20), through (170, 35);
   // (170, 37) lies (13 * 260 - 130 * 30) / 261.7 = -1.99 pixels from it and picks it, (170, 39)
   // lies 3.97 away and does not.
   Press(QPoint(170, 37));
+  EXPECT_EQ(Form.Graph().SelFirst, 1);
+  EXPECT_EQ(Form.Graph().SelSecond, 0);
+  EXPECT_EQ(Form.Status(0), Text(StatusLabels::EdgeSelected));
+  EXPECT_EQ(Form.Status(1), QString("(1, 2)"));
   Release(QPoint(170, 37));
-  EXPECT_EQ(Form->StatusText(0), Text(StatusLabels::EdgeSelected));
-  EXPECT_EQ(Form->StatusText(1), QString("(1, 2)"));
-  Form->SetStatusText(0, QString());
   Press(QPoint(170, 39));
+  EXPECT_EQ(Form.Graph().SelSecond, -1);
   Release(QPoint(170, 39));
-  EXPECT_EQ(Form->StatusText(0), QString());
 }
 
 TEST_F(HighDpiTest, BitmapClipboardAndPrintKeepTheGraphsPixels) {
   const QImage expected = LogicalGraphPicture();
-  Form->mCopy->trigger();
+  Form.Trigger("mCopy");
   const QImage written = QImage(Folder + "/graph.bmp").convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(written.size(), QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+  EXPECT_EQ(written.size(), QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight));
   EXPECT_EQ(written, expected);
   EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), expected);
 
   // The print lays the picture out at the graph's size and stretches it over its place.
-  auto* answer = new QTimer(Form.get());
-  answer->setInterval(10);
-  QObject::connect(answer, &QTimer::timeout, Form.get(), [this, answer] {
-    if (Form->VprPanel->isVisible()) {
-      answer->stop();
-      Form->Go->click();
-    }
-  });
-  answer->start();
-  Form->mPrint->trigger();
+  Form.Trigger("mPrint");
+  ASSERT_TRUE(Form.Asking());
+  const QString header = Form.Otvet()->text();
+  QTest::mouseClick(Form.Go(), Qt::LeftButton);
   ASSERT_EQ(Desk.Pages.size(), 1u);
   const QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
   QFont font(QStringLiteral("Courier New"));
   font.setPointSize(14);
   const QFontMetrics metrics(font, &page);
-  const QString header = Text(PromptTexts[5]);
   const PageLayout layout =
       LayOutPage(expected.width(), expected.height(), page.width(), page.height(),
                  metrics.horizontalAdvance(header), metrics.height());
@@ -184,18 +196,20 @@ TEST_F(HighDpiTest, BitmapClipboardAndPrintKeepTheGraphsPixels) {
   }
 }
 
-// A grab of the window's picture area, the prompt panel over it included, comes out in the
-// graph's pixels with the picture painted at a ratio of 1 where no panel covers it.
-TEST_F(HighDpiTest, GrabOfTheWindowKeepsTheGraphsPixels) {
+// A grab of the picture area, the prompt panel over it included, comes out in the graph's
+// pixels with the picture painted at a ratio of 1 where no panel covers it.
+TEST_F(HighDpiTest, GrabOfThePictureAreaKeepsTheGraphsPixels) {
   const QImage expected = LogicalGraphPicture();
-  Form->VprPanel->show();
-  Form->VprPanel->raise();
+  QWidget* prompt = Form.Prompt();
+  prompt->show();
+  prompt->raise();
   QApplication::processEvents();
-  const QRect area(Form->Picture->geometry().topLeft(), expected.size());
-  const QImage grab = GrabAtLogicalSize(*Form, area);
+  auto* picture = qobject_cast<PictureWidget*>(Form.Picture());
+  ASSERT_NE(picture, nullptr);
+  const QImage grab = picture->Grab(expected.rect());
   ASSERT_EQ(grab.size(), expected.size());
   EXPECT_EQ(grab.devicePixelRatio(), 1.0);
-  const QRect panel = Form->VprPanel->geometry().translated(-area.topLeft());
+  const QRect panel = prompt->geometry();
   ASSERT_TRUE(panel.intersects(grab.rect())) << "the panel does not lie over the picture";
   int panelPixels = 0;
   for (int y = 0; y < grab.height(); ++y) {

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -29,38 +31,40 @@ QRgb Rgb(TColor colour) {
 
 class MatrixPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  void SetUp() override { Fresh(); }
+
+  // A window of its own, with a document not modified.
+  void Fresh() {
+    Owned = ShowNewWindow(Desk);
+    Form = WorkWindow(Owned.get());
   }
 
   // A document of n vertices without arcs, as after a load.
   void MakeGraph(int n, bool undirected) {
-    Form->CreateGraph();
+    std::vector<QPoint> places;
     for (int i = 0; i < n; ++i) {
-      Form->Graph->AddVertex(40 + 60 * i, 40 + 25 * (i % 2));
+      places.push_back(QPoint(40 + 60 * i, 40 + 25 * (i % 2)));
     }
-    Form->Graph->ComputeExtents();
-    Form->Graph->FillMatrix(Form->Graph->Weights, NoEdge);
-    Form->Graph->Undirected = undirected;
-    Form->CurrentFileName = QStringLiteral("test.tgr");
-    Form->UpdateMenus();
-    Form->Modified = false;
+    Form.Put(GraphOf(undirected, places, {}));
   }
 
   void OpenWeights() {
-    Form->mEditProp->trigger();
-    ASSERT_TRUE(Form->MtrPanel->isVisible());
+    Form.Trigger("mEditProp");
+    ASSERT_TRUE(Form.Panel()->isVisible());
   }
   void OpenCosts() {
-    Form->mEditPrice->trigger();
-    ASSERT_TRUE(Form->MtrPanel->isVisible());
+    Form.Trigger("mEditPrice");
+    ASSERT_TRUE(Form.Panel()->isVisible());
   }
 
-  MatrixGrid& Grid() { return *Form->Matrix; }
+  // Asks a question that waits while the matrix panel is used; answered tells how it ended.
+  void AskWhileEditing(std::optional<int>& answered) {
+    Form.Prompt()->AskNumber(CapacityPrompt, 0, MaxWeight, true,
+                             [&answered](int n) { answered = n; });
+    ASSERT_TRUE(Form.Prompt()->IsAsking());
+  }
+
+  MatrixGrid& Grid() { return *Form.Grid(); }
   QString CellText(int col, int row) { return Grid().CellText(col, row); }
   QPoint CellCentre(int col, int row) {
     return Grid().visualRect(Grid().model()->index(row, col)).center();
@@ -78,41 +82,42 @@ class MatrixPanelTest : public ::testing::Test {
     QTest::keyClicks(Grid().Editor(), text);
   }
   void Key(Qt::Key key) { QTest::keyClick(Grid().Editor(), key); }
-  void Apply() { QTest::mouseClick(Form->MtrSetNew, Qt::LeftButton); }
+  void Apply() { QTest::mouseClick(Form.Apply(), Qt::LeftButton); }
 
   ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
 };
 
 TEST_F(MatrixPanelTest, ThePanelIsLaidOutAndNamed) {
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
-  EXPECT_EQ(Form->MtrPanel->geometry(), QRect(368, 96, 410, 300));
-  EXPECT_EQ(Form->MtrPanel->parentWidget(), Form->centralWidget());
-  EXPECT_EQ(Form->Matrix->geometry(), QRect(14, 37, 387, 224));
-  EXPECT_EQ(Form->MtrSetNew->geometry(), QRect(86, 267, 117, 25));
-  EXPECT_EQ(Form->MtrGotovo->geometry(), QRect(223, 267, 101, 25));
-  EXPECT_EQ(Form->MatrixLabel->height(), 24);
-  EXPECT_EQ(Form->MatrixLabel->text(), Text(MatrixTitles::Design));
-  EXPECT_EQ(Form->MtrSetNew->text(), QString::fromUtf8("Применить"));
-  EXPECT_EQ(Form->MtrGotovo->text(), QString::fromUtf8("Готово"));
-  EXPECT_EQ(Form->MtrPanel->palette().color(QPalette::Window).rgb(), Rgb(0xAABBCC));
-  EXPECT_EQ(Form->MatrixLabel->palette().color(QPalette::Window).rgb(), Rgb(clNavy));
-  EXPECT_EQ(Form->MatrixLabel->palette().color(QPalette::WindowText).rgb(), Rgb(clWhite));
-  EXPECT_EQ(Form->Matrix->font().pixelSize(), 13);
-  EXPECT_TRUE(Form->Matrix->font().bold());
-  EXPECT_EQ(Form->MtrGotovo->font().pixelSize(), 19);
-  EXPECT_FALSE(Form->MtrGotovo->focusPolicy() & Qt::TabFocus);
-  EXPECT_FALSE(Form->Matrix->focusPolicy() & Qt::TabFocus);
-  for (QWidget* w : std::vector<QWidget*>{Form->MtrPanel, Form->MatrixLabel, Form->Matrix,
-                                          Form->MtrSetNew, Form->MtrGotovo}) {
+  EXPECT_FALSE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.Panel()->geometry(), QRect(368, 96, 410, 300));
+  EXPECT_EQ(Form.Panel()->parentWidget(), Form.Picture());
+  EXPECT_EQ(Form.Grid()->geometry(), QRect(14, 37, 387, 224));
+  EXPECT_EQ(Form.Apply()->geometry(), QRect(86, 267, 117, 25));
+  EXPECT_EQ(Form.Done()->geometry(), QRect(223, 267, 101, 25));
+  EXPECT_EQ(Form.MatrixLabel()->height(), 24);
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Design));
+  EXPECT_EQ(Form.Apply()->text(), QString::fromUtf8("Применить"));
+  EXPECT_EQ(Form.Done()->text(), QString::fromUtf8("Готово"));
+  EXPECT_EQ(Form.Panel()->palette().color(QPalette::Window).rgb(), Rgb(0xAABBCC));
+  EXPECT_EQ(Form.MatrixLabel()->palette().color(QPalette::Window).rgb(), Rgb(clNavy));
+  EXPECT_EQ(Form.MatrixLabel()->palette().color(QPalette::WindowText).rgb(), Rgb(clWhite));
+  EXPECT_EQ(Form.Grid()->font().pixelSize(), 13);
+  EXPECT_TRUE(Form.Grid()->font().bold());
+  EXPECT_EQ(Form.Done()->font().pixelSize(), 19);
+  EXPECT_FALSE(Form.Done()->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(Form.Grid()->focusPolicy() & Qt::TabFocus);
+  for (QWidget* w : std::vector<QWidget*>{Form.Panel(), Form.MatrixLabel(), Form.Grid(),
+                                          Form.Apply(), Form.Done()}) {
     EXPECT_FALSE(w->objectName().isEmpty());
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
   }
-  EXPECT_EQ(Form->Matrix->objectName(), QStringLiteral("Matrix"));
-  EXPECT_EQ(Form->Matrix->columnCount(), 11);
-  EXPECT_EQ(Form->Matrix->columnWidth(0), 34);
-  EXPECT_EQ(Form->Matrix->columnWidth(10), 32);
-  EXPECT_EQ(Form->Matrix->rowHeight(3), 19);
+  EXPECT_EQ(Form.Grid()->objectName(), QStringLiteral("Matrix"));
+  EXPECT_EQ(Form.Grid()->columnCount(), 11);
+  EXPECT_EQ(Form.Grid()->columnWidth(0), 34);
+  EXPECT_EQ(Form.Grid()->columnWidth(10), 32);
+  EXPECT_EQ(Form.Grid()->rowHeight(3), 19);
   // The window's creation made row 1, column 2 current.
   EXPECT_EQ(Grid().Col(), 2);
   EXPECT_EQ(Grid().Row(), 1);
@@ -121,7 +126,7 @@ TEST_F(MatrixPanelTest, ThePanelIsLaidOutAndNamed) {
 TEST_F(MatrixPanelTest, UndirectedTypingMirrorsAndApplyStoresOneEdgeBothWays) {
   MakeGraph(4, true);
   OpenWeights();
-  EXPECT_EQ(Form->MatrixLabel->text(), Text(MatrixTitles::Capacities));
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Capacities));
   ASSERT_EQ(Grid().ColCount(), 5);
   ASSERT_EQ(Grid().RowCount(), 5);
   TypeInto(3, 1, QStringLiteral("7"));
@@ -131,16 +136,19 @@ TEST_F(MatrixPanelTest, UndirectedTypingMirrorsAndApplyStoresOneEdgeBothWays) {
   TypeInto(4, 2, QStringLiteral("x"));
   EXPECT_EQ(CellText(2, 4), QStringLiteral("x"));
 
+  // "Применить" also accepts a question waiting in the prompt panel.
+  std::optional<int> answered;
+  AskWhileEditing(answered);
   Apply();
-  EXPECT_EQ(Form->Graph->Weights[0][2], 7);
-  EXPECT_EQ(Form->Graph->Weights[2][0], 7);
-  EXPECT_EQ(Form->Graph->Weights[1][3], NoEdge);
-  EXPECT_EQ(Form->Graph->EdgeCount, 1);
-  EXPECT_TRUE(Form->MtrPanel->isVisible()) << "the panel stays open";
+  EXPECT_EQ(Form.Graph().Weights[0][2], 7);
+  EXPECT_EQ(Form.Graph().Weights[2][0], 7);
+  EXPECT_EQ(Form.Graph().Weights[1][3], NoEdge);
+  EXPECT_EQ(Form.Graph().EdgeCount, 1);
+  EXPECT_TRUE(Form.Panel()->isVisible()) << "the panel stays open";
   EXPECT_EQ(CellText(4, 2), QStringLiteral("x")) << "the grid keeps the texts as typed";
-  EXPECT_TRUE(Form->AnswerAccepted);
-  EXPECT_TRUE(Form->Modified) << "an applied grid is a change to the document";
-  EXPECT_EQ(Form->StatusText(3), Text(StatusLabels::EdgeCount) + "1");
+  EXPECT_EQ(answered, 5) << "the question took its edit box's text";
+  EXPECT_TRUE(Form->HasUnsavedChanges()) << "an applied grid is a change to the document";
+  EXPECT_EQ(Form.Status(3), Text(StatusLabels::EdgeCount) + "1");
 }
 
 TEST_F(MatrixPanelTest, DigraphTypingANumberClearsTheOppositeArc) {
@@ -152,7 +160,7 @@ TEST_F(MatrixPanelTest, DigraphTypingANumberClearsTheOppositeArc) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
     MakeGraph(4, false);
-    Form->Graph->Weights[3][1] = 3;
+    Form.Graph().Weights[3][1] = 3;
     OpenWeights();
     ASSERT_EQ(CellText(2, 4), QStringLiteral("3"));
     TypeInto(4, 2, QString::fromUtf8(c.Typed));
@@ -160,6 +168,57 @@ TEST_F(MatrixPanelTest, DigraphTypingANumberClearsTheOppositeArc) {
     EXPECT_EQ(CellText(2, 4), QString::fromUtf8(c.Opposite));
     EXPECT_EQ(CellText(1, 1), QStringLiteral("0"));
   }
+}
+
+// Keeping one arc per pair is a rule of the weights: a cost typed for one arc leaves the
+// opposite arc's cost alone.
+TEST_F(MatrixPanelTest, DigraphTypingACostLeavesTheOppositeCost) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(1, 0, 5, 6);
+  OpenCosts();
+  ASSERT_EQ(CellText(1, 2), QStringLiteral("6"));
+  TypeInto(2, 1, QStringLiteral("9"));
+  EXPECT_EQ(CellText(1, 2), QStringLiteral("6"));
+  Apply();
+  EXPECT_EQ(Form.Graph().Costs[0][1], 9);
+  EXPECT_EQ(Form.Graph().Costs[1][0], 6);
+  EXPECT_EQ(Form.Graph().Weights[1][0], 5);
+}
+
+// "Отобразить веь граф" (Ctrl+V) with the costs open turns the panel to the weights, so that
+// what is applied is always what the panel's title says.
+TEST_F(MatrixPanelTest, AChangeOfViewRefillsTheOpenGrid) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(1, 2, 5, 3);
+  OpenCosts();
+  ASSERT_EQ(CellText(2, 1), QStringLiteral("2"));
+  QTest::keyClick(Grid().Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+  EXPECT_TRUE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Capacities));
+  EXPECT_EQ(CellText(2, 1), QStringLiteral("4"));
+  EXPECT_EQ(CellText(3, 2), QStringLiteral("5"));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 4);
+  EXPECT_EQ(Form.Graph().Weights[1][2], 5);
+  EXPECT_EQ(Form.Graph().Costs[0][1], 2);
+  // Closing the panel keeps the weights view.
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+}
+
+// The arc count and the picture follow one rule: an arc is a weight in 1..MaxWeight.
+TEST_F(MatrixPanelTest, AWeightAboveTheLargestIsNoArcInTheCount) {
+  MakeGraph(3, false);
+  OpenWeights();
+  TypeInto(2, 1, QStringLiteral("7"));
+  TypeInto(3, 1, QStringLiteral("214748363"));
+  TypeInto(3, 2, QStringLiteral("999999999"));
+  Apply();
+  EXPECT_EQ(Form.Graph().EdgeCount, 2);
+  EXPECT_EQ(Form.Status(3), Text(StatusLabels::ArcCount) + "2");
 }
 
 TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
@@ -183,8 +242,8 @@ TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     MakeGraph(3, c.Undirected);
-    Form->Graph->Weights[0][1] = 4;
-    Form->Graph->Weights[2][0] = 6;
+    Form.Graph().Weights[0][1] = 4;
+    Form.Graph().Weights[2][0] = 6;
     c.Costs ? OpenCosts() : OpenWeights();
     for (const QPoint& accepted : c.Accepted) {
       ClickCell(accepted.x(), accepted.y());
@@ -196,19 +255,19 @@ TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
       ClickCell(refused.x(), refused.y());
       EXPECT_EQ(Grid().Col(), last.x()) << refused.x() << "," << refused.y();
       EXPECT_EQ(Grid().Row(), last.y()) << refused.x() << "," << refused.y();
-      // Neither can a move by code or a key land there.
-      Form->SelectMatrixCell(refused.y(), refused.x());
+      // Neither can a move by code land there.
+      EXPECT_FALSE(Grid().MoveTo(refused.x(), refused.y()));
       EXPECT_FALSE(Grid().Col() == refused.x() && Grid().Row() == refused.y());
       ClickCell(last.x(), last.y());
     }
-    Form->mEditOff->trigger();
+    Form.Trigger("mEditOff");
   }
 }
 
 TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
   MakeGraph(3, false);
-  Form->Graph->SetEdge(0, 1, 4, 5);
-  Form->Graph->HasCosts = true;
+  Form.Graph().SetEdge(0, 1, 4, 5);
+  Form.Graph().HasCosts = true;
   OpenWeights();
   ClickCell(1, 2);  // the arc 2 -> 1, which does not exist
   // In the costs view that cell is refused: the grid moves to the first arc's cell, so that
@@ -218,10 +277,10 @@ TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
   EXPECT_EQ(Grid().Row(), 1);
   EXPECT_TRUE(Grid().Editor()->isVisible());
   Apply();
-  EXPECT_EQ(Form->Graph->Costs[0][1], 5);
+  EXPECT_EQ(Form.Graph().Costs[0][1], 5);
 
   // Without any arc no cell may be edited, and the editor stays closed.
-  Form->mEditOff->trigger();
+  Form.Trigger("mEditOff");
   MakeGraph(3, false);
   OpenCosts();
   EXPECT_FALSE(Grid().Editor()->isVisible());
@@ -229,23 +288,52 @@ TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
   EXPECT_FALSE(Grid().Editor()->isVisible());
 }
 
-TEST_F(MatrixPanelTest, SelectMatrixCellSetsTheRowFirstThenTheColumn) {
-  MakeGraph(4, true);
+// The flows select row 1, column 1: first the row, keeping the column, then the column, each
+// step refused on its own (the cell in row 1, column 1 of a digraph is the diagonal).
+// A change that makes the current cell refused (here removing the orientation) closes the
+// editor; what is typed then reaches no cell, and Enter applies the grid as it was.
+TEST_F(MatrixPanelTest, TypingNeverReachesARefusedCell) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(2, 1, 3, 0);  // the arc 3 -> 2
   OpenWeights();
-  ClickCell(4, 1);
-  // (row 3, column 4): row 3 in column 4 is allowed, then column 4 is kept.
-  Form->SelectMatrixCell(3, 4);
-  EXPECT_EQ(Grid().Row(), 3);
-  EXPECT_EQ(Grid().Col(), 4);
-  // From (4, 3) to (row 1, column 2): row 1 first gives (4, 1), then column 2 gives (2, 1).
-  Form->SelectMatrixCell(1, 2);
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(Grid().Col(), 2);
-  // From (2, 1) to (row 3, column 4): the intermediate cell (2, 3) is refused, so the row stays
-  // and only the column moves.
-  Form->SelectMatrixCell(3, 4);
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(Grid().Col(), 4);
+  ClickCell(2, 3);
+  ASSERT_TRUE(Grid().Editor()->hasFocus());
+  QTest::keyClick(Grid().Editor(), Qt::Key_U, Qt::ControlModifier);  // Ctrl+U
+  ASSERT_TRUE(Form.Graph().Undirected);
+  EXPECT_FALSE(Grid().Editor()->isVisible());
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
+  WorkWindow::TypeText(focused, "44");
+  EXPECT_EQ(CellText(2, 3), QStringLiteral("3"));
+  EXPECT_EQ(CellText(3, 2), QStringLiteral("3"));
+  QTest::keyClick(focused, Qt::Key_Return);
+  EXPECT_EQ(Form.Graph().Weights[1][2], 3);
+  EXPECT_EQ(Form.Graph().Weights[2][1], 3);
+  // A move onto an allowed cell opens the editor there again.
+  ClickCell(3, 2);
+  EXPECT_TRUE(Grid().Editor()->isVisible());
+  EXPECT_TRUE(Grid().Editor()->hasFocus());
+  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("3"));
+}
+
+TEST_F(MatrixPanelTest, SelectingACellSetsTheRowFirstThenTheColumn) {
+  struct Case {
+    QPoint Start;  // (column, row)
+    QPoint End;
+  };
+  const Case cases[] = {{{3, 2}, {3, 1}}, {{1, 2}, {1, 2}}, {{2, 3}, {2, 1}}, {{3, 1}, {3, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Start.x() << "," << c.Start.y());
+    MakeGraph(3, false);
+    OpenWeights();
+    ClickCell(c.Start.x(), c.Start.y());
+    ASSERT_EQ(QPoint(Grid().Col(), Grid().Row()), c.Start);
+    Form.Trigger("mFF");
+    ASSERT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Flows));
+    EXPECT_EQ(QPoint(Grid().Col(), Grid().Row()), c.End);
+    Form.Trigger("mEditOff");
+  }
 }
 
 TEST_F(MatrixPanelTest, TabInTheLastColumnOfAnUndirectedGridMovesDownAndWraps) {
@@ -272,7 +360,7 @@ TEST_F(MatrixPanelTest, HomeGoesRightOfTheDiagonalOrToTheFirstColumn) {
   Key(Qt::Key_Home);
   EXPECT_EQ(Grid().Col(), 3);
   EXPECT_EQ(Grid().Row(), 2);
-  Form->mEditOff->trigger();
+  Form.Trigger("mEditOff");
   MakeGraph(4, false);
   OpenWeights();
   ClickCell(1, 4);
@@ -295,66 +383,70 @@ TEST_F(MatrixPanelTest, EnterAppliesOnlyAnEditableShownGrid) {
   OpenWeights();
   TypeInto(2, 1, QStringLiteral("9"));
   Key(Qt::Key_Return);
-  EXPECT_EQ(Form->Graph->Weights[0][1], 9);
-  EXPECT_EQ(Form->Graph->EdgeCount, 1);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 9);
+  EXPECT_EQ(Form.Graph().EdgeCount, 1);
 
   // Typed but not applied, then hidden: Enter on the window reads nothing.
   TypeInto(3, 1, QStringLiteral("4"));
-  Form->mEditOff->trigger();
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
+  Form.Trigger("mEditOff");
+  EXPECT_FALSE(Form.Panel()->isVisible());
   QTest::keyClick(Form.get(), Qt::Key_Return);
-  EXPECT_EQ(Form->Graph->Weights[0][2], NoEdge);
+  EXPECT_EQ(Form.Graph().Weights[0][2], NoEdge);
 
   // The flows are shown read-only: Enter reads nothing either.
-  Form->mFF->trigger();
-  ASSERT_TRUE(Form->MtrPanel->isVisible());
-  EXPECT_FALSE(Form->MtrSetNew->isEnabled());
-  EXPECT_FALSE(Form->Matrix->isEnabled());
+  Form.Trigger("mFF");
+  ASSERT_TRUE(Form.Panel()->isVisible());
+  EXPECT_FALSE(Form.Apply()->isEnabled());
+  EXPECT_FALSE(Form.Grid()->isEnabled());
   QTest::keyClick(Form.get(), Qt::Key_Return);
-  EXPECT_EQ(Form->Graph->Weights[0][1], 9);
-  EXPECT_EQ(Form->Graph->DisplayMode, FlowView);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 9);
+  EXPECT_EQ(Form.Graph().DisplayMode, FlowView);
 }
 
 TEST_F(MatrixPanelTest, EscapeAndDoneCloseThePanelAndRestoreTheView) {
   MakeGraph(3, false);
-  Form->Graph->Weights[0][1] = 4;
+  Form.Graph().Weights[0][1] = 4;
   OpenCosts();
-  EXPECT_EQ(Form->Graph->DisplayMode, CostView);
-  EXPECT_EQ(Form->MatrixLabel->text(), Text(MatrixTitles::Costs));
-  EXPECT_TRUE(Form->mCopyMatr->isEnabled());
+  EXPECT_EQ(Form.Graph().DisplayMode, CostView);
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Costs));
+  EXPECT_TRUE(Form.Action("mCopyMatr")->isEnabled());
   // Opening the costs again while they are shown closes first, so the saved view survives.
   OpenCosts();
-  EXPECT_EQ(Form->SavedMode, WeightsView);
+  EXPECT_EQ(Form->SavedView(), WeightsView);
+  // "Готово" (Esc) also cancels a question waiting in the prompt panel.
+  std::optional<int> answered;
+  AskWhileEditing(answered);
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
-  EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
-  EXPECT_EQ(Form->MatrixLabel->text(), Text(MatrixTitles::Capacities));
-  EXPECT_TRUE(Form->AnswerCancelled);
-  EXPECT_FALSE(Form->mCopyMatr->isEnabled());
-  EXPECT_FALSE(Form->MtrPrint->isEnabled());
+  EXPECT_FALSE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+  EXPECT_EQ(Form.MatrixLabel()->text(), Text(MatrixTitles::Capacities));
+  EXPECT_FALSE(Form.Prompt()->IsAsking());
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(Form.Action("mCopyMatr")->isEnabled());
+  EXPECT_FALSE(Form.Action("MtrPrint")->isEnabled());
 
   OpenCosts();
-  Form->MtrGotovo->setFocus();
-  QTest::keyClick(Form->MtrGotovo, Qt::Key_Escape);
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
+  Form.Done()->setFocus();
+  QTest::keyClick(Form.Done(), Qt::Key_Escape);
+  EXPECT_FALSE(Form.Panel()->isVisible());
   OpenWeights();
-  QTest::mouseClick(Form->MtrGotovo, Qt::LeftButton);
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
+  QTest::mouseClick(Form.Done(), Qt::LeftButton);
+  EXPECT_FALSE(Form.Panel()->isVisible());
   // Enter on a focused button is that button's click.
   OpenWeights();
   TypeInto(2, 1, QStringLiteral("6"));
-  Form->MtrSetNew->setFocus();
-  QTest::keyClick(Form->MtrSetNew, Qt::Key_Return);
-  EXPECT_EQ(Form->Graph->Weights[0][1], 6);
-  EXPECT_TRUE(Form->MtrPanel->isVisible());
+  Form.Apply()->setFocus();
+  QTest::keyClick(Form.Apply(), Qt::Key_Return);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 6);
+  EXPECT_TRUE(Form.Panel()->isVisible());
 }
 
 TEST_F(MatrixPanelTest, TheCostViewKeepsCostsOffTheArcsAndCountsTheArcs) {
   MakeGraph(3, false);
-  Form->Graph->Weights[0][1] = 4;
-  Form->Graph->Weights[1][2] = 5;
-  Form->Graph->Costs[2][0] = 77;  // no arc there
-  Form->Graph->EdgeCount = 2;
+  Form.Graph().Weights[0][1] = 4;
+  Form.Graph().Weights[1][2] = 5;
+  Form.Graph().Costs[2][0] = 77;  // no arc there
+  Form.Graph().EdgeCount = 2;
   OpenCosts();
   EXPECT_EQ(CellText(1, 3), QStringLiteral("0"));
   TypeInto(2, 1, QStringLiteral("3"));
@@ -362,39 +454,39 @@ TEST_F(MatrixPanelTest, TheCostViewKeepsCostsOffTheArcsAndCountsTheArcs) {
   // The "0" that typing 3 put into the opposite cell lies on no arc and is not read.
   EXPECT_EQ(CellText(1, 2), QStringLiteral("0"));
   Apply();
-  EXPECT_EQ(Form->Graph->Costs[0][1], 3);
-  EXPECT_EQ(Form->Graph->Costs[1][2], 0);
-  EXPECT_EQ(Form->Graph->Costs[2][0], 77);
-  EXPECT_EQ(Form->Graph->Weights[0][1], 4);
-  EXPECT_EQ(Form->Graph->EdgeCount, 2);
-  EXPECT_TRUE(Form->Graph->HasCosts);
-  EXPECT_EQ(Form->StatusText(0), Text(StatusLabels::HasCosts));
+  EXPECT_EQ(Form.Graph().Costs[0][1], 3);
+  EXPECT_EQ(Form.Graph().Costs[1][2], 0);
+  EXPECT_EQ(Form.Graph().Costs[2][0], 77);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 4);
+  EXPECT_EQ(Form.Graph().EdgeCount, 2);
+  EXPECT_TRUE(Form.Graph().HasCosts);
+  EXPECT_EQ(Form.Status(0), Text(StatusLabels::HasCosts));
 }
 
 TEST_F(MatrixPanelTest, EdgeCountAfterApplyInEachView) {
   struct Case {
     const char* Name;
     bool Undirected;
-    void (TWorkForm::*Open)();
+    const char* Open;
     int Expected;
   };
   const Case cases[] = {
-      {"undirected weights", true, &TWorkForm::mEditPropClick, 2},
-      {"digraph weights", false, &TWorkForm::mEditPropClick, 3},
-      {"digraph costs", false, &TWorkForm::mEditPriceClick, 2},
+      {"undirected weights", true, "mEditProp", 2},
+      {"digraph weights", false, "mEditProp", 3},
+      {"digraph costs", false, "mEditPrice", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     MakeGraph(3, c.Undirected);
-    Form->Graph->SetEdge(0, 1, 4, 1);
-    Form->Graph->SetEdge(1, 2, 2, 1);
-    (Form.get()->*c.Open)();
-    if (c.Open == &TWorkForm::mEditPropClick && !c.Undirected) {
+    Form.Graph().SetEdge(0, 1, 4, 1);
+    Form.Graph().SetEdge(1, 2, 2, 1);
+    Form.Trigger(c.Open);
+    if (QString::fromLatin1(c.Open) == QLatin1String("mEditProp") && !c.Undirected) {
       TypeInto(1, 3, QStringLiteral("8"));  // a third arc, 3 -> 1
     }
     Apply();
-    EXPECT_EQ(Form->Graph->EdgeCount, c.Expected);
-    Form->mEditOff->trigger();
+    EXPECT_EQ(Form.Graph().EdgeCount, c.Expected);
+    Form.Trigger("mEditOff");
   }
 }
 
@@ -409,22 +501,26 @@ TEST_F(MatrixPanelTest, DeleteRemovesOnlyAHeldEdgeOfAModifiedDocument) {
       {true, 0, 1, true}, {false, 0, 1, false}, {true, -1, 1, false}, {true, 0, -1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Modified << " " << c.First << " " << c.Second);
+    Fresh();
     MakeGraph(3, true);
-    Form->Graph->SetEdge(0, 1, 4, 0);
+    Form.Graph().SetEdge(0, 1, 4, 0);
     OpenWeights();
-    Form->Modified = c.Modified;
-    Form->Graph->SelFirst = c.First;
-    Form->Graph->SelSecond = c.Second;
+    if (c.Modified) {
+      Form.Trigger("mEditOn");
+    }
+    ASSERT_EQ(Form->HasUnsavedChanges(), c.Modified);
+    Form.Graph().SelFirst = c.First;
+    Form.Graph().SelSecond = c.Second;
     QTest::keyClick(Form.get(), Qt::Key_Delete);
-    EXPECT_EQ(Form->Graph->Weights[0][1], c.Deleted ? NoEdge : 4);
+    EXPECT_EQ(Form.Graph().Weights[0][1], c.Deleted ? NoEdge : 4);
     EXPECT_EQ(CellText(2, 1), c.Deleted ? QStringLiteral("0") : QStringLiteral("4"));
-    Form->mEditOff->trigger();
+    Form.Trigger("mEditOff");
   }
 }
 
 TEST_F(MatrixPanelTest, CellsAreDrawnByTheirKind) {
   MakeGraph(3, true);
-  Form->Graph->SetEdge(0, 1, 4, 0);
+  Form.Graph().SetEdge(0, 1, 4, 0);
   OpenWeights();
   ClickCell(3, 2);  // the editor covers the current cell; the others are drawn by the grid
   const auto pixelNearCorner = [this](const QImage& image, int col, int row) {
@@ -450,18 +546,18 @@ TEST_F(MatrixPanelTest, CellsAreDrawnByTheirKind) {
   EXPECT_NE(cellImage(1, 0), cellImage(0, 0));
   EXPECT_EQ(cellImage(1, 0), cellImage(0, 1)) << "both read X1";
 
-  Form->PrintingMatrix = true;
+  Grid().SetPrintColours(true);
   picture = Grid().grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const Case& c : cases) {
     EXPECT_EQ(pixelNearCorner(picture, c.Col, c.Row), 0xFFFFFFu) << c.Col << "," << c.Row;
   }
-  Form->PrintingMatrix = false;
+  Grid().SetPrintColours(false);
 
   // In the costs view of a digraph only the cells of arcs are editable; the others are silver.
-  Form->mEditOff->trigger();
+  Form.Trigger("mEditOff");
   MakeGraph(3, false);
-  Form->Graph->SetEdge(0, 1, 4, 2);
-  Form->Graph->SetEdge(2, 1, 6, 3);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(2, 1, 6, 3);
   OpenCosts();
   ASSERT_EQ(Grid().Col(), 2);
   ASSERT_EQ(Grid().Row(), 1);
@@ -485,8 +581,8 @@ TEST_F(MatrixPanelTest, AnEmptyGraphGivesTheCornerAloneUntilTheNextFill) {
   Key(Qt::Key_Tab);
   Key(Qt::Key_Home);
   Key(Qt::Key_Return);
-  EXPECT_EQ(Form->Graph->VertexCount, 0);
-  Form->mEditOff->trigger();
+  EXPECT_EQ(Form.Graph().VertexCount, 0);
+  Form.Trigger("mEditOff");
 
   MakeGraph(3, true);
   OpenWeights();
@@ -495,78 +591,78 @@ TEST_F(MatrixPanelTest, AnEmptyGraphGivesTheCornerAloneUntilTheNextFill) {
   EXPECT_TRUE(Grid().Editor()->isVisible());
   TypeInto(3, 1, QStringLiteral("2"));
   Apply();
-  EXPECT_EQ(Form->Graph->Weights[0][2], 2);
+  EXPECT_EQ(Form.Graph().Weights[0][2], 2);
 }
 
 TEST_F(MatrixPanelTest, EditingAndOrientationCommandsMarkTheDocument) {
-  MakeGraph(3, true);
-  Form->Graph->SetEdge(0, 1, 4, 0);
-  Form->Graph->SetEdge(1, 2, 3, 0);
-  Form->Graph->EdgeCount = 2;
+  const PolyGraph path = GraphOf(true, {{40, 40}, {100, 65}, {160, 40}}, {{0, 1, 4}, {1, 2, 3}});
+  Form.Put(path);
+  ASSERT_FALSE(Form->HasUnsavedChanges());
+  Form.Trigger("mOrient");
+  EXPECT_FALSE(Form.Graph().Undirected);
+  EXPECT_TRUE(Form->HasUnsavedChanges());
+  EXPECT_TRUE(Form.Graph().Editing);
+  EXPECT_FALSE(Form.Menu("mAlgor")->isEnabled());
+  EXPECT_FALSE(Form.Menu("mImg")->isEnabled());
+  EXPECT_EQ(Form.Graph().EdgeCount, 2);
+  EXPECT_EQ(Form.Graph().Weights[1][0], NoEdge);
+  EXPECT_EQ(Form.Status(1), Text(StatusLabels::DirectedKind));
+  EXPECT_EQ(Form.Status(3), Text(StatusLabels::ArcCount) + "2");
 
-  Form->mOrient->trigger();
-  EXPECT_FALSE(Form->Graph->Undirected);
-  EXPECT_TRUE(Form->Modified);
-  EXPECT_TRUE(Form->Graph->Editing);
-  EXPECT_FALSE(Form->mAlgor->isEnabled());
-  EXPECT_FALSE(Form->mImg->isEnabled());
-  EXPECT_EQ(Form->Graph->EdgeCount, 2);
-  EXPECT_EQ(Form->Graph->Weights[1][0], NoEdge);
-  EXPECT_EQ(Form->StatusText(1), Text(StatusLabels::DirectedKind));
-  EXPECT_EQ(Form->StatusText(3), Text(StatusLabels::ArcCount) + "2");
+  Form.Trigger("mEditOff");
+  EXPECT_FALSE(Form.Graph().Editing);
+  EXPECT_TRUE(Form.Menu("mAlgor")->isEnabled());
+  EXPECT_TRUE(Form.Menu("mImg")->isEnabled());
 
-  Form->mEditOff->trigger();
-  EXPECT_FALSE(Form->Graph->Editing);
-  EXPECT_TRUE(Form->mAlgor->isEnabled());
-  EXPECT_TRUE(Form->mImg->isEnabled());
+  // A document not modified before: removing the orientation marks it.
+  const PolyGraph directed = Form.Graph();
+  Fresh();
+  Form.Put(directed);
+  ASSERT_FALSE(Form->HasUnsavedChanges());
+  Form.Trigger("mUnOrient");
+  EXPECT_TRUE(Form.Graph().Undirected);
+  EXPECT_TRUE(Form->HasUnsavedChanges());
+  EXPECT_EQ(Form.Graph().Weights[1][0], 4);
+  EXPECT_EQ(Form.Graph().EdgeCount, 2);
+  EXPECT_EQ(Form.Status(3), Text(StatusLabels::EdgeCount) + "2");
 
-  Form->Modified = false;
-  Form->mUnOrient->trigger();
-  EXPECT_TRUE(Form->Graph->Undirected);
-  EXPECT_TRUE(Form->Modified);
-  EXPECT_EQ(Form->Graph->Weights[1][0], 4);
-  EXPECT_EQ(Form->Graph->EdgeCount, 2);
-  EXPECT_EQ(Form->StatusText(3), Text(StatusLabels::EdgeCount) + "2");
-
-  Form->Modified = false;
-  Form->Graph->SelFirst = 1;
-  Form->mEditOn->trigger();
-  EXPECT_TRUE(Form->Modified);
-  EXPECT_TRUE(Form->Graph->Editing);
-  EXPECT_EQ(Form->Graph->SelFirst, -1);
-  EXPECT_FALSE(Form->mAlgor->isEnabled());
-  EXPECT_FALSE(Form->MtrPanel->isVisible()) << "the panel is not touched";
+  // So does switching picture editing on, which drops a selection; the panel is not touched.
+  Fresh();
+  Form.Put(path);
+  ASSERT_FALSE(Form->HasUnsavedChanges());
+  Form.Graph().SelFirst = 1;
+  Form.Trigger("mEditOn");
+  EXPECT_TRUE(Form->HasUnsavedChanges());
+  EXPECT_TRUE(Form.Graph().Editing);
+  EXPECT_EQ(Form.Graph().SelFirst, -1);
+  EXPECT_FALSE(Form.Menu("mAlgor")->isEnabled());
+  EXPECT_FALSE(Form.Panel()->isVisible()) << "the panel is not touched";
 }
 
 TEST_F(MatrixPanelTest, PressesOnThePanelDoNotReachThePictureBelow) {
   // Vertex 2 lies under the panel's left margin, beside the grid.
-  Form->CreateGraph();
-  Form->Graph->AddVertex(40, 40);
-  Form->Graph->AddVertex(375, 250);
-  Form->Graph->ComputeExtents();
-  Form->Graph->FillMatrix(Form->Graph->Weights, NoEdge);
-  Form->UpdateMenus();
+  Form.Put(GraphOf(true, {{40, 40}, {375, 250}}, {}));
   OpenWeights();
-  const Point vertex = Form->Graph->VertexPoint(1);
-  ASSERT_EQ(Form->Graph->PickVertex(vertex.x, vertex.y), 1);
-  const QPoint onPanel = Form->MtrPanel->mapFrom(Form->centralWidget(), QPoint(vertex.x, vertex.y));
-  ASSERT_TRUE(Form->MtrPanel->rect().contains(onPanel));
-  ASSERT_EQ(Form->MtrPanel->childAt(onPanel), nullptr) << "the panel's own background";
+  const Point vertex = Form.Graph().VertexPoint(1);
+  ASSERT_EQ(Form.Graph().PickVertex(vertex.x, vertex.y), 1);
+  const QPoint onPanel = Form.Panel()->mapFrom(Form.Picture(), QPoint(vertex.x, vertex.y));
+  ASSERT_TRUE(Form.Panel()->rect().contains(onPanel));
+  ASSERT_EQ(Form.Panel()->childAt(onPanel), nullptr) << "the panel's own background";
 
   // A double click on the panel does not switch picture editing on.
-  QTest::mouseDClick(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
-  EXPECT_FALSE(Form->Graph->Editing);
-  EXPECT_TRUE(Form->mAlgor->isEnabled());
+  QTest::mouseDClick(Form.Panel(), Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_FALSE(Form.Graph().Editing);
+  EXPECT_TRUE(Form.Menu("mAlgor")->isEnabled());
 
   // With editing on, a press there picks nothing under the panel.
-  Form->mEditOn->trigger();
-  const QString status = Form->StatusText(0);
-  QTest::mousePress(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
-  EXPECT_EQ(Form->Graph->SelFirst, -1);
-  EXPECT_EQ(Form->StatusText(0), status);
-  QTest::mouseRelease(Form->MtrPanel, Qt::LeftButton, Qt::NoModifier, onPanel);
-  EXPECT_EQ(Form->Graph->VertexPoint(1).x, vertex.x);
-  EXPECT_EQ(Form->Graph->VertexPoint(1).y, vertex.y);
+  Form.Trigger("mEditOn");
+  const QString status = Form.Status(0);
+  QTest::mousePress(Form.Panel(), Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_EQ(Form.Graph().SelFirst, -1);
+  EXPECT_EQ(Form.Status(0), status);
+  QTest::mouseRelease(Form.Panel(), Qt::LeftButton, Qt::NoModifier, onPanel);
+  EXPECT_EQ(Form.Graph().VertexPoint(1).x, vertex.x);
+  EXPECT_EQ(Form.Graph().VertexPoint(1).y, vertex.y);
 }
 
 TEST_F(MatrixPanelTest, MenuKeysOfTheWindowPassTheCellEditor) {
@@ -602,26 +698,28 @@ TEST_F(MatrixPanelTest, MenuKeysOfTheWindowPassTheCellEditor) {
 
 TEST_F(MatrixPanelTest, OpeningTheAlgorithmsMenuClosesThePanel) {
   MakeGraph(3, false);
-  Form->Graph->Weights[0][1] = 4;
+  Form.Graph().Weights[0][1] = 4;
   OpenCosts();
-  Form->AnswerCancelled = false;
-  emit Form->mAlgor->aboutToShow();
-  EXPECT_FALSE(Form->MtrPanel->isVisible());
-  EXPECT_EQ(Form->Graph->DisplayMode, WeightsView);
-  EXPECT_TRUE(Form->AnswerCancelled);
+  std::optional<int> answered;
+  AskWhileEditing(answered);
+  emit Form.Menu("mAlgor")->aboutToShow();
+  EXPECT_FALSE(Form.Panel()->isVisible());
+  EXPECT_EQ(Form.Graph().DisplayMode, WeightsView);
+  EXPECT_FALSE(Form.Prompt()->IsAsking()) << "the waiting question is cancelled";
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(MatrixPanelTest, TheTitleDragsThePanel) {
   MakeGraph(2, true);
   OpenWeights();
-  const QPoint start = Form->MtrPanel->pos();
-  QTest::mousePress(Form->MatrixLabel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  const QPoint start = Form.Panel()->pos();
+  QTest::mousePress(Form.MatrixLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
   QMouseEvent move(QEvent::MouseMove, QPointF(60, 30),
-                   QPointF(Form->MatrixLabel->mapToGlobal(QPoint(60, 30))), Qt::NoButton,
+                   QPointF(Form.MatrixLabel()->mapToGlobal(QPoint(60, 30))), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->MatrixLabel, &move);
-  QTest::mouseRelease(Form->MatrixLabel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
-  EXPECT_EQ(Form->MtrPanel->pos(), start + QPoint(-40, 20));
+  QApplication::sendEvent(Form.MatrixLabel(), &move);
+  QTest::mouseRelease(Form.MatrixLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
+  EXPECT_EQ(Form.Panel()->pos(), start + QPoint(-40, 20));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -20,18 +19,12 @@
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
-#include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-struct Arc {
-  int Tail;
-  int Head;
-  std::int32_t Weight;
-};
 
 bool IsBlue(QRgb c) {
   return qBlue(c) > 200 && qRed(c) < 90 && qGreen(c) < 90;
@@ -91,126 +84,65 @@ bool ShownSelected(const QImage& image, QPoint p) {
 class MouseEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Window = std::make_unique<TWorkForm>(nullptr, Dialogs, 1);
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  }
-
-  void TearDown() override {
-    Window->Modified = false;
-    Window->hide();
-    Window.reset();
+    Owned = ShowNewWindow(Dialogs);
+    Window = WorkWindow(Owned.get());
   }
 
   // Puts a graph into the window as a loaded file would and switches editing on.
   void PutGraph(bool undirected, const std::vector<QPoint>& places, const std::vector<Arc>& arcs) {
-    PolyGraph& g = *Window->Graph;
-    g.Undirected = undirected;
-    g.SetVertexCount(static_cast<int>(places.size()));
-    g.FillMatrix(g.Weights, NoEdge);
-    g.FillMatrix(g.Costs, 0);
-    for (int v = 0; v < g.VertexCount; ++v) {
-      g.Vertices[v].X = places[static_cast<std::size_t>(v)].x();
-      g.Vertices[v].Y = places[static_cast<std::size_t>(v)].y();
-    }
-    for (const Arc& arc : arcs) {
-      g.SetEdge(arc.Tail, arc.Head, arc.Weight, 0);
-    }
-    g.ComputeExtents();
-    g.FillGrid(*Window->Matrix);
-    g.Editing = true;
-    g.SelFirst = -1;
-    g.SelSecond = -1;
-    Window->Modified = false;
-    Window->RedrawGraph();
+    Window.Put(GraphOf(undirected, places, arcs));
+    Window.Graph().Editing = true;
+    Window.Graph().SelFirst = -1;
+    Window.Graph().SelSecond = -1;
+    Window->ShowDocumentState();
+    ASSERT_FALSE(Window->HasUnsavedChanges());
   }
 
   QPoint Place(int v) const {
-    const Point p = Window->Graph->VertexPoint(v);
+    const Point p = Window.Graph().VertexPoint(v);
     return QPoint(p.x, p.y);
   }
 
   // A pointer movement as the window system delivers it, with the buttons held and the
   // modifier keys down (QTest moves carry neither).
   void Move(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* picture = Window->Picture;
+    QWidget* picture = Window.Picture();
     QMouseEvent event(QEvent::MouseMove, pos, picture->mapToGlobal(pos), Qt::NoButton, buttons,
                       modifiers);
     QApplication::sendEvent(picture, &event);
   }
 
   void Press(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mousePress(Window->Picture, button, modifiers, pos);
+    QTest::mousePress(Window.Picture(), button, modifiers, pos);
   }
   void Release(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseRelease(Window->Picture, button, modifiers, pos);
-  }
-
-  // Answers the capacity prompt as soon as it waits: the first answer when it opens, each
-  // later one after a message refused the answer before; a null QString accepts the edit box
-  // as it stands, std::nullopt cancels, and so does running out of answers. What the prompt
-  // showed when it opened is kept in OpenedQuestion and OpenedText.
-  void AnswerPrompt(std::vector<std::optional<QString>> answers) {
-    Pending = std::move(answers);
-    Dialogs.OnMessage = [this](const ShownMessage&) {
-      QTimer::singleShot(0, Window.get(), [this] { GiveNextAnswer(); });
-    };
-    QTimer::singleShot(0, Window.get(), [this] {
-      OpenedQuestion = Window->Vopros->text();
-      OpenedText = Window->Otvet->text();
-      PromptWasOpen = Window->VprPanel->isVisible();
-      if (WhileOpen) {
-        WhileOpen();
-        WhileOpen = nullptr;
-      }
-      GiveNextAnswer();
-    });
-  }
-
-  void GiveNextAnswer() {
-    if (Pending.empty()) {
-      Window->NotGo->click();
-      return;
-    }
-    const std::optional<QString> answer = Pending.front();
-    Pending.erase(Pending.begin());
-    if (answer) {
-      if (!answer->isNull()) {
-        Window->Otvet->setText(*answer);
-      }
-      Window->Go->click();
-    } else {
-      Window->NotGo->click();
-    }
+    QTest::mouseRelease(Window.Picture(), button, modifiers, pos);
   }
 
   // Draws an arc with Shift held throughout: left press on the tail, release, right press on
-  // the head. As with a real mouse, the head button comes up while the prompt waits, and its
-  // release redraws the picture inside the wait.
+  // the head and its release. The capacity question is then open.
   void DrawArcWithShift(int tail, int head, Qt::MouseButton headButton = Qt::RightButton) {
     Press(Qt::LeftButton, Place(tail), Qt::ShiftModifier);
     Release(Qt::LeftButton, Place(tail), Qt::ShiftModifier);
-    const QPoint at = Place(head);
-    bool released = false;
-    WhileOpen = [this, headButton, at, &released] {
-      Release(headButton, at, Qt::ShiftModifier);
-      released = true;
-    };
-    Press(headButton, at, Qt::ShiftModifier);
-    WhileOpen = nullptr;
-    if (!released) {
-      Release(headButton, at, Qt::ShiftModifier);
+    Press(headButton, Place(head), Qt::ShiftModifier);
+    Release(headButton, Place(head), Qt::ShiftModifier);
+  }
+
+  // Answers the open question: the text typed over the edit box and Enter; a null QString
+  // accepts the box as it stands; std::nullopt cancels.
+  void AnswerPrompt(const std::optional<QString>& answer) {
+    if (!answer) {
+      QTest::mouseClick(Window.NotGo(), Qt::LeftButton);
+    } else if (answer->isNull()) {
+      QTest::keyClick(Window.Otvet(), Qt::Key_Return);
+    } else {
+      Window.Answer(*answer);
     }
   }
 
   ScriptedDesktop Dialogs;
-  std::unique_ptr<TWorkForm> Window;
-  std::vector<std::optional<QString>> Pending;
-  QString OpenedQuestion;
-  QString OpenedText;
-  bool PromptWasOpen = false;
-  // Runs when the prompt opens, before it is answered.
-  std::function<void()> WhileOpen;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Window;
 };
 
 // Four vertices: 3 (index 2) is joined to 1 and 4; 1 and 2 are joined away from 3.
@@ -221,12 +153,12 @@ TEST_F(MouseEditingTest, DraggedVertexTrailsThePointerAndTheReleaseDrawsItsPlace
   PutGraph(true, Square, SquareEdges);
 
   Press(Qt::LeftButton, Place(2));
-  EXPECT_EQ(Window->StatusText(0), Text(StatusLabels::VertexSelected));
-  EXPECT_EQ(Window->StatusText(1), QStringLiteral("3"));
-  EXPECT_EQ(Window->Graph->SelFirst, 2);
-  EXPECT_EQ(Window->Graph->SelSecond, -1);
+  EXPECT_EQ(Window.Status(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Window.Status(1), QStringLiteral("3"));
+  EXPECT_EQ(Window.Graph().SelFirst, 2);
+  EXPECT_EQ(Window.Graph().SelSecond, -1);
   {
-    const QImage& shown = Window->Scr;
+    const QImage& shown = Window->OffscreenPicture();
     EXPECT_TRUE(ShownSelected(shown, Place(2)));
     // The edges at vertex 3 are highlighted, the edge between 1 and 2 is dimmed.
     EXPECT_TRUE(AnyPixel(EdgePixels(shown, Place(2), Place(0)), IsBlue));
@@ -243,23 +175,23 @@ TEST_F(MouseEditingTest, DraggedVertexTrailsThePointerAndTheReleaseDrawsItsPlace
   EXPECT_EQ(Place(2), first);
   // The shown picture is one movement behind: the vertex is still drawn where it was, on the
   // off-screen picture and on the screen.
-  EXPECT_TRUE(ShownSelected(Window->Scr, start));
-  EXPECT_FALSE(ShownSelected(Window->Scr, first));
-  const QImage onScreen = Window->Picture->grab().toImage();
+  EXPECT_TRUE(ShownSelected(Window->OffscreenPicture(), start));
+  EXPECT_FALSE(ShownSelected(Window->OffscreenPicture(), first));
+  const QImage onScreen = Window.Picture()->grab().toImage();
   EXPECT_TRUE(ShownSelected(onScreen, start));
   EXPECT_FALSE(ShownSelected(onScreen, first));
 
   Move(second, Qt::LeftButton);
   EXPECT_EQ(Place(2), second);
-  EXPECT_TRUE(ShownSelected(Window->Scr, first));
-  EXPECT_FALSE(ShownSelected(Window->Scr, second));
-  EXPECT_TRUE(Window->Modified);
+  EXPECT_TRUE(ShownSelected(Window->OffscreenPicture(), first));
+  EXPECT_FALSE(ShownSelected(Window->OffscreenPicture(), second));
+  EXPECT_TRUE(Window->HasUnsavedChanges());
 
   Release(Qt::LeftButton, second);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
   EXPECT_EQ(Place(2), second);
   // Redrawn at the final place with no selection: every edge dimmed while editing is on.
-  const QImage& shown = Window->Scr;
+  const QImage& shown = Window->OffscreenPicture();
   EXPECT_EQ(BlueOutlinePoints(shown, second), 0);
   EXPECT_EQ(BlueOutlinePoints(shown, start), 0);
   for (const auto& [a, b] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{2, 3}}) {
@@ -268,22 +200,22 @@ TEST_F(MouseEditingTest, DraggedVertexTrailsThePointerAndTheReleaseDrawsItsPlace
     EXPECT_TRUE(AnyPixel(pixels, IsGray)) << a + 1 << "-" << b + 1;
   }
   // The status keeps the selection's text.
-  EXPECT_EQ(Window->StatusText(0), Text(StatusLabels::VertexSelected));
-  EXPECT_EQ(Window->StatusText(1), QStringLiteral("3"));
+  EXPECT_EQ(Window.Status(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Window.Status(1), QStringLiteral("3"));
 }
 
 TEST_F(MouseEditingTest, OnlyShiftCountsAmongTheModifierKeys) {
   PutGraph(false, Square, SquareEdges);
   // Ctrl and Alt held: an ordinary press that selects and drags.
   Press(Qt::LeftButton, Place(0), Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(Window->Graph->SelFirst, 0);
+  EXPECT_EQ(Window.Graph().SelFirst, 0);
   Move(QPoint(150, 180), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(Place(0), QPoint(150, 180));
   // Shift held: movements do nothing.
   Move(QPoint(170, 190), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_EQ(Place(0), QPoint(150, 180));
   Release(Qt::LeftButton, QPoint(170, 190), Qt::ControlModifier);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
 }
 
 struct NewArcCase {
@@ -298,12 +230,14 @@ TEST_P(NewArcTest, ShiftPressesOnTailAndHeadMakeTheArcAfterThePrompt) {
   const NewArcCase& c = GetParam();
   PutGraph(c.Undirected, Square, {{2, 3, 8}});
 
-  AnswerPrompt({QStringLiteral("5")});
   DrawArcWithShift(0, 1, c.HeadButton);
+  ASSERT_TRUE(Window.Asking());
+  EXPECT_EQ(Window.Vopros()->text(), Text(PromptTexts[CapacityPrompt]));
+  // Nothing changes until the capacity is answered.
+  EXPECT_EQ(Window.Graph().Weights[0][1], NoEdge);
+  AnswerPrompt(QStringLiteral("5"));
 
-  EXPECT_TRUE(PromptWasOpen);
-  EXPECT_EQ(OpenedQuestion, Text(PromptTexts[6]));
-  const PolyGraph& g = *Window->Graph;
+  const PolyGraph& g = Window.Graph();
   EXPECT_EQ(g.Weights[0][1], 5);
   EXPECT_EQ(g.Costs[0][1], 0);
   EXPECT_EQ(g.Weights[1][0], c.Undirected ? 5 : NoEdge);
@@ -311,11 +245,11 @@ TEST_P(NewArcTest, ShiftPressesOnTailAndHeadMakeTheArcAfterThePrompt) {
     EXPECT_EQ(g.Costs[1][0], 0);
   }
   EXPECT_EQ(g.Weights[2][3], 8);
-  EXPECT_TRUE(Window->Modified);
-  EXPECT_FALSE(Window->VprPanel->isVisible());
+  EXPECT_TRUE(Window->HasUnsavedChanges());
+  EXPECT_FALSE(Window.Asking());
   EXPECT_EQ(g.SelFirst, -1);
   // The new arc is on the picture.
-  EXPECT_TRUE(AnyPixel(EdgePixels(Window->Scr, Place(0), Place(1)), IsGray));
+  EXPECT_TRUE(AnyPixel(EdgePixels(Window->OffscreenPicture(), Place(0), Place(1)), IsGray));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NewArcTest,
@@ -324,17 +258,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NewArcTest,
                                            NewArcCase{"Undirected", true, Qt::RightButton}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// An arc drawn with the mouse while the matrix panel is open shows in the grid at once, so the
+// next "Применить" keeps it.
+TEST_F(MouseEditingTest, ANewArcShowsInTheOpenGrid) {
+  for (bool undirected : {false, true}) {
+    SCOPED_TRACE(undirected);
+    SetUp();
+    PutGraph(undirected, Square, {{2, 3, 8}});
+    Window.Trigger("mEditProp");
+    Window.Graph().Editing = true;
+    ASSERT_TRUE(Window.Panel()->isVisible());
+    DrawArcWithShift(0, 1);
+    AnswerPrompt(QStringLiteral("5"));
+    ASSERT_EQ(Window.Graph().Weights[0][1], 5);
+    EXPECT_EQ(Window.Grid()->CellText(2, 1), QStringLiteral("5"));
+    QTest::mouseClick(Window.Apply(), Qt::LeftButton);
+    EXPECT_EQ(Window.Graph().Weights[0][1], 5);
+    EXPECT_EQ(Window.Graph().Weights[1][0], undirected ? 5 : NoEdge);
+    EXPECT_EQ(Window.Graph().Weights[2][3], 8);
+  }
+}
+
+// Drawing an arc that exists again changes its capacity only; its cost stays.
+TEST_F(MouseEditingTest, ARedrawnArcKeepsItsCost) {
+  for (bool undirected : {false, true}) {
+    SCOPED_TRACE(undirected);
+    SetUp();
+    PutGraph(undirected, Square, {{0, 1, 8, 2}});
+    Window.Graph().Costs[2][3] = 9;  // a cost where there is no arc
+    DrawArcWithShift(0, 1);
+    AnswerPrompt(QStringLiteral("3"));
+    EXPECT_EQ(Window.Graph().Weights[0][1], 3);
+    EXPECT_EQ(Window.Graph().Costs[0][1], 2);
+    if (undirected) {
+      EXPECT_EQ(Window.Graph().Costs[1][0], 2);
+    }
+    // A new arc starts without a cost.
+    DrawArcWithShift(2, 3);
+    AnswerPrompt(QStringLiteral("4"));
+    EXPECT_EQ(Window.Graph().Weights[2][3], 4);
+    EXPECT_EQ(Window.Graph().Costs[2][3], 0);
+  }
+}
+
 TEST_F(MouseEditingTest, CapacityPromptOpensWithThePreviousAnswer) {
   PutGraph(false, Square, {});
-  AnswerPrompt({QStringLiteral("37")});
   DrawArcWithShift(0, 1);
-  ASSERT_EQ(Window->Graph->Weights[0][1], 37);
+  AnswerPrompt(QStringLiteral("37"));
+  ASSERT_EQ(Window.Graph().Weights[0][1], 37);
 
   // The second prompt shows 37 again; accepting it as it stands repeats the answer.
-  AnswerPrompt({QString()});
   DrawArcWithShift(2, 3);
-  EXPECT_EQ(OpenedText, QStringLiteral("37"));
-  EXPECT_EQ(Window->Graph->Weights[2][3], 37);
+  EXPECT_EQ(Window.Otvet()->text(), QStringLiteral("37"));
+  AnswerPrompt(QString());
+  EXPECT_EQ(Window.Graph().Weights[2][3], 37);
 }
 
 struct CapacityCase {
@@ -350,19 +327,22 @@ class CapacityTest : public MouseEditingTest, public ::testing::WithParamInterfa
 TEST_P(CapacityTest, EveryLegalWeightIsAcceptedAndNoMore) {
   const CapacityCase& c = GetParam();
   PutGraph(false, Square, {});
-  // A refused answer leaves the prompt waiting; it is then cancelled.
-  AnswerPrompt({QString::fromLatin1(c.Answer), std::nullopt});
   DrawArcWithShift(0, 1);
+  AnswerPrompt(QString::fromLatin1(c.Answer));
+  // A refused answer leaves the prompt waiting; it is then cancelled.
+  if (Window.Asking()) {
+    AnswerPrompt(std::nullopt);
+  }
 
-  EXPECT_EQ(Window->Graph->Weights[0][1], c.Stored);
-  EXPECT_FALSE(Window->VprPanel->isVisible());
+  EXPECT_EQ(Window.Graph().Weights[0][1], c.Stored);
+  EXPECT_FALSE(Window.Asking());
   if (c.RefusalStart == nullptr) {
     EXPECT_TRUE(Dialogs.Messages.empty());
-    EXPECT_TRUE(Window->Modified);
+    EXPECT_TRUE(Window->HasUnsavedChanges());
   } else {
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Text, Text(c.RefusalStart) + QString::fromLatin1(c.RefusalBound));
-    EXPECT_FALSE(Window->Modified);
+    EXPECT_FALSE(Window->HasUnsavedChanges());
   }
 }
 
@@ -370,41 +350,41 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, CapacityTest,
     ::testing::Values(CapacityCase{"One", "1", 1, nullptr, nullptr},
                       CapacityCase{"MaxWeight", "214748363", MaxWeight, nullptr, nullptr},
-                      CapacityCase{"NoEdge", "214748364", NoEdge, ErrorTexts[6], "214748363"},
+                      CapacityCase{"NoEdge", "214748364", NoEdge, ErrorTexts[CapacityError],
+                                   "214748363"},
                       CapacityCase{"Zero", "0", NoEdge, NumberTooSmallText, "0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MouseEditingTest, CancelledPromptOrAMissingTailMakesNoArc) {
   PutGraph(false, Square, {});
-  AnswerPrompt({std::nullopt});
   DrawArcWithShift(0, 1);
-  EXPECT_EQ(Window->Graph->Weights[0][1], NoEdge);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  AnswerPrompt(std::nullopt);
+  EXPECT_EQ(Window.Graph().Weights[0][1], NoEdge);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
 
   // A Shift-left press on the empty picture chooses no tail: the status shows 0 and the
   // prompt's answer is refused by the graph.
   Press(Qt::LeftButton, QPoint(200, 200), Qt::ShiftModifier);
-  EXPECT_EQ(Window->StatusText(0), Text(StatusLabels::VertexSelected));
-  EXPECT_EQ(Window->StatusText(1), QStringLiteral("0"));
+  EXPECT_EQ(Window.Status(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Window.Status(1), QStringLiteral("0"));
   Release(Qt::LeftButton, QPoint(200, 200), Qt::ShiftModifier);
-  AnswerPrompt({QStringLiteral("5")});
   Press(Qt::RightButton, Place(1), Qt::ShiftModifier);
   Release(Qt::RightButton, Place(1), Qt::ShiftModifier);
-  EXPECT_TRUE(PromptWasOpen);
+  ASSERT_TRUE(Window.Asking());
+  AnswerPrompt(QStringLiteral("5"));
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      EXPECT_EQ(Window->Graph->Weights[i][j], NoEdge) << i << "," << j;
+      EXPECT_EQ(Window.Graph().Weights[i][j], NoEdge) << i << "," << j;
     }
   }
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
 
   // A Shift-right press that hits no vertex drops the selection without a prompt.
   Press(Qt::LeftButton, Place(0), Qt::ShiftModifier);
   Release(Qt::LeftButton, Place(0), Qt::ShiftModifier);
-  PromptWasOpen = false;
   Press(Qt::RightButton, QPoint(200, 200), Qt::ShiftModifier);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
-  EXPECT_FALSE(Window->VprPanel->isVisible());
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
+  EXPECT_FALSE(Window.Asking());
   Release(Qt::RightButton, QPoint(200, 200), Qt::ShiftModifier);
 }
 
@@ -412,7 +392,7 @@ TEST_F(MouseEditingTest, ShiftReleasedBetweenThePressesMakesTheTailFollowThePoin
   PutGraph(false, Square, {});
   Press(Qt::LeftButton, Place(0), Qt::ShiftModifier);
   Release(Qt::LeftButton, Place(0), Qt::ShiftModifier);
-  EXPECT_EQ(Window->Graph->SelFirst, 0);
+  EXPECT_EQ(Window.Graph().SelFirst, 0);
 
   // Shift is up now: the first movement, with no button held, moves vertex 1.
   Move(QPoint(180, 150), Qt::NoButton);
@@ -421,23 +401,15 @@ TEST_F(MouseEditingTest, ShiftReleasedBetweenThePressesMakesTheTailFollowThePoin
   EXPECT_EQ(Place(0), Place(1));
 
   // The right press over vertex 2 now lands on vertex 1 itself; no prompt and no arc.
-  PromptWasOpen = false;
-  QTimer::singleShot(0, Window.get(), [this] {
-    PromptWasOpen = Window->VprPanel->isVisible();
-    if (PromptWasOpen) {
-      Window->NotGo->click();
-    }
-  });
   Press(Qt::RightButton, Place(1));
   Release(Qt::RightButton, Place(1));
-  QApplication::processEvents();
-  EXPECT_FALSE(PromptWasOpen);
+  EXPECT_FALSE(Window.Asking());
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      EXPECT_EQ(Window->Graph->Weights[i][j], NoEdge) << i << "," << j;
+      EXPECT_EQ(Window.Graph().Weights[i][j], NoEdge) << i << "," << j;
     }
   }
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
 }
 
 struct EdgePickCase {
@@ -458,24 +430,24 @@ TEST_P(EdgePickTest, PressOnAnEdgeSelectsItsCell) {
   const QPoint onEdge(200, 101);
 
   Press(c.Button, onEdge);
-  const PolyGraph& g = *Window->Graph;
+  const PolyGraph& g = Window.Graph();
   EXPECT_EQ(g.Weights[c.Reversed ? 1 : 0][c.Reversed ? 0 : 1], 7);
   EXPECT_EQ(g.Weights[c.Reversed ? 0 : 1][c.Reversed ? 1 : 0], c.Undirected ? 7 : NoEdge);
-  EXPECT_EQ(Window->Matrix->Row(), c.GridRow);
-  EXPECT_EQ(Window->Matrix->Col(), c.GridColumn);
-  EXPECT_EQ(Window->StatusText(0), Text(c.StatusLabel));
-  EXPECT_EQ(Window->StatusText(1), QStringLiteral("(1, 2)"));
-  EXPECT_EQ(Window->Modified, c.Reversed);
+  EXPECT_EQ(Window.Grid()->Row(), c.GridRow);
+  EXPECT_EQ(Window.Grid()->Col(), c.GridColumn);
+  EXPECT_EQ(Window.Status(0), Text(c.StatusLabel));
+  EXPECT_EQ(Window.Status(1), QStringLiteral("(1, 2)"));
+  EXPECT_EQ(Window->HasUnsavedChanges(), c.Reversed);
   // The arc is held under the pressed button and drawn highlighted with its ends.
   EXPECT_GE(g.SelFirst, 0);
   EXPECT_GE(g.SelSecond, 0);
-  EXPECT_TRUE(ShownSelected(Window->Scr, Place(0)));
-  EXPECT_TRUE(ShownSelected(Window->Scr, Place(1)));
-  EXPECT_TRUE(AnyPixel(EdgePixels(Window->Scr, Place(0), Place(1)), IsBlue));
+  EXPECT_TRUE(ShownSelected(Window->OffscreenPicture(), Place(0)));
+  EXPECT_TRUE(ShownSelected(Window->OffscreenPicture(), Place(1)));
+  EXPECT_TRUE(AnyPixel(EdgePixels(Window->OffscreenPicture(), Place(0), Place(1)), IsBlue));
   if (c.Reversed) {
     // The grid was refilled: the arc's weight now stands in row 2, column 1.
-    EXPECT_EQ(Window->Matrix->CellText(1, 2), QStringLiteral("7"));
-    EXPECT_EQ(Window->Matrix->CellText(2, 1), QStringLiteral("0"));
+    EXPECT_EQ(Window.Grid()->CellText(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(Window.Grid()->CellText(2, 1), QStringLiteral("0"));
   }
 
   // A movement while the arc is held moves nothing; the release drops the selection.
@@ -485,8 +457,8 @@ TEST_P(EdgePickTest, PressOnAnEdgeSelectsItsCell) {
   Release(c.Button, QPoint(220, 140));
   EXPECT_EQ(g.SelFirst, -1);
   EXPECT_EQ(g.SelSecond, -1);
-  EXPECT_EQ(Window->Matrix->Row(), c.GridRow);
-  EXPECT_EQ(Window->Matrix->Col(), c.GridColumn);
+  EXPECT_EQ(Window.Grid()->Row(), c.GridRow);
+  EXPECT_EQ(Window.Grid()->Col(), c.GridColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,14 +475,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MouseEditingTest, PressOnTheEmptyPictureChangesNothingVisible) {
   PutGraph(false, Square, SquareEdges);
-  const QString before = Window->StatusText(0);
-  const QImage shown = Window->Scr.copy();
+  const QString before = Window.Status(0);
+  const QImage shown = Window->OffscreenPicture().copy();
   Press(Qt::LeftButton, QPoint(200, 200));
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
-  EXPECT_EQ(Window->StatusText(0), before);
-  EXPECT_EQ(Window->Scr, shown);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
+  EXPECT_EQ(Window.Status(0), before);
+  EXPECT_EQ(Window->OffscreenPicture(), shown);
   Release(Qt::LeftButton, QPoint(200, 200));
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
 }
 
 TEST_F(MouseEditingTest, OutsideEditingPressesDoNothingAndALeftSelectionLightsOnHover) {
@@ -518,46 +490,46 @@ TEST_F(MouseEditingTest, OutsideEditingPressesDoNothingAndALeftSelectionLightsOn
   // Shift held at the release keeps vertex 1 selected; then editing ends.
   Press(Qt::LeftButton, Place(0), Qt::ShiftModifier);
   Release(Qt::LeftButton, Place(0), Qt::ShiftModifier);
-  Window->Graph->Editing = false;
-  Window->Modified = false;
+  Window.Graph().Editing = false;
+  ASSERT_FALSE(Window->HasUnsavedChanges());
 
   // The vertex under the pointer is lit, and nothing moves.
   Move(Place(3) + QPoint(5, 0), Qt::NoButton);
-  EXPECT_EQ(Window->Graph->SelFirst, 3);
-  EXPECT_TRUE(ShownSelected(Window->Scr, Place(3)));
+  EXPECT_EQ(Window.Graph().SelFirst, 3);
+  EXPECT_TRUE(ShownSelected(Window->OffscreenPicture(), Place(3)));
   EXPECT_EQ(Place(0), QPoint(100, 100));
   // Over no vertex the selection is gone (the picture of this movement was drawn before the
   // pick, as in a drag) and later movements light nothing.
   Move(QPoint(200, 200), Qt::NoButton);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
   Move(Place(1), Qt::NoButton);
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
-  EXPECT_FALSE(ShownSelected(Window->Scr, Place(1)));
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
+  EXPECT_FALSE(ShownSelected(Window->OffscreenPicture(), Place(1)));
 
   // Presses do nothing while editing is off.
-  const QString before = Window->StatusText(0);
+  const QString before = Window.Status(0);
   Press(Qt::LeftButton, Place(2));
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
-  EXPECT_EQ(Window->StatusText(0), before);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
+  EXPECT_EQ(Window.Status(0), before);
   Release(Qt::LeftButton, Place(2));
   Press(Qt::RightButton, QPoint(200, 101));
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
-  EXPECT_EQ(Window->Graph->Weights[0][1], 4);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
+  EXPECT_EQ(Window.Graph().Weights[0][1], 4);
   Release(Qt::RightButton, QPoint(200, 101));
-  EXPECT_FALSE(Window->Modified);
+  EXPECT_FALSE(Window->HasUnsavedChanges());
 }
 
 TEST_F(MouseEditingTest, MinimumSizeGrowsWhileAVertexIsDraggedToTheRightEdge) {
   PutGraph(false, Square, SquareEdges);
   const int widthBefore = Window->minimumWidth();
-  const QPoint edge(Window->Picture->width() - 3, 300);
+  const QPoint edge(Window.Picture()->width() - 3, 300);
 
   Press(Qt::LeftButton, Place(3));
   Move(edge, Qt::LeftButton);
   // The extents are measured by the repaint before the vertex moved; the next movement
   // measures the new place.
   Move(edge, Qt::LeftButton);
-  const PolyGraph& g = *Window->Graph;
+  const PolyGraph& g = Window.Graph();
   EXPECT_EQ(g.PictureWidth, edge.x() + 13 + 18);
   EXPECT_EQ(Window->minimumWidth(), g.PictureWidth + 20);
   EXPECT_GT(Window->minimumWidth(), widthBefore);
@@ -572,7 +544,7 @@ TEST_F(MouseEditingTest, TheSecondPressOfADoubleClickIsAPressToo) {
   const auto doubleClick = [this](Qt::MouseButton button, QPoint at) {
     Press(button, at);
     Release(button, at);
-    QTest::mouseDClick(Window->Picture, button, Qt::NoModifier, at);
+    QTest::mouseDClick(Window.Picture(), button, Qt::NoModifier, at);
     Release(button, at);
   };
   PutGraph(false, Square, SquareEdges);
@@ -580,24 +552,24 @@ TEST_F(MouseEditingTest, TheSecondPressOfADoubleClickIsAPressToo) {
 
   // With editing on, two quick right presses on an arc reverse it twice.
   doubleClick(Qt::RightButton, onArc);
-  EXPECT_EQ(Window->Graph->Weights[0][1], 4);
-  EXPECT_EQ(Window->Graph->Weights[1][0], NoEdge);
+  EXPECT_EQ(Window.Graph().Weights[0][1], 4);
+  EXPECT_EQ(Window.Graph().Weights[1][0], NoEdge);
 
   // With editing off, a right double click is no command ...
-  Window->Graph->Editing = false;
+  Window.Graph().Editing = false;
   doubleClick(Qt::RightButton, onArc);
-  EXPECT_FALSE(Window->Graph->Editing);
+  EXPECT_FALSE(Window.Graph().Editing);
 
   // ... and a left one switches editing on, its second press taking the vertex under it.
   Press(Qt::LeftButton, Place(2));
   Release(Qt::LeftButton, Place(2));
-  QTest::mouseDClick(Window->Picture, Qt::LeftButton, Qt::NoModifier, Place(2));
-  EXPECT_TRUE(Window->Graph->Editing);
-  EXPECT_EQ(Window->Graph->SelFirst, 2);
-  EXPECT_EQ(Window->StatusText(0), Text(StatusLabels::VertexSelected));
-  EXPECT_EQ(Window->StatusText(1), QStringLiteral("3"));
+  QTest::mouseDClick(Window.Picture(), Qt::LeftButton, Qt::NoModifier, Place(2));
+  EXPECT_TRUE(Window.Graph().Editing);
+  EXPECT_EQ(Window.Graph().SelFirst, 2);
+  EXPECT_EQ(Window.Status(0), Text(StatusLabels::VertexSelected));
+  EXPECT_EQ(Window.Status(1), QStringLiteral("3"));
   Release(Qt::LeftButton, Place(2));
-  EXPECT_EQ(Window->Graph->SelFirst, -1);
+  EXPECT_EQ(Window.Graph().SelFirst, -1);
 }
 
 TEST_F(MouseEditingTest, MinimumSizeNeverFallsBelowTheWindowLimits) {
@@ -607,7 +579,7 @@ TEST_F(MouseEditingTest, MinimumSizeNeverFallsBelowTheWindowLimits) {
   Move(QPoint(95, 45), Qt::LeftButton);
   Move(QPoint(100, 50), Qt::LeftButton);
   Release(Qt::LeftButton, QPoint(100, 50));
-  ASSERT_LT(Window->Graph->PictureWidth + 20, 410);
+  ASSERT_LT(Window.Graph().PictureWidth + 20, 410);
   EXPECT_EQ(Window->minimumWidth(), 410);
   EXPECT_EQ(Window->minimumHeight(), 300);
 }

@@ -10,6 +10,7 @@
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/work_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 
@@ -61,16 +62,15 @@ class OpenFilesTest : public ::testing::Test {
     EXPECT_TRUE(Shell->IsWindowUsed(number));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), Caption(number, file));
-    EXPECT_EQ(window->CurrentFileName, file);
-    EXPECT_TRUE(window->GraphPresent);
-    EXPECT_FALSE(window->Modified);
-    EXPECT_FALSE(window->Graph->Editing);
-    EXPECT_EQ(window->Graph->VertexCount, vertices);
+    EXPECT_TRUE(WorkWindow(window).Action("mSave")->isEnabled()) << "a document in place";
+    EXPECT_FALSE(window->HasUnsavedChanges());
+    EXPECT_FALSE(window->Document().Editing);
+    EXPECT_EQ(window->Document().VertexCount, vertices);
   }
 
   void ExpectInFront(int number) {
     TWorkForm* window = Shell->Window(number);
-    EXPECT_EQ(Shell->CurrentWindow, window);
+    EXPECT_EQ(Shell->Current(), window);
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }))
         << "window " << number << " brought to the front";
   }
@@ -113,7 +113,7 @@ TEST_F(OpenFilesTest, BeyondTenWindowsTheRestAreNamedInOneMessage) {
     Shell = std::make_unique<TMainForm>(Desktop, false);
     Desktop.Messages.clear();
     for (int i = 0; i < c.AlreadyOpen; ++i) {
-      Shell->NewClick();
+      Shell->findChild<QAction*>("New")->trigger();
     }
     QStringList files;
     for (int i = 1; i <= c.Files; ++i) {
@@ -124,7 +124,7 @@ TEST_F(OpenFilesTest, BeyondTenWindowsTheRestAreNamedInOneMessage) {
     const int opened = 10 - c.AlreadyOpen - (c.AtStart ? 0 : 1);
     for (int i = 0; i < opened; ++i) {
       const int number = 10 - opened + 1 + i;
-      EXPECT_EQ(Shell->Window(number)->CurrentFileName, files[i]);
+      EXPECT_EQ(Shell->Window(number)->windowTitle(), Caption(number, files[i]));
     }
     ASSERT_EQ(Desktop.Messages.size(), 1u);
     EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Warning);
@@ -152,7 +152,7 @@ TEST_F(OpenFilesTest, AFileTheLoadRefusesIsReportedAndItsWindowGoes) {
   Shell->OpenFiles({missing}, true);
   EXPECT_EQ(Shell->WindowCount(), 1);
   EXPECT_EQ(Shell->Window(1)->windowTitle(), U("Дугомер. Рабочее окно"));
-  EXPECT_EQ(Shell->Window(1)->Graph->VertexCount, 0);
+  EXPECT_EQ(Shell->Window(1)->Document().VertexCount, 0);
 
   // A window made for a refused file closes again, so the next file takes its number.
   Shell->OpenFiles({broken, good});
@@ -172,15 +172,16 @@ TEST_F(OpenFilesTest, ALaterStartOpensNewWindowsAndLeavesTheOthersAlone) {
   const QString c = GraphFile("c.tgr", 6);
   Shell->OpenFiles({a}, true);
   TWorkForm* first = Shell->Window(1);
-  first->Graph->AddVertex(300, 300);
-  first->Modified = true;
+  first->Document().AddVertex(300, 300);
+  WorkWindow(first).Trigger("mEditOn");
+  ASSERT_TRUE(first->HasUnsavedChanges());
 
   Shell->OpenFiles({c});
   ExpectDocument(2, c, 6);
   ExpectInFront(2);
   // Window 1 keeps its unsaved change and asks nothing.
-  EXPECT_TRUE(first->Modified);
-  EXPECT_EQ(first->Graph->VertexCount, 4);
+  EXPECT_TRUE(first->HasUnsavedChanges());
+  EXPECT_EQ(first->Document().VertexCount, 4);
   EXPECT_TRUE(Desktop.Messages.empty());
 
   // A later start without files asks for a new window.

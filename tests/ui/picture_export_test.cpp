@@ -10,10 +10,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "support/scripted_desktop.h"
 #include "support/small_file_system.h"
 #include "support/test_paths.h"
+#include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/print_layout.h"
 #include "ui/work/texts.h"
@@ -91,53 +93,66 @@ void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-class PictureExportTest : public SmallGraphWindowTest {
+class PictureExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SmallGraphWindowTest::SetUp();
-    ASSERT_TRUE(Form->mPrint->isEnabled());
+    Folder = QString::fromStdString(
+        ScratchFolder(std::string("picture_export_") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    PreviousFolder = QDir::currentPath();
+    QDir::setCurrent(Folder);
+    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Form = WorkWindow(Owned.get());
+    Form->resize(800, 600);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    PutSmallGraph(*Form);
+    ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
+  }
+  void TearDown() override {
+    Owned.reset();
+    QDir::setCurrent(PreviousFolder);
   }
 
-  // Answers the next header prompt as soon as the panel shows: the proposed answer is kept,
-  // then text is typed over it and accepted, or, without text, the prompt is cancelled.
+  // Answers the header prompt that a print has just opened: the proposed answer is kept, then
+  // text is typed over it and accepted, or, without text, the prompt is cancelled.
   void AnswerPrompt(std::optional<QString> text) {
-    auto* timer = new QTimer(Form.get());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, text] {
-      if (!Form->VprPanel->isVisible() || Form->Vopros->text() != HeaderQuestion) {
-        return;
-      }
-      timer->stop();
-      timer->deleteLater();
-      ProposedAnswer = Form->Otvet->text();
-      ++PromptsShown;
-      if (!text) {
-        QTest::mouseClick(Form->NotGo, Qt::LeftButton);
-        return;
-      }
-      Form->Otvet->setFocus();
-      Form->Otvet->selectAll();
-      QTest::keyClick(Form->Otvet, Qt::Key_Delete);
-      TypeText(Form->Otvet, *text);
-      QTest::mouseClick(Form->Go, Qt::LeftButton);
-    });
-    timer->start();
+    if (!Form.Asking() || Form.Vopros()->text() != HeaderQuestion) {
+      return;
+    }
+    ProposedAnswer = Form.Otvet()->text();
+    ++PromptsShown;
+    if (!text) {
+      QTest::mouseClick(Form.NotGo(), Qt::LeftButton);
+      return;
+    }
+    Form.Otvet()->setFocus();
+    Form.Otvet()->selectAll();
+    QTest::keyClick(Form.Otvet(), Qt::Key_Delete);
+    TypeText(Form.Otvet(), *text);
+    QTest::mouseClick(Form.Go(), Qt::LeftButton);
   }
 
   void OpenMatrixPanel() {
-    Form->mEditProp->trigger();
+    Form.Trigger("mEditProp");
     QApplication::processEvents();
-    ASSERT_TRUE(Form->MtrPanel->isVisible());
-    ASSERT_TRUE(Form->mCopyMatr->isEnabled());
-    ASSERT_TRUE(Form->MtrPrint->isEnabled());
+    ASSERT_TRUE(Form.Panel()->isVisible());
+    ASSERT_TRUE(Form.Action("mCopyMatr")->isEnabled());
+    ASSERT_TRUE(Form.Action("MtrPrint")->isEnabled());
   }
 
   // The graph as drawn, PictureWidth x PictureHeight from the top left of the picture.
   QImage GraphPicture() const {
-    return Form->Scr.copy(0, 0, Form->Graph->PictureWidth, Form->Graph->PictureHeight)
+    return Form->OffscreenPicture()
+        .copy(0, 0, Form.Graph().PictureWidth, Form.Graph().PictureHeight)
         .convertToFormat(QImage::Format_RGB32);
   }
 
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
+  QString Folder;
+  QString PreviousFolder;
   QString ProposedAnswer;
   int PromptsShown = 0;
 };
@@ -196,50 +211,81 @@ bool HasInk(const QImage& image) {
 TEST_F(PictureExportTest, GraphCopyWritesTheBitmapAndTheClipboard) {
   const QImage expected = GraphPicture();
   ASSERT_TRUE(HasInk(expected));
-  Form->mCopy->trigger();
+  Form.Trigger("mCopy");
   const QImage written = ReadBitmap24(Folder + "/graph.bmp");
   ASSERT_FALSE(written.isNull());
-  EXPECT_EQ(written.size(), QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+  EXPECT_EQ(written.size(), QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight));
   EXPECT_EQ(written, expected);
   EXPECT_EQ(Desk.ClipboardWrites, 1);
   EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), expected);
   EXPECT_TRUE(Desk.Messages.empty());
-  EXPECT_TRUE(Form->Snapshot.isNull());
+  EXPECT_FALSE(Form->HoldsSnapshot());
 
   // A second copy after a change replaces the file and the clipboard.
-  Form->Graph->MoveVertex(200, 120, 2);
-  Form->RedrawGraph();
+  Form.Graph().MoveVertex(200, 120, 2);
+  Form->ShowDocumentState();
   QApplication::processEvents();
   const QImage changed = GraphPicture();
   ASSERT_NE(changed, expected);
-  Form->mCopy->trigger();
+  Form.Trigger("mCopy");
   EXPECT_EQ(ReadBitmap24(Folder + "/graph.bmp"), changed);
   EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), changed);
 }
 
+// The graph copy is the picture area as the window shows it: a result drawn over the graph
+// stays in it after the pointer moved (which redraws the hidden picture plain), and a panel
+// lying over the picture is copied too.
+TEST_F(PictureExportTest, TheGraphCopyIsThePictureAreaAsTheWindowShowsIt) {
+  const QSize area(Form.Graph().PictureWidth, Form.Graph().PictureHeight);
+  // What the window shows there, from its own surface.
+  const auto shown = [this, area] {
+    QApplication::processEvents();
+    const QPoint origin = Form.Picture()->mapTo(Form.get(), QPoint(0, 0));
+    return Form->screen()
+        ->grabWindow(Form->winId(), origin.x(), origin.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage plain = shown();
+  for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    Form->ShowDocumentState();
+    QTest::keyClick(Form.get(), key);
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150),
+                     Form.Picture()->mapToGlobal(QPointF(150, 150)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Form.Picture(), &move);
+    const QImage window = shown();
+    ASSERT_EQ(window.size(), area);
+    EXPECT_NE(window, plain) << "the result shows";
+    Form.Trigger("mCopy");
+    EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), window);
+    EXPECT_EQ(ReadBitmap24(Folder + "/graph.bmp"), window);
+  }
+
+  // The prompt panel lies over the picture's lower left part.
+  Form->ShowDocumentState();
+  Form.Trigger("mNew");
+  ASSERT_TRUE(Form.Asking());
+  ASSERT_LT(Form.Prompt()->y(), area.height());
+  const QImage withPanel = shown();
+  QTest::keyClick(Form.Otvet(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), withPanel);
+  EXPECT_NE(withPanel, plain);
+  QTest::keyClick(Form.Otvet(), Qt::Key_Escape);
+}
+
 TEST_F(PictureExportTest, MatrixCopyIsTheGridAsDisplayed) {
   OpenMatrixPanel();
-  MatrixGrid* grid = Form->Matrix;
-  int width = 10;
-  for (int column = 0; column < grid->columnCount(); ++column) {
-    width += grid->columnWidth(column);
-  }
-  if (grid->verticalHeader()->isVisible()) {
-    width += grid->verticalHeader()->width();
-  }
-  int height = 12;
-  for (int row = 0; row < grid->rowCount(); ++row) {
-    height += grid->rowHeight(row);
-  }
-  if (grid->horizontalHeader()->isVisible()) {
-    height += grid->horizontalHeader()->height();
-  }
+  MatrixGrid* grid = Form.Grid();
   const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-  Form->mCopyMatr->trigger();
+  Form.Trigger("mCopyMatr");
   const QImage written = ReadBitmap24(Folder + "/matrix.bmp");
   ASSERT_FALSE(written.isNull());
-  EXPECT_EQ(written.size(), QSize(width, height));
+  // Three vertices: four columns of 34 pixels and four rows of 19, header included, with 10
+  // and 12 pixels more: 10 + 4 x 34 = 146 by 12 + 4 x 19 = 88.
+  EXPECT_EQ(written.size(), QSize(146, 88));
   const QRect common = QRect(QPoint(0, 0), written.size()).intersected(shown.rect());
   EXPECT_EQ(written.copy(common), shown.copy(common));
   EXPECT_EQ(Desk.Clipboard.convertToFormat(QImage::Format_RGB32), written);
@@ -254,7 +300,8 @@ TEST_F(PictureExportTest, AnUnwritableBitmapIsReportedAndTheClipboardStillGetsTh
     const char* FileName;
     QAction* Command;
   };
-  const Case cases[] = {{"graph.bmp", Form->mCopy}, {"matrix.bmp", Form->mCopyMatr}};
+  const Case cases[] = {{"graph.bmp", Form.Action("mCopy")},
+                        {"matrix.bmp", Form.Action("mCopyMatr")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.FileName);
     // A folder of the file's name cannot be replaced by a file, not even by root.
@@ -285,7 +332,7 @@ TEST_F(PictureExportTest, AFailedBitmapWriteKeepsTheEarlierBitmap) {
   }
   const QString folder = QString::fromStdString(disk.Folder);
   QDir::setCurrent(folder);
-  Form->mCopy->trigger();
+  Form.Trigger("mCopy");
   ASSERT_TRUE(Desk.Messages.empty());
   const QImage earlier = ReadBitmap24(folder + "/graph.bmp");
   ASSERT_FALSE(earlier.isNull());
@@ -298,8 +345,8 @@ TEST_F(PictureExportTest, AFailedBitmapWriteKeepsTheEarlierBitmap) {
     }
   };
   fillUp();
-  Form->Graph->MoveVertex(200, 120, 2);
-  Form->RedrawGraph();
+  Form.Graph().MoveVertex(200, 120, 2);
+  Form->ShowDocumentState();
   QApplication::processEvents();
   const QImage changed = GraphPicture();
   for (const bool hadOne : {true, false}) {
@@ -309,7 +356,7 @@ TEST_F(PictureExportTest, AFailedBitmapWriteKeepsTheEarlierBitmap) {
       fillUp();
     }
     Desk.Messages.clear();
-    Form->mCopy->trigger();
+    Form.Trigger("mCopy");
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.contains(folder + "/graph.bmp"))
         << Desk.Messages[0].Text.toStdString();
@@ -329,25 +376,27 @@ TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
   const QImage picture = GraphPicture();
   ASSERT_TRUE(HasInk(picture));
   const QString header = QString::fromUtf8("ШАПКА ГРАФА");
+  Form.Trigger("mPrint");
   AnswerPrompt(header);
-  Form->mPrint->trigger();
   ASSERT_EQ(PromptsShown, 1);
   ASSERT_EQ(Desk.Pages.size(), 1u);
   EXPECT_TRUE(Desk.Messages.empty());
-  EXPECT_EQ(Desk.JobTitles,
-            QStringList{QString::fromUtf8("Дугомер (") + Form->CurrentFileName + ")"});
+  EXPECT_EQ(Desk.JobTitles, QStringList{QString::fromUtf8("Дугомер (") + ")"})
+      << "a graph never named";
   QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
   const QFontMetrics metrics = PrintMetrics(page);
   const int textWidth = metrics.horizontalAdvance(header);
   const int textHeight = metrics.height();
-  const PageLayout layout = LayOutPage(picture.width(), picture.height(), page.width(),
-                                       page.height(), textWidth, textHeight);
-  ASSERT_GT(layout.Picture.Width, picture.width());
-  ASSERT_EQ(layout.Picture.Y, textHeight + 25);
+  // The picture of 331 x 231 on the page of 4800 x 6600: k = min(4800 / 662, 6600 / 462)
+  // = 7.2508, so 331 x k = 2400 and 231 x k = 1674.92, printed 2400 x 1675 at x
+  // (4800 - 2400) div 2 = 1200, below the header.
+  ASSERT_EQ(picture.size(), QSize(331, 231));
+  const QRect target(1200, textHeight + 25, 2400, 1675);
+  const int headerX = (4800 - textWidth) / 2;
 
   // The header: ink only inside its text box at y 12, spread over nearly all of it.
   int left = page.width(), right = -1, top = page.height(), bottom = -1;
-  for (int y = 0; y < layout.Picture.Y; ++y) {
+  for (int y = 0; y < target.y(); ++y) {
     for (int x = 0; x < page.width(); ++x) {
       if (!IsWhite(page.pixel(x, y))) {
         left = std::min(left, x);
@@ -360,15 +409,13 @@ TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
   ASSERT_GE(right, 0) << "no header printed";
   EXPECT_GE(top, 12);
   EXPECT_LT(bottom, 12 + textHeight);
-  EXPECT_GE(left, layout.HeaderX);
-  EXPECT_LE(right, layout.HeaderX + textWidth);
+  EXPECT_GE(left, headerX);
+  EXPECT_LE(right, headerX + textWidth);
   const int glyph = metrics.horizontalAdvance(QChar(0x0428));
-  EXPECT_LE(left - layout.HeaderX, glyph / 2);
-  EXPECT_LE(layout.HeaderX + textWidth - right, glyph / 2);
+  EXPECT_LE(left - headerX, glyph / 2);
+  EXPECT_LE(headerX + textWidth - right, glyph / 2);
 
   // The picture: every source pixel at the centre of its stretched block, white around it.
-  const QRect target(layout.Picture.X, layout.Picture.Y, layout.Picture.Width,
-                     layout.Picture.Height);
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       const int pageX = target.x() + (2 * x + 1) * target.width() / (2 * picture.width());
@@ -388,14 +435,14 @@ TEST_F(PictureExportTest, GraphPrintLaysOutHeaderAndPicture) {
       ASSERT_TRUE(IsWhite(page.pixel(x, y))) << "ink below the picture at " << x << ", " << y;
     }
   }
-  EXPECT_TRUE(Form->Snapshot.isNull());
+  EXPECT_FALSE(Form->HoldsSnapshot());
 }
 
 TEST_F(PictureExportTest, HeaderWiderThanThePageIsCutAtBothEdges) {
   Desk.PageSize = QSize(600, 900);
   const QString header = QString(70, QChar(0x0428));  // 70 x "Ш"
+  Form.Trigger("mPrint");
   AnswerPrompt(header);
-  Form->mPrint->trigger();
   ASSERT_EQ(Desk.Pages.size(), 1u);
   QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
   const QFontMetrics metrics = PrintMetrics(page);
@@ -410,46 +457,42 @@ TEST_F(PictureExportTest, HeaderWiderThanThePageIsCutAtBothEdges) {
   }
   EXPECT_TRUE(leftInk);
   EXPECT_TRUE(rightInk);
-  // The picture keeps its place, centred below the header.
+  // The picture keeps its place, centred below the header: k = min(600 / 662, 900 / 462)
+  // = 0.9063, so 331 x 231 prints as 300 x 209 (209.36) at x (600 - 300) div 2 = 150.
   const QImage picture = GraphPicture();
-  const PageLayout layout =
-      LayOutPage(picture.width(), picture.height(), page.width(), page.height(),
-                 metrics.horizontalAdvance(header), metrics.height());
-  ASSERT_LT(layout.HeaderX, 0);
-  EXPECT_EQ(page.pixel(layout.Picture.X, layout.Picture.Y), picture.pixel(0, 0));
-  EXPECT_EQ(page.pixel(layout.Picture.X + layout.Picture.Width - 1,
-                       layout.Picture.Y + layout.Picture.Height - 1),
+  const QRect target(150, metrics.height() + 25, 300, 209);
+  EXPECT_EQ(page.pixel(target.left(), target.top()), picture.pixel(0, 0));
+  EXPECT_EQ(page.pixel(target.right(), target.bottom()),
             picture.pixel(picture.width() - 1, picture.height() - 1));
-  EXPECT_TRUE(IsWhite(page.pixel(layout.Picture.X - 1, layout.Picture.Y)));
+  EXPECT_TRUE(IsWhite(page.pixel(target.left() - 1, target.top())));
+  EXPECT_TRUE(IsWhite(page.pixel(target.right() + 1, target.bottom())));
 }
 
 TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
   OpenMatrixPanel();
-  const QString title = Form->MatrixLabel->text();
+  const QString title = Form.MatrixLabel()->text();
   ASSERT_FALSE(title.isEmpty());
-  const QPalette colours = Form->Matrix->palette();
+  const QPalette colours = Form.Grid()->palette();
+  Form.Trigger("MtrPrint");
   AnswerPrompt(QString::fromUtf8("Матрица"));
-  Form->MtrPrint->trigger();
   ASSERT_EQ(PromptsShown, 1);
   EXPECT_EQ(ProposedAnswer, title);
   ASSERT_EQ(Desk.Pages.size(), 1u);
   EXPECT_TRUE(Desk.Messages.empty());
-  EXPECT_FALSE(Form->PrintingMatrix);
-  EXPECT_EQ(Form->Matrix->palette(), colours);
+  EXPECT_FALSE(Form.Grid()->PrintColours());
+  EXPECT_EQ(Form.Grid()->palette(), colours);
 
   QImage page = Desk.Pages[0].convertToFormat(QImage::Format_RGB32);
   const QFontMetrics metrics = PrintMetrics(page);
-  const QSize gridSize = Form->Matrix->size();
-  const PageLayout layout =
-      LayOutPage(gridSize.width(), gridSize.height(), page.width(), page.height(),
-                 metrics.horizontalAdvance(QString::fromUtf8("Матрица")), metrics.height());
-  const QRect target(layout.Picture.X, layout.Picture.Y, layout.Picture.Width,
-                     layout.Picture.Height);
+  // The whole grid control, 387 x 224, on the page of 4800 x 6600: k = min(4800 / 774,
+  // 6600 / 448) = 6.2016, printed 2400 x 1389 (1389.15) at x 1200, below the header.
+  ASSERT_EQ(Form.Grid()->size(), QSize(387, 224));
+  const QRect target(1200, metrics.height() + 25, 2400, 1389);
   // Printed, the grid holds only white, the grey of its lines and navy texts with their
   // shades: no cell colour and nothing of the in-place editor's selection.
   const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
   int ink = 0;
-  for (int y = layout.Picture.Y; y < page.height(); y += 2) {
+  for (int y = target.top(); y < page.height(); y += 2) {
     for (int x = 0; x < page.width(); x += 2) {
       const QRgb pixel = page.pixel(x, y) | 0xFF000000;
       if (IsWhite(pixel)) {
@@ -462,16 +505,10 @@ TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
     }
   }
   EXPECT_GT(ink, 0);
-  // The cells' last grid lines: the grid's bottom five rows are left out and the rest is
-  // stretched over the printed height, so the lines sit lower than a plain scaling puts them.
-  int cellsWidth = 0;
-  for (int column = 0; column < Form->Matrix->columnCount(); ++column) {
-    cellsWidth += Form->Matrix->columnWidth(column);
-  }
-  int cellsHeight = 0;
-  for (int row = 0; row < Form->Matrix->rowCount(); ++row) {
-    cellsHeight += Form->Matrix->rowHeight(row);
-  }
+  // The cells' last grid lines: four columns of 34 and four rows of 19 pixels, 136 x 76. The
+  // grid's bottom five rows are left out and the rest, 387 x 219, is stretched over the printed
+  // 2400 x 1389, so the lines sit lower than a plain scaling puts them: the right one at
+  // 1200 + 136 x 2400 / 387 = 2043.4, the bottom one 76 x 1389 / 219 = 482.0 below the top.
   int right = -1;
   int bottom = -1;
   for (int y = target.top(); y <= target.bottom(); ++y) {
@@ -482,12 +519,10 @@ TEST_F(PictureExportTest, MatrixPrintIsWhiteAndProposesTheTitle) {
       }
     }
   }
-  const double columnScale = double(target.width()) / gridSize.width();
-  const double rowScale = double(target.height()) / (gridSize.height() - 5);
-  EXPECT_NEAR(right + 1, target.left() + cellsWidth * columnScale, 1);
-  EXPECT_NEAR(bottom + 1, target.top() + cellsHeight * rowScale, 1);
+  EXPECT_NEAR(right + 1, 2043.4, 1);
+  EXPECT_NEAR(bottom + 1, target.top() + 482.0, 1);
   // Back on screen the grid shows its header colour again.
-  const QImage shown = Form->Matrix->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = Form.Grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   bool headerColour = false;
   for (int y = 0; y < shown.height() && !headerColour; ++y) {
     for (int x = 0; x < shown.width() && !headerColour; ++x) {
@@ -531,7 +566,7 @@ TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
        },
        true, 1, MessageIcon::Information, QString::fromUtf8("Принтер остановлен.")},
   };
-  for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
+  for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(command->objectName().toStdString() + ": " + c.Name);
       Desk.Busy = false;
@@ -541,8 +576,8 @@ TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
       Desk.Messages.clear();
       c.Setup(Desk);
       PromptsShown = 0;
-      AnswerPrompt(c.Accept ? std::optional<QString>(QStringLiteral("x")) : std::nullopt);
       command->trigger();
+      AnswerPrompt(c.Accept ? std::optional<QString>(QStringLiteral("x")) : std::nullopt);
       EXPECT_EQ(PromptsShown, 1);
       EXPECT_EQ(Desk.Pages.size(), c.Pages);
       if (c.Icon) {
@@ -553,8 +588,8 @@ TEST_F(PictureExportTest, PrintRefusalsAndAbortedJobs) {
       } else {
         EXPECT_TRUE(Desk.Messages.empty());
       }
-      EXPECT_FALSE(Form->PrintingMatrix);
-      EXPECT_FALSE(Form->VprPanel->isVisible());
+      EXPECT_FALSE(Form.Grid()->PrintColours());
+      EXPECT_FALSE(Form.Asking());
     }
   }
 }

@@ -16,11 +16,15 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/wait.h"
+#include "support/work_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
@@ -33,10 +37,14 @@ QString U(const char* text) {
 
 QStringList WindowList(const TMainForm& shell) {
   QStringList items;
-  for (QAction* item : shell.mWinUp->actions()) {
+  for (QAction* item : shell.findChild<QMenu*>("mWinUp")->actions()) {
     items << item->text();
   }
   return items;
+}
+
+QAction* ShellItem(const TMainForm& shell, const char* name) {
+  return shell.findChild<QAction*>(QString::fromLatin1(name));
 }
 
 class ShellTest : public ::testing::Test {
@@ -49,6 +57,10 @@ class ShellTest : public ::testing::Test {
     Shell.reset();
     QDir::setCurrent(StartFolder);
   }
+
+  void NewWindow() { ShellItem(*Shell, "New")->trigger(); }
+  QAction* Item(const char* name) const { return ShellItem(*Shell, name); }
+  QSystemTrayIcon* Tray() const { return Shell->findChild<QSystemTrayIcon*>("TrayIcon"); }
 
   // Closes a work window as its close box would; no question is expected to be asked but the
   // quit question of the last window, which the answer given here takes.
@@ -67,7 +79,7 @@ TEST_F(ShellTest, StartOpensWindowOneCentred) {
   ASSERT_EQ(Shell->WindowCount(), 1);
   TWorkForm* first = Shell->Window(1);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(Shell->CurrentWindow, first);
+  EXPECT_EQ(Shell->Current(), first);
   EXPECT_EQ(first->Tag(), 1);
   EXPECT_TRUE(first->isVisible());
   const QRect screen = first->screen()->geometry();
@@ -75,33 +87,33 @@ TEST_F(ShellTest, StartOpensWindowOneCentred) {
   EXPECT_EQ(frame.left(), (screen.width() - frame.width()) / 2);
   EXPECT_EQ(frame.top(), (screen.height() - frame.height()) / 2);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1")}));
-  EXPECT_EQ(Shell->New->text(), U("Создать новое окно"));
-  EXPECT_TRUE(Shell->mWinUp->isEnabled());
+  EXPECT_EQ(Item("New")->text(), U("Создать новое окно"));
+  EXPECT_TRUE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
   // The tray menu's items in their order.
   QStringList menu;
-  for (QAction* item : Shell->TrayMenu->actions()) {
+  for (QAction* item : Shell->findChild<QMenu*>("TrayMenu")->actions()) {
     menu << (item->isSeparator() ? QString("-") : item->text());
   }
   EXPECT_EQ(menu, QStringList({U("Показать окно"), U("Создать новое окно"), "-", U("&О программе"),
                                "-", U("&Выход")}));
   EXPECT_FALSE(Shell->isVisible());
-  EXPECT_EQ(Shell->Timer1, nullptr);
+  EXPECT_EQ(Shell->findChild<QTimer*>("Timer1"), nullptr);
 }
 
 TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
   for (int i = 2; i <= 10; ++i) {
-    Shell->NewClick();
+    NewWindow();
     ASSERT_EQ(Shell->WindowCount(), i);
-    EXPECT_EQ(Shell->CurrentWindow->Tag(), i);
-    EXPECT_EQ(Shell->CurrentWindow->windowTitle(), U("Дугомер. Рабочее окно"));
+    EXPECT_EQ(Shell->Current()->Tag(), i);
+    EXPECT_EQ(Shell->Current()->windowTitle(), U("Дугомер. Рабочее окно"));
   }
-  EXPECT_TRUE(Shell->New->isEnabled());
-  TWorkForm* tenth = Shell->CurrentWindow;
+  EXPECT_TRUE(Item("New")->isEnabled());
+  TWorkForm* tenth = Shell->Current();
 
-  Shell->NewClick();  // the eleventh is refused
+  NewWindow();  // the eleventh is refused
   EXPECT_EQ(Shell->WindowCount(), 10);
-  EXPECT_FALSE(Shell->New->isEnabled());
-  EXPECT_EQ(Shell->CurrentWindow, tenth);
+  EXPECT_FALSE(Item("New")->isEnabled());
+  EXPECT_EQ(Shell->Current(), tenth);
   int windows = 0;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     windows += qobject_cast<TWorkForm*>(widget) != nullptr;
@@ -111,7 +123,7 @@ TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
   TWorkForm* fifth = Shell->Window(5);
   CloseWindow(5);
   EXPECT_EQ(Shell->WindowCount(), 9);
-  EXPECT_TRUE(Shell->New->isEnabled());
+  EXPECT_TRUE(Item("New")->isEnabled());
   EXPECT_FALSE(Shell->IsWindowUsed(5));
   EXPECT_FALSE(fifth->isVisible());  // hidden, not destroyed
   EXPECT_EQ(Shell->Window(5), fifth);
@@ -120,134 +132,287 @@ TEST_F(ShellTest, TenWindowsAtMostAndAClosedOneFreesItsNumber) {
 }
 
 TEST_F(ShellTest, AReopenedNumberStandsInItsPlaceInTheList) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   TWorkForm* second = Shell->Window(2);
   CloseWindow(2);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1"), U("Окно №3")}));
-  EXPECT_EQ(Shell->LowestFreeNumber(), 2);
 
-  Shell->NewClick();
-  EXPECT_EQ(Shell->CurrentWindow->Tag(), 2);
+  NewWindow();
+  EXPECT_EQ(Shell->Current()->Tag(), 2);
   EXPECT_NE(Shell->Window(2), second);
   EXPECT_EQ(WindowList(*Shell), QStringList({U("Окно №1"), U("Окно №2"), U("Окно №3")}));
 
   // Choosing an item brings its window forward.
-  Shell->WindowItems[1]->trigger();
-  EXPECT_EQ(Shell->CurrentWindow, Shell->Window(1));
-  Shell->WindowItems[2]->trigger();
-  EXPECT_EQ(Shell->CurrentWindow, Shell->Window(2));
+  Item("WindowItem1")->trigger();
+  EXPECT_EQ(Shell->Current(), Shell->Window(1));
+  Item("WindowItem2")->trigger();
+  EXPECT_EQ(Shell->Current(), Shell->Window(2));
+
+  // Each item's tip is its window's caption, and follows it.
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Рабочее окно"));
+  // A double click starts editing, and the caption names the window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Shell->Window(2)));
+  QTest::mouseDClick(WorkWindow(Shell->Window(2)).Picture(), Qt::LeftButton);
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), U("Дугомер. Окно №2 - "));
+  EXPECT_EQ(Item("WindowItem2")->toolTip(), Shell->Window(2)->windowTitle());
 }
 
 TEST_F(ShellTest, DoubleClickOnTheIconMaximisesTheOpenWindows) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   CloseWindow(2);
-  emit Shell->TrayIcon->activated(QSystemTrayIcon::DoubleClick);
-  QTRY_VERIFY(Shell->Window(1)->isMaximized());
-  QTRY_VERIFY(Shell->Window(3)->isMaximized());
+  emit Tray()->activated(QSystemTrayIcon::DoubleClick);
+  WAIT_UNTIL(Shell->Window(1)->isMaximized());
+  WAIT_UNTIL(Shell->Window(3)->isMaximized());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
 }
 
-TEST_F(ShellTest, WithoutANotificationAreaClosingTheLastWindowEndsTheProgram) {
+TEST_F(ShellTest, WithoutANotificationAreaNoKeepsTheLastWindowOpen) {
   ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-  Shell->NewClick();
+  NewWindow();
   CloseWindow(2);
-  EXPECT_FALSE(Shell->Ending);
-  // The last window asks whether to end the program; even "No" ends it, since nothing would
-  // be left to reach it by.
-  CloseWindow(1, Answer::No);
-  EXPECT_EQ(Shell->WindowCount(), 0);
-  EXPECT_FALSE(Shell->mWinUp->isEnabled());
-  QTRY_VERIFY(Shell->Ending);
+  EXPECT_FALSE(Shell->IsEnding());
+  // The last window asks whether to end the program. With nowhere for the program to live
+  // on, "Нет" keeps the window open; so does "Отмена".
+  for (const Answer answer : {Answer::No, Answer::Cancel}) {
+    Desktop.Messages.clear();
+    CloseWindow(1, answer);
+    ASSERT_EQ(Desktop.Messages.size(), 1u);
+    EXPECT_EQ(Desktop.Messages[0].Text, U("Завершить РАБОТУ всего приложения ?"));
+    EXPECT_TRUE(Shell->Window(1)->isVisible());
+    EXPECT_EQ(Shell->WindowCount(), 1);
+    EXPECT_FALSE(Shell->IsEnding());
+  }
+  // "Да" ends it.
+  CloseWindow(1, Answer::Yes);
+  EXPECT_TRUE(Shell->IsEnding());
+  EXPECT_FALSE(Shell->Window(1)->isVisible());
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
-  EXPECT_FALSE(Shell->TrayIcon->isVisible());
+  EXPECT_FALSE(Tray()->isVisible());
 }
 
 TEST_F(ShellTest, ExitAsksAndEndsTheProgramWithEveryWindow) {
-  Shell->NewClick();
-  Shell->Window(2)->Modified = true;  // no further question once the program ends
+  NewWindow();
   Desktop.Answers = {Answer::No};
-  Shell->Exiter->trigger();
+  Item("Exiter")->trigger();
   ASSERT_EQ(Desktop.Messages.size(), 1u);
   EXPECT_EQ(Desktop.Messages[0].Text, U("Вы действительно хотите ЗАКРЫТЬ приложение ?"));
   EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Warning);
   EXPECT_EQ(Desktop.Messages[0].Buttons, MessageButtons::YesNo);
-  EXPECT_FALSE(Shell->Ending);
+  EXPECT_FALSE(Shell->IsEnding());
   EXPECT_TRUE(Shell->Window(1)->isVisible());
 
   Desktop.Answers = {Answer::Yes};
-  Shell->Exiter->trigger();
-  EXPECT_TRUE(Shell->Ending);
+  Item("Exiter")->trigger();
+  EXPECT_TRUE(Shell->IsEnding());
   EXPECT_EQ(Desktop.Messages.size(), 2u);
   EXPECT_FALSE(Shell->Window(1)->isVisible());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
   EXPECT_EQ(qApp->property("applicationTitle").toString(), "I\"l be back...");
 }
 
+// Every way out of the program first asks the save question of each window with unsaved
+// changes, that window brought to the front: Cancel stops the exit with every window as it was,
+// No drops that window's changes, Yes saves them; then the exit goes on as it always does.
+TEST_F(ShellTest, EveryExitAsksAboutEachWindowsUnsavedChanges) {
+  enum class Path { ExitKeyInWindow1, ExitKeyInWindow2, TrayExit };
+  struct Case {
+    const char* Name;
+    Path Way;
+    std::vector<int> Modified;    // windows with unsaved changes
+    std::vector<Answer> Answers;  // to the save questions, in the order asked
+    std::vector<int> Asked;       // the windows asked about, in order
+    bool Ends;
+    std::vector<int> Saved;  // the windows whose files hold the changes
+  };
+  const Case cases[] = {
+      {"key, none modified", Path::ExitKeyInWindow1, {}, {}, {}, true, {}},
+      {"key, the other modified: yes", Path::ExitKeyInWindow1, {2}, {Answer::Yes}, {2}, true, {2}},
+      {"key, the other modified: no", Path::ExitKeyInWindow1, {2}, {Answer::No}, {2}, true, {}},
+      {"key, the other modified: cancel",
+       Path::ExitKeyInWindow1,
+       {2},
+       {Answer::Cancel},
+       {2},
+       false,
+       {}},
+      {"key, both: own first",
+       Path::ExitKeyInWindow2,
+       {1, 2},
+       {Answer::No, Answer::Yes},
+       {2, 1},
+       true,
+       {1}},
+      {"key, both: cancel the second",
+       Path::ExitKeyInWindow1,
+       {1, 2},
+       {Answer::Yes, Answer::Cancel},
+       {1, 2},
+       false,
+       {1}},
+      {"tray, none modified", Path::TrayExit, {}, {}, {}, true, {}},
+      {"tray, both: yes and no",
+       Path::TrayExit,
+       {1, 2},
+       {Answer::Yes, Answer::No},
+       {1, 2},
+       true,
+       {1}},
+      {"tray, the first cancelled", Path::TrayExit, {1, 2}, {Answer::Cancel}, {1}, false, {}},
+  };
+  const QString folder = QString::fromStdString(ScratchFolder("shell-exit"));
+  const auto file = [&folder](int window) {
+    return QDir(folder).filePath(QStringLiteral("doc%1.tgr").arg(window));
+  };
+  const auto vertices = [](const QString& name) {
+    PolyGraph g(nullptr);
+    return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Shell = std::make_unique<TMainForm>(Desktop, false);
+    NewWindow();
+    for (int n : {1, 2}) {
+      PolyGraph graph = GraphOf(true, {{40, 40}, {120, 40}}, {});
+      ASSERT_TRUE(graph.SaveToFile(file(n).toStdString()));
+      WorkWindow window(Shell->Window(n));
+      Desktop.OpenNames = {file(n)};
+      window.Trigger("mLoad");
+      ASSERT_FALSE(window->HasUnsavedChanges());
+    }
+    for (int n : c.Modified) {
+      WorkWindow window(Shell->Window(n));
+      window.Graph().AddVertex(200, 200);
+      window.Trigger("mEditOn");
+    }
+    Desktop.Messages.clear();
+    Desktop.Answers.assign(c.Answers.begin(), c.Answers.end());
+    Desktop.Answers.push_back(Answer::Yes);  // the exit question
+    // The window whose command asks is in front already; the shell brings each other window
+    // it asks about to the front.
+    const int keyWindow = c.Way == Path::ExitKeyInWindow1   ? 1
+                          : c.Way == Path::ExitKeyInWindow2 ? 2
+                                                            : 0;
+    Desktop.OnMessage = [&](const ShownMessage& message) {
+      for (int n : {1, 2}) {
+        if (n != keyWindow && message.Text.contains(file(n))) {
+          ASSERT_NE(Shell->Current(), nullptr);
+          EXPECT_EQ(Shell->Current()->Tag(), n) << "the window asked about is in front";
+        }
+      }
+    };
+    switch (c.Way) {
+      case Path::ExitKeyInWindow1:
+      case Path::ExitKeyInWindow2: {
+        TWorkForm* window = Shell->Window(keyWindow);
+        window->activateWindow();
+        WorkWindow(window).Trigger("mExitAll");
+        break;
+      }
+      case Path::TrayExit:
+        Item("Exiter")->trigger();
+        break;
+    }
+    Desktop.OnMessage = nullptr;
+    // The save questions name their windows' files, in the order asked.
+    std::vector<int> named;
+    for (const ShownMessage& message : Desktop.Messages) {
+      for (int n : {1, 2}) {
+        if (message.Text == U("Сохранить изменения в файле \n") + file(n) + U(" ?")) {
+          named.push_back(n);
+        }
+      }
+    }
+    EXPECT_EQ(named, c.Asked);
+    const bool exitAsked =
+        !Desktop.Messages.empty() &&
+        Desktop.Messages.back().Text == U("Вы действительно хотите ЗАКРЫТЬ приложение ?");
+    EXPECT_EQ(exitAsked, c.Ends) << "the exit question comes only after every save question";
+    EXPECT_EQ(Shell->IsEnding(), c.Ends);
+    for (int n : {1, 2}) {
+      const bool saved = std::find(c.Saved.begin(), c.Saved.end(), n) != c.Saved.end();
+      EXPECT_EQ(vertices(file(n)), saved ? 3 : 2) << "window " << n;
+      if (!c.Ends) {
+        EXPECT_TRUE(Shell->Window(n)->isVisible()) << "window " << n;
+        const bool modified =
+            std::find(c.Modified.begin(), c.Modified.end(), n) != c.Modified.end();
+        EXPECT_EQ(Shell->Window(n)->HasUnsavedChanges(), modified && !saved) << "window " << n;
+      }
+    }
+  }
+}
+
 TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   const QString folder = QString::fromStdString(ScratchFolder("shell-help"));
+  const QString installed = QString::fromStdString(ScratchFolder("shell-help-installed"));
+  // The copy installed with the program, wherever the machine has or has not one.
+  Shell->SetInstalledHelp(installed + "/help/help.html");
   QDir::setCurrent(folder);
-  Shell->NewClick();  // a new window takes the current directory as the start directory
-  EXPECT_EQ(Shell->StartDirectory, QDir::currentPath());
-  TWorkForm* window = Shell->CurrentWindow;
+  NewWindow();  // a new window takes the current directory as the start directory
+  TWorkForm* window = Shell->Current();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->activateWindow();
-  QTRY_VERIFY(window->isActiveWindow());
-
-  const QString installed = QStringLiteral(DUGOMER_DATADIR "/help/help.html");
-  QTest::keyClick(window, Qt::Key_F1);
-  if (QFile::exists(installed)) {
-    EXPECT_EQ(Desktop.OpenedDocuments, QStringList({installed}));
-  } else {
-    EXPECT_TRUE(Desktop.OpenedDocuments.isEmpty());
-    ASSERT_EQ(Desktop.Messages.size(), 1u);
-    EXPECT_EQ(Desktop.Messages[0].Title, U("Ошибка:"));
-    EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
-    EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Error);
-  }
-
-  // help.html beside the program, and help.chm before it.
-  Desktop.OpenedDocuments.clear();
-  Desktop.Messages.clear();
-  for (const char* name : {"help.html", "help.chm"}) {
-    QFile file(QDir(folder).filePath(name));
+  WAIT_UNTIL(window->isActiveWindow());
+  const auto writeHelp = [](const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html></html>");
-    file.close();
+  };
+
+  // Nowhere: the message.
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_TRUE(Desktop.OpenedDocuments.isEmpty());
+  ASSERT_EQ(Desktop.Messages.size(), 1u);
+  EXPECT_EQ(Desktop.Messages[0].Title, U("Ошибка:"));
+  EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
+  EXPECT_EQ(Desktop.Messages[0].Icon, MessageIcon::Error);
+
+  // The installed copy, then help.html beside the program before it, and help.chm before both.
+  Desktop.Messages.clear();
+  const QStringList places = {installed + "/help/help.html", QDir(folder).filePath("help.html"),
+                              QDir(folder).filePath("help.chm")};
+  for (const QString& place : places) {
+    writeHelp(place);
     QTest::keyClick(window, Qt::Key_F1);
-    EXPECT_EQ(Desktop.OpenedDocuments.last(), QDir(folder).filePath(name));
+    ASSERT_FALSE(Desktop.OpenedDocuments.isEmpty());
+    EXPECT_EQ(Desktop.OpenedDocuments.last(), place);
   }
   EXPECT_TRUE(Desktop.Messages.empty());
 
   // A desktop whose viewer fails on every document: the program's own help window shows the
-  // HTML one beside the program instead of nothing.
+  // first HTML one, beside the program, instead of nothing.
   Desktop.OpenDocumentSucceeds = false;
   Desktop.OpenedDocuments.clear();
-  Shell->ShowHelp();
-  ASSERT_TRUE(QTest::qWaitFor([this] {
-    return Shell->HelpViewer && Shell->HelpViewer->isVisible();
-  })) << "the help window shown";
-  QStringList tried = {QDir(folder).filePath("help.chm"), QDir(folder).filePath("help.html")};
-  if (QFile::exists(installed)) {
-    tried << installed;
-  }
-  EXPECT_EQ(Desktop.OpenedDocuments, tried);
-  EXPECT_EQ(Shell->HelpViewer->windowTitle(), U("Дугомер. Справка"));
-  EXPECT_EQ(Shell->HelpViewer->Browser->source(),
+  QTest::keyClick(window, Qt::Key_F1);
+  const auto helpWindow = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* help = qobject_cast<HelpWindow*>(widget)) {
+        return help;
+      }
+    }
+    return static_cast<HelpWindow*>(nullptr);
+  };
+  WAIT_UNTIL(helpWindow() != nullptr && helpWindow()->isVisible());
+  EXPECT_EQ(Desktop.OpenedDocuments,
+            QStringList({QDir(folder).filePath("help.chm"), QDir(folder).filePath("help.html"),
+                         installed + "/help/help.html"}));
+  EXPECT_EQ(helpWindow()->windowTitle(), U("Дугомер. Справка"));
+  EXPECT_EQ(helpWindow()->Browser->source(),
             QUrl::fromLocalFile(QDir(folder).filePath("help.html")));
   EXPECT_TRUE(Desktop.Messages.empty());
 
   // With only a document the window cannot show, the message says that there is no help.
-  if (!QFile::exists(installed)) {
-    Shell->HelpViewer->close();
-    QFile::remove(QDir(folder).filePath("help.html"));
-    Shell->ShowHelp();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Desktop.Messages.empty(); }))
-        << "the message after the viewer failed";
-    EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
-    EXPECT_FALSE(Shell->HelpViewer->isVisible());
-  }
+  helpWindow()->close();
+  QFile::remove(QDir(folder).filePath("help.html"));
+  QFile::remove(installed + "/help/help.html");
+  window->activateWindow();
+  WAIT_UNTIL(window->isActiveWindow());
+  QTest::keyClick(window, Qt::Key_F1);
+  WAIT_UNTIL(!Desktop.Messages.empty());
+  EXPECT_EQ(Desktop.Messages[0].Text, U("Файл справки не найден!"));
+  EXPECT_FALSE(helpWindow()->isVisible());
 }
 
 TEST(HelpWindowTest, ShowsTheProgramsHelpWithItsPictures) {
@@ -270,56 +435,66 @@ TEST(HelpWindowTest, ShowsTheProgramsHelpWithItsPictures) {
 TEST(SplashTest, FadesInFortyStepsAndThenHides) {
   ScriptedDesktop desktop;
   TMainForm shell(desktop, true);
+  auto* panel = shell.findChild<QLabel*>("ScrPanel");
+  auto* timer = shell.findChild<QTimer*>("Timer1");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(shell.isVisible());
   EXPECT_EQ(shell.size(), QSize(336, 88));
   EXPECT_TRUE(shell.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(shell.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(shell.windowTitle(), U("Дугомер 1.5"));
-  EXPECT_EQ(shell.ScrPanel->geometry(), QRect(6, 6, 323, 76));
-  EXPECT_EQ(shell.ScrPanel->text(), U("Дугомер 2005"));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(Qt::white));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  ASSERT_NE(shell.Timer1, nullptr);
-  // When the last step ran, when the splash went, and how often a 10 ms timer of the program
-  // ran in between.
+  EXPECT_EQ(panel->geometry(), QRect(6, 6, 323, 76));
+  EXPECT_EQ(panel->text(), U("Дугомер 2005"));
+  EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(timer->interval(), 100);
+  EXPECT_TRUE(shell.Window(1)->isVisible());
+
+  // Each step as the splash shows it after the step.
+  struct Step {
+    QColor Panel;
+    QColor Border;
+    QColor Caption;
+    int Interval;
+  };
+  std::vector<Step> steps;
   QElapsedTimer clock;
   clock.start();
   qint64 lastStep = -1;
-  qint64 hidden = -1;
-  int ticksInPause = 0;
-  QObject::connect(shell.Timer1, &QTimer::timeout, [&] {
-    if (shell.FadeLevel <= 0 && lastStep < 0) {
+  bool liveInPause = false;
+  QObject::connect(timer, &QTimer::timeout, [&] {
+    steps.push_back(Step{panel->palette().color(QPalette::Window),
+                         shell.palette().color(QPalette::Window),
+                         panel->palette().color(QPalette::WindowText), timer->interval()});
+    if (!timer->isActive()) {
       lastStep = clock.elapsed();
+      // The program stays live while the splash lingers: an event posted now is handled.
+      QTimer::singleShot(0, &shell, [&] { liveInPause = shell.isVisible(); });
     }
   });
-  QTimer ticker;
-  ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    if (lastStep >= 0 && hidden < 0) {
-      ++ticksInPause;
-    }
-    if (hidden < 0 && lastStep >= 0 && !shell.isVisible()) {
-      hidden = clock.elapsed();
-    }
-  });
-  ticker.start();
-  EXPECT_EQ(shell.Timer1->interval(), 100);
-  EXPECT_TRUE(shell.Window(1)->isVisible());
-
-  // Only the first step waits 100 ms; the others follow every 10 ms.
-  QTRY_COMPARE_WITH_TIMEOUT(shell.Timer1->interval(), 10, 1000);
-  EXPECT_LT(shell.FadeLevel, 120);
-  QTRY_COMPARE_WITH_TIMEOUT(shell.FadeLevel, 0, 3000);
-  // The last step: the panel at grey 3, the border at grey 252, the caption's colour from it.
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::Window), QColor(3, 3, 3));
-  EXPECT_EQ(shell.palette().color(QPalette::Window), QColor(252, 252, 252));
-  EXPECT_EQ(shell.ScrPanel->palette().color(QPalette::WindowText), QColor(63, 84, 252));
-  EXPECT_FALSE(shell.Timer1->isActive());
+  WAIT_UNTIL_WITHIN(lastStep >= 0, 5000);
+  // From grey 120 down by 3: 40 steps, levels 120, 117, ..., 3; the border lightens from 135
+  // to 252 and the caption's colour follows it (d div 4, d div 3, d).
+  ASSERT_EQ(steps.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    const int level = 120 - 3 * i;
+    const int d = 255 - level;
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Panel, QColor(level, level, level));
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Border, QColor(d, d, d));
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Caption, QColor(d / 4, d / 3, d));
+    // Only the first step waits 100 ms; the others follow every 10 ms.
+    EXPECT_EQ(steps[static_cast<std::size_t>(i)].Interval, 10);
+  }
+  EXPECT_EQ(steps.back().Panel, QColor(3, 3, 3));
+  EXPECT_EQ(steps.back().Border, QColor(252, 252, 252));
+  EXPECT_EQ(steps.back().Caption, QColor(63, 84, 252));
   // The splash lingers 200 ms, while the program stays live, then goes for good.
-  QTRY_VERIFY_WITH_TIMEOUT(!shell.isVisible(), 2000);
-  QTRY_VERIFY_WITH_TIMEOUT(hidden >= 0, 1000);
-  EXPECT_GE(hidden - lastStep, 180);
-  EXPECT_GE(ticksInPause, 5);
+  WAIT_UNTIL_WITHIN(!shell.isVisible(), 2000);
+  EXPECT_GE(clock.elapsed() - lastStep, 180);
+  EXPECT_TRUE(liveInPause);
+  EXPECT_FALSE(timer->isActive());
   EXPECT_TRUE(shell.Window(1)->isVisible());
 }
 

@@ -93,10 +93,9 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFileToANewWindowOfTheRunningProgram)
   ASSERT_TRUE(QTest::qWaitFor([&shell] { return shell.WindowCount() == 2; }))
       << "the running program opened a second window";
   TWorkForm* window = shell.Window(2);
-  EXPECT_EQ(window->CurrentFileName, graph);
   EXPECT_EQ(window->windowTitle(), U("Дугомер. Окно №2 - ") + graph);
-  EXPECT_EQ(window->Graph->VertexCount, 3);
-  EXPECT_EQ(shell.CurrentWindow, window);
+  EXPECT_EQ(window->Document().VertexCount, 3);
+  EXPECT_EQ(shell.Current(), window);
   ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }))
       << "window 2 brought to the front";
   EXPECT_EQ(shell.Window(1)->windowTitle(), U("Дугомер. Рабочее окно"));

@@ -14,40 +14,14 @@
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/test_paths.h"
+#include "support/wait.h"
+#include "support/work_window.h"
 #include "ui/shell/main_form.h"
-#include "ui/work/picture_widget.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-struct Arc {
-  int Tail;
-  int Head;
-  std::int32_t Weight;
-};
-
-// Puts a graph into the window as loading a file would leave it.
-void PutGraph(TWorkForm& window, bool undirected, const std::vector<QPoint>& places,
-              const std::vector<Arc>& arcs) {
-  PolyGraph& graph = *window.Graph;
-  graph.Undirected = undirected;
-  for (const QPoint& p : places) {
-    graph.AddVertex(p.x(), p.y());
-  }
-  graph.FillMatrix(graph.Weights, NoEdge);
-  for (const Arc& arc : arcs) {
-    graph.SetEdge(arc.Tail, arc.Head, arc.Weight, 0);
-  }
-  graph.ComputeExtents();
-  graph.EdgeCount = static_cast<int>(arcs.size());
-  window.GraphPresent = true;
-  window.Modified = false;
-  window.CurrentFileName = "graph.tgr";
-  window.UpdateMenus();
-  window.RedrawGraph();
-  window.UpdateCaptionAndStatus();
-}
 
 QString U(const char* text) {
   return QString::fromUtf8(text);
@@ -57,29 +31,44 @@ class WorkFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shell = std::make_unique<TMainForm>(Desktop, false);
-    Window = Shell->Window(1);
-    ASSERT_NE(Window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    Window = WorkWindow(Shell->Window(1));
+    ASSERT_NE(Window.get(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->activateWindow();
+  }
+
+  // Puts a graph into the window as loading the file "graph.tgr" leaves it: the graph is
+  // written there and read back through the File menu.
+  void PutGraph(bool undirected, const std::vector<QPoint>& places, const std::vector<Arc>& arcs) {
+    const QString name = QString::fromStdString(ScratchFolder("work_form")) + "/graph.tgr";
+    PolyGraph graph = GraphOf(undirected, places, arcs);
+    ASSERT_TRUE(graph.SaveToFile(name.toStdString()));
+    if (Window->HasUnsavedChanges()) {
+      Desktop.Answers.push_back(Answer::No);
+    }
+    Desktop.OpenNames.push_back(name);
+    Window.Trigger("mLoad");
+    ASSERT_EQ(Window->windowTitle(), U("Дугомер. Окно №1 - ") + name);
+    ASSERT_FALSE(Window->HasUnsavedChanges());
   }
 
   ScriptedDesktop Desktop;
   std::unique_ptr<TMainForm> Shell;
-  TWorkForm* Window = nullptr;
+  WorkWindow Window;
 };
 
 TEST_F(WorkFormTest, NewWindowHasDesignTitleNoDocumentMenusAndAnEmptyPicture) {
   EXPECT_EQ(Window->windowTitle(), U("Дугомер. Рабочее окно"));
-  EXPECT_FALSE(Window->mEdit->isEnabled());
-  EXPECT_FALSE(Window->mImg->isEnabled());
-  EXPECT_FALSE(Window->mAlgor->isEnabled());
-  EXPECT_FALSE(Window->mSave->isEnabled());
-  EXPECT_FALSE(Window->mSaveAs->isEnabled());
-  EXPECT_TRUE(Window->mNew->isEnabled());
-  EXPECT_TRUE(Window->mLoad->isEnabled());
-  EXPECT_FALSE(Window->VprPanel->isVisible());
+  EXPECT_FALSE(Window.Menu("mEdit")->isEnabled());
+  EXPECT_FALSE(Window.Menu("mImg")->isEnabled());
+  EXPECT_FALSE(Window.Menu("mAlgor")->isEnabled());
+  EXPECT_FALSE(Window.Action("mSave")->isEnabled());
+  EXPECT_FALSE(Window.Action("mSaveAs")->isEnabled());
+  EXPECT_TRUE(Window.Action("mNew")->isEnabled());
+  EXPECT_TRUE(Window.Action("mLoad")->isEnabled());
+  EXPECT_FALSE(Window.Prompt()->isVisible());
 
-  const QImage picture = Window->Scr;
+  const QImage picture = Window->OffscreenPicture();
   ASSERT_FALSE(picture.isNull());
   int coloured = 0;
   for (int y = 0; y < picture.height(); ++y) {
@@ -90,21 +79,43 @@ TEST_F(WorkFormTest, NewWindowHasDesignTitleNoDocumentMenusAndAnEmptyPicture) {
   EXPECT_EQ(coloured, 0);
 
   // The client area below the menu bar is 787 x 445, status bar included.
-  EXPECT_EQ(Window->Picture->width(), 787);
-  EXPECT_EQ(Window->Picture->height() + Window->StatusBarHeight(), 445);
-  EXPECT_EQ(Window->Scr.size(), Window->Picture->size());
+  EXPECT_EQ(Window.Picture()->width(), 787);
+  EXPECT_EQ(Window.Picture()->height() + Window->StatusBarHeight(), 445);
+  EXPECT_EQ(Window->OffscreenPicture().size(), Window.Picture()->size());
 
   const char* const designTexts[6] = {"Дугомер", "v. 1.5.", nullptr, "2005", nullptr, ""};
   const int widths[6] = {200, 80, 130, 130, 200, 50};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Window->StatusPanels[i]->width(), widths[i]) << i;
+    EXPECT_EQ(Window.StatusPanel(i)->width(), widths[i]) << i;
     if (designTexts[i] != nullptr) {
-      EXPECT_EQ(Window->StatusText(i), U(designTexts[i])) << i;
+      EXPECT_EQ(Window.Status(i), U(designTexts[i])) << i;
     }
   }
   // The team, not a person, stands where the design named its author.
-  EXPECT_FALSE(Window->StatusText(2).isEmpty());
-  EXPECT_FALSE(Window->StatusText(4).isEmpty());
+  EXPECT_FALSE(Window.Status(2).isEmpty());
+  EXPECT_FALSE(Window.Status(4).isEmpty());
+}
+
+TEST_F(WorkFormTest, TheStatusPanelsLieSideBySideAtTheirWidths) {
+  // Each panel starts where the one before it ends, so that a right-justified text never runs
+  // into its neighbour; the last one is cut by the window's edge at the design width.
+  const int widths[6] = {200, 80, 130, 130, 200, 50};
+  const int left = Window.StatusPanel(0)->mapTo(Window.get(), QPoint(0, 0)).x();
+  int x = left;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const QLabel* panel = Window.StatusPanel(i);
+    const QPoint place = panel->mapTo(Window.get(), QPoint(0, 0));
+    EXPECT_EQ(place.x(), x);
+    EXPECT_EQ(panel->width(), widths[i]);
+    EXPECT_EQ(place.y(), Window.StatusPanel(0)->mapTo(Window.get(), QPoint(0, 0)).y());
+    EXPECT_GT(panel->height(), 0);
+    x += widths[i];
+  }
+  EXPECT_LE(left, 2);
+  // Panel 0's own text fits inside it.
+  const QLabel* first = Window.StatusPanel(0);
+  EXPECT_LE(first->fontMetrics().horizontalAdvance(first->text()), first->contentsRect().width());
 }
 
 TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
@@ -149,7 +160,7 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.Name);
-    auto* menu = Window->findChild<QMenu*>(item.Menu);
+    QMenu* menu = Window.Menu(item.Menu);
     ASSERT_NE(menu, nullptr);
     QAction* action = nullptr;
     for (QAction* candidate : menu->actions()) {
@@ -173,8 +184,8 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
   }
   EXPECT_EQ(bar, QStringList(
                      {U("&Файл"), U("&Правка"), U("&Алгоритмы"), U("&Изображение"), U("Справка")}));
-  EXPECT_EQ(Window->mHelp->shortcut(), QKeySequence(Qt::Key_F1));
-  EXPECT_EQ(Window->mHelp->menu(), nullptr);
+  EXPECT_EQ(Window.Action("mHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(Window.Action("mHelp")->menu(), nullptr);
 }
 
 TEST_F(WorkFormTest, CaptionAndStatusFollowTheGraph) {
@@ -195,43 +206,47 @@ TEST_F(WorkFormTest, CaptionAndStatusFollowTheGraph) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Kind);
-    Window->CreateGraph();
     std::vector<QPoint> places;
     for (int v = 0; v < c.Vertices; ++v) {
       places.push_back(QPoint(40 + 60 * v, 60 + 30 * (v % 2)));
     }
-    PutGraph(*Window, c.Undirected, places, c.Arcs);
-    EXPECT_EQ(Window->windowTitle(), U("Дугомер. Окно №1 - graph.tgr"));
-    EXPECT_EQ(Window->StatusText(0), U("Нет матрицы стоимостей; "));
-    EXPECT_EQ(Window->StatusText(1), U(c.Kind));
-    EXPECT_EQ(Window->StatusText(2), U("Кол-во вершин = ") + QString::number(c.Vertices));
-    EXPECT_EQ(Window->StatusText(3), U(c.Count));
-    EXPECT_TRUE(Window->mEdit->isEnabled());
-    EXPECT_TRUE(Window->mAlgor->isEnabled());
-    EXPECT_TRUE(Window->mSave->isEnabled());
+    PutGraph(c.Undirected, places, c.Arcs);
+    EXPECT_TRUE(Window->windowTitle().endsWith("/graph.tgr"));
+    EXPECT_EQ(Window.Status(0), U("Нет матрицы стоимостей; "));
+    EXPECT_EQ(Window.Status(1), U(c.Kind));
+    EXPECT_EQ(Window.Status(2), U("Кол-во вершин = ") + QString::number(c.Vertices));
+    EXPECT_EQ(Window.Status(3), U(c.Count));
+    EXPECT_TRUE(Window.Menu("mEdit")->isEnabled());
+    EXPECT_TRUE(Window.Menu("mAlgor")->isEnabled());
+    EXPECT_TRUE(Window.Action("mSave")->isEnabled());
   }
-  Window->Graph->HasCosts = true;
-  Window->UpdateCaptionAndStatus();
-  EXPECT_EQ(Window->StatusText(0), U("Матрица стоимостей задана; "));
+  // Costs applied from the grid turn the first panel.
+  Window.Trigger("mEditPrice");
+  QTest::mouseClick(Window.Apply(), Qt::LeftButton);
+  EXPECT_EQ(Window.Status(0), U("Матрица стоимостей задана; "));
 }
 
 TEST_F(WorkFormTest, ResizingResizesAndRedrawsThePicture) {
-  PutGraph(*Window, true, {{40, 40}, {200, 120}}, {{0, 1, 7}});
-  Window->Scr.fill(Qt::red);  // anything the redraw must paint over
+  // A small picture, which raises no limit of the window's size.
+  PutGraph(true, {{40, 40}, {200, 60}, {120, 100}}, {{0, 1, 7}, {1, 2, 3}});
+  const QRect area(0, 0, Window.Graph().PictureWidth, Window.Graph().PictureHeight);
+  const QImage plain = Window->OffscreenPicture().copy(area);
+  QTest::keyClick(Window.get(), Qt::Key_F7);  // a colouring over the picture
+  ASSERT_NE(Window->OffscreenPicture().copy(area), plain);
   Window->resize(600, 400);
-  QTRY_COMPARE(Window->Scr.size(), Window->Picture->size());
-  EXPECT_EQ(Window->Picture->width(), 600);
-  EXPECT_EQ(Window->Graph->ImageWidth, Window->Scr.width());
-  EXPECT_EQ(Window->Graph->ImageHeight, Window->Scr.height());
-  EXPECT_NE(Window->Scr.pixel(Window->Scr.width() - 2, Window->Scr.height() - 2), qRgb(255, 0, 0));
-  EXPECT_NE(Window->Scr.pixel(2, 2), qRgb(255, 0, 0));
+  WAIT_UNTIL(Window->OffscreenPicture().size() == Window.Picture()->size());
+  EXPECT_EQ(Window.Picture()->width(), 600);
+  EXPECT_EQ(Window.Graph().ImageWidth, Window->OffscreenPicture().width());
+  EXPECT_EQ(Window.Graph().ImageHeight, Window->OffscreenPicture().height());
+  // Redrawn from the graph: the colouring is gone.
+  EXPECT_EQ(Window->OffscreenPicture().copy(area), plain);
 
   // The outer size stays within 410 x 300 .. 1024 x 768.
   Window->resize(200, 100);
-  QTRY_COMPARE(Window->size(), QSize(410, 300));
+  WAIT_UNTIL(Window->size() == QSize(410, 300));
   Window->resize(2000, 2000);
-  QTRY_COMPARE(Window->size(), QSize(1024, 768));
-  QTRY_COMPARE(Window->Scr.size(), Window->Picture->size());
+  WAIT_UNTIL(Window->size() == QSize(1024, 768));
+  WAIT_UNTIL(Window->OffscreenPicture().size() == Window.Picture()->size());
 }
 
 TEST_F(WorkFormTest, AlgorithmKeysWriteTheirResultIntoTheStatusBar) {
@@ -250,92 +265,109 @@ TEST_F(WorkFormTest, AlgorithmKeysWriteTheirResultIntoTheStatusBar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    Window->CreateGraph();
-    PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, c.Arcs);
-    const ContMatrix weights = Window->Graph->Weights;
-    QTest::keyClick(Window, c.Key);
-    EXPECT_EQ(Window->StatusText(0), U(c.Label));
-    EXPECT_EQ(Window->StatusText(1), U(c.Value));
+    PutGraph(true, {{40, 40}, {200, 60}, {120, 180}}, c.Arcs);
+    const ContMatrix weights = Window.Graph().Weights;
+    QTest::keyClick(Window.get(), c.Key);
+    EXPECT_EQ(Window.Status(0), U(c.Label));
+    EXPECT_EQ(Window.Status(1), U(c.Value));
     // The commands change nothing of the document.
-    EXPECT_FALSE(Window->Modified);
-    EXPECT_EQ(Window->Graph->DisplayMode, WeightsView);
-    EXPECT_EQ(Window->Graph->Weights, weights);
-    EXPECT_TRUE(Window->Graph->Undirected);
+    EXPECT_FALSE(Window->HasUnsavedChanges());
+    EXPECT_EQ(Window.Graph().DisplayMode, WeightsView);
+    EXPECT_EQ(Window.Graph().Weights, weights);
+    EXPECT_TRUE(Window.Graph().Undirected);
   }
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
 TEST_F(WorkFormTest, AResultPictureStaysUntilTheWindowIsRepainted) {
-  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
-  QTest::qWait(50);
-  QTest::keyClick(Window, Qt::Key_F7);
-  const QImage drawn = Window->Scr.copy();
-  QTest::qWait(100);  // the copy onto the screen has been painted
-  EXPECT_EQ(Window->Scr, drawn);
+  PutGraph(true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
+  PaintCounter counter(Window.Picture());
+  QTest::keyClick(Window.get(), Qt::Key_F7);
+  const QImage drawn = Window->OffscreenPicture().copy();
+  const int before = counter.Paints;
+  // The copy onto the screen is painted without drawing the graph anew.
+  WAIT_UNTIL(counter.Paints > before);
+  EXPECT_EQ(Window->OffscreenPicture(), drawn);
   // A repaint the window system asks for draws the graph anew, without the colouring.
-  Window->Picture->repaint();
-  EXPECT_NE(Window->Scr, drawn);
+  Window.Picture()->repaint();
+  EXPECT_NE(Window->OffscreenPicture(), drawn);
 }
 
 TEST_F(WorkFormTest, DisabledMenusSwitchOffTheirKeys) {
-  PutGraph(*Window, true, {{40, 40}, {200, 60}}, {{0, 1, 4}});
+  PutGraph(true, {{40, 40}, {200, 60}}, {{0, 1, 4}});
   // Picture editing keeps the Algorithms menu and its keys off.
-  Window->Graph->Editing = true;
-  Window->UpdateMenus();
-  EXPECT_FALSE(Window->mAlgor->isEnabled());
-  Window->SetStatusText(0, "-");
-  QTest::keyClick(Window, Qt::Key_F5);
-  EXPECT_EQ(Window->StatusText(0), "-");
+  Window.Trigger("mEditOn");
+  EXPECT_FALSE(Window.Menu("mAlgor")->isEnabled());
+  const QString before = Window.Status(0);
+  QTest::keyClick(Window.get(), Qt::Key_F5);
+  EXPECT_EQ(Window.Status(0), before);
 
-  // "Отобразить веь граф" (Ctrl+V) brings back the weights view, but not while its menu is off.
-  Window->Graph->DisplayMode = FlowView;
-  Window->SavedMode = CostView;
-  Window->mImg->setEnabled(false);
-  QTest::keyClick(Window, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Window->Graph->DisplayMode, FlowView);
-  Window->mImg->setEnabled(true);
-  QTest::keyClick(Window, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Window->Graph->DisplayMode, WeightsView);
-  EXPECT_EQ(Window->SavedMode, WeightsView);
+  // "Отобразить веь граф" (Ctrl+V) brings back the weights view, but not while its menu is off:
+  // orienting the graph switches the picture menu off.
+  Window.Trigger("mOrient");
+  ASSERT_FALSE(Window.Menu("mImg")->isEnabled());
+  Window.Graph().DisplayMode = FlowView;
+  QTest::keyClick(Window.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Window.Graph().DisplayMode, FlowView);
+  Window.Trigger("mEditOff");
+  Window.Graph().DisplayMode = FlowView;
+  QTest::keyClick(Window.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Window.Graph().DisplayMode, WeightsView);
+  EXPECT_EQ(Window->SavedView(), WeightsView);
 }
 
 TEST_F(WorkFormTest, AnAlgorithmKeyClosesTheMatrixPanelFirst) {
   // The key passes through the Algorithms menu: the panel closes and the view saved before a
   // flow command comes back before the path is sought.
-  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 2}, {1, 2, 3}, {0, 2, 7}});
-  Window->ShowMatrixPanel();
-  ASSERT_TRUE(Window->MtrPanel->isVisible());
-  Window->SavedMode = WeightsView;
-  Window->Graph->DisplayMode = FlowView;
-  QTest::keyClick(Window, Qt::Key_F5);
-  EXPECT_FALSE(Window->MtrPanel->isVisible());
-  EXPECT_EQ(Window->Graph->DisplayMode, WeightsView);
-  EXPECT_EQ(Window->StatusText(0), U("Путь min веса = "));
-  EXPECT_EQ(Window->StatusText(1), "5");
+  PutGraph(true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 2}, {1, 2, 3}, {0, 2, 7}});
+  Desktop.Answers = {Answer::No};  // F8 asks whether to orient the graph
+  QTest::keyClick(Window.get(), Qt::Key_F8);
+  ASSERT_TRUE(Window.Panel()->isVisible());
+  ASSERT_EQ(Window.Graph().DisplayMode, FlowView);
+  QTest::keyClick(Window.get(), Qt::Key_F5);
+  EXPECT_FALSE(Window.Panel()->isVisible());
+  EXPECT_EQ(Window.Graph().DisplayMode, WeightsView);
+  EXPECT_EQ(Window.Status(0), U("Путь min веса = "));
+  EXPECT_EQ(Window.Status(1), "5");
 }
 
 TEST_F(WorkFormTest, OpeningTheAlgorithmsMenuClosesThePanelAndItsItemsRun) {
-  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
-  Window->ShowMatrixPanel();
-  QTest::keyClick(Window, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
-  QTRY_VERIFY(Window->mAlgor->isVisible());
-  EXPECT_FALSE(Window->MtrPanel->isVisible());
-  QTest::mouseClick(Window->mAlgor, Qt::LeftButton, Qt::NoModifier,
-                    Window->mAlgor->actionGeometry(Window->mPrim).center());
-  QTRY_COMPARE(Window->StatusText(1), "3");
-  EXPECT_EQ(Window->StatusText(0), U("Остов min веса = "));
-  EXPECT_FALSE(Window->mAlgor->isVisible());
+  PutGraph(true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}, {0, 2, 2}});
+  Window.Trigger("mEditProp");
+  ASSERT_TRUE(Window.Panel()->isVisible());
+  QMenu* algorithms = Window.Menu("mAlgor");
+  QTest::keyClick(Window.get(), Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
+  WAIT_UNTIL(algorithms->isVisible());
+  EXPECT_FALSE(Window.Panel()->isVisible());
+  QTest::mouseClick(algorithms, Qt::LeftButton, Qt::NoModifier,
+                    algorithms->actionGeometry(Window.Action("mPrim")).center());
+  WAIT_UNTIL(Window.Status(1) == "3");
+  EXPECT_EQ(Window.Status(0), U("Остов min веса = "));
+  EXPECT_FALSE(algorithms->isVisible());
 }
 
 TEST_F(WorkFormTest, DeleteOnTheWindowReachesTheMatrixKeys) {
   // Delete removes the edge held under the mouse; the window hands the key on.
-  PutGraph(*Window, true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}});
-  Window->Modified = true;
-  Window->Graph->SelFirst = 0;
-  Window->Graph->SelSecond = 1;
+  PutGraph(true, {{40, 40}, {200, 60}, {120, 180}}, {{0, 1, 4}, {1, 2, 1}});
+  Window.Trigger("mEditOn");
+  Window.Graph().SelFirst = 0;
+  Window.Graph().SelSecond = 1;
   Window->setFocus();
-  QTest::keyClick(Window, Qt::Key_Delete);
-  EXPECT_EQ(Window->Graph->Weights[0][1], NoEdge);
-  EXPECT_EQ(Window->Graph->Weights[1][2], 1);
+  QTest::keyClick(Window.get(), Qt::Key_Delete);
+  EXPECT_EQ(Window.Graph().Weights[0][1], NoEdge);
+  EXPECT_EQ(Window.Graph().Weights[1][2], 1);
 }
 
 }  // namespace

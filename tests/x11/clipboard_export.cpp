@@ -12,6 +12,7 @@
 #include "support/export_fixtures.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/work_window.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -23,25 +24,25 @@ TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
   QDir::setCurrent(folder.path());
   {
     RecordingDesktop desktop;
-    TWorkForm form(nullptr, desktop, 1);
+    TWorkForm form(desktop, 1);
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Graph->AddVertex(60, 40);
-    form.Graph->AddVertex(220, 150);
-    form.Graph->SetEdge(0, 1, 9, 0);
-    form.Graph->ClearPicture();
-    form.UpdateMenus();
-    form.RedrawGraph();
-    form.mEditProp->trigger();
+    WorkWindow window(&form);
+    form.Document().AddVertex(60, 40);
+    form.Document().AddVertex(220, 150);
+    form.Document().SetEdge(0, 1, 9, 0);
+    form.ShowDocumentState();
+    window.Trigger("mEditProp");
     QApplication::processEvents();
-    ASSERT_TRUE(form.mCopyMatr->isEnabled());
+    ASSERT_TRUE(window.Action("mCopyMatr")->isEnabled());
 
     struct Case {
       QAction* Command;
       const char* FileName;
     };
-    for (const Case& c : {Case{form.mCopy, "graph.bmp"}, Case{form.mCopyMatr, "matrix.bmp"}}) {
+    for (const Case& c : {Case{window.Action("mCopy"), "graph.bmp"},
+                          Case{window.Action("mCopyMatr"), "matrix.bmp"}}) {
       SCOPED_TRACE(c.FileName);
       c.Command->trigger();
       QApplication::processEvents();

@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -36,6 +35,7 @@
 
 #include "support/export_fixtures.h"
 #include "support/scripted_desktop.h"
+#include "support/work_window.h"
 #include "ui/application_setup.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/work_form.h"
@@ -102,6 +102,18 @@ bool OurJob(const QString& fileName) {
   return id >= FirstJobId && id < FirstJobId + JobIdRange;
 }
 
+// The PDFs of this run's jobs: the folder is shared with whatever else prints meanwhile (the
+// same tests of another build running side by side).
+QStringList OurPdfFiles() {
+  QStringList ours;
+  for (const QString& name : PdfFiles()) {
+    if (OurJob(name)) {
+      ours << name;
+    }
+  }
+  return ours;
+}
+
 // Waits for a PDF of this run that was not there before and has stopped growing.
 std::optional<QString> WaitForNewPdf(const QStringList& before) {
   QElapsedTimer clock;
@@ -158,37 +170,38 @@ QRect InkBox(const QImage& page, const QRect& area, const QRect& without = QRect
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The page as the printer lays it out, in the rendered page's pixels.
+// The page: A4 on the PDF printer at 1200 dots per inch, 9917 x 14033 printer pixels, of which
+// 9583 x 13699 from (167, 167) are printable. It is rendered back at 100 dots per inch.
+constexpr int PaperWidth = 9917;
+constexpr int PaperHeight = 14033;
+const QRect Printable(167, 167, 9583, 13699);
+
+// Where the header and the picture lie on the rendered page, in its pixels.
 struct ExpectedPage {
   QRectF Header;   // the header's text box
   QRectF Picture;  // where the picture is stretched
 };
 
-ExpectedPage Expect(const QImage& png, const QString& header, QSize picture) {
+// The header's box in the printer's font, measured as the printer measures it.
+QRectF HeaderBox(const QString& header) {
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-  const double scale = png.width() / paper.width();
   QFont font(QString::fromUtf8("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(14);
   const QFontMetrics metrics(font, &printer);
-  const double pageWidth = std::round(printable.width());
-  const double pageHeight = std::round(printable.height());
-  const double k =
-      std::min(pageWidth / (2.0 * picture.width()), pageHeight / (2.0 * picture.height()));
-  const double w = picture.width() * k;
-  const double h = picture.height() * k;
-  const double textWidth = metrics.horizontalAdvance(header);
-  const QPointF origin = printable.topLeft() - paper.topLeft();
-  auto onPng = [&](double x, double y, double width, double height) {
-    return QRectF((origin.x() + x) * scale, (origin.y() + y) * scale, width * scale,
-                  height * scale);
+  const int width = metrics.horizontalAdvance(header);
+  return QRectF((Printable.width() - width) / 2, 12, width, metrics.height());
+}
+
+// The page as laid out on the printable area (printer pixels), on the rendered page.
+ExpectedPage OnRenderedPage(const QImage& png, const QRectF& header, const QRectF& picture) {
+  EXPECT_EQ(png.size(), QSize(827, 1170)) << "A4 at 100 dots per inch";
+  const double scale = png.width() / double(PaperWidth);
+  const auto onPng = [&](const QRectF& box) {
+    return QRectF((Printable.x() + box.x()) * scale, (Printable.y() + box.y()) * scale,
+                  box.width() * scale, box.height() * scale);
   };
-  return ExpectedPage{
-      onPng((pageWidth - textWidth) / 2, 12, textWidth, metrics.height()),
-      onPng((pageWidth - w) / 2, metrics.height() + 25, w, h),
-  };
+  return ExpectedPage{onPng(header), onPng(picture)};
 }
 
 class PrintEndToEnd : public ::testing::Test {
@@ -198,15 +211,16 @@ class PrintEndToEnd : public ::testing::Test {
     ASSERT_TRUE(Scratch->isValid());
     Previous = QDir::currentPath();
     QDir::setCurrent(Scratch->path());
-    Form = std::make_unique<TWorkForm>(nullptr, Desk, 1);
+    Owned = std::make_unique<TWorkForm>(Desk, 1);
+    Form = WorkWindow(Owned.get());
     Form->resize(800, 600);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     PutSmallGraph(*Form);
-    ASSERT_TRUE(Form->mPrint->isEnabled());
+    ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
   }
   void TearDown() override {
-    Form.reset();
+    Owned.reset();
     QDir::setCurrent(Previous);
     // This run's jobs, also those that arrived too late.
     for (const QString& name : PdfFiles()) {
@@ -223,47 +237,41 @@ class PrintEndToEnd : public ::testing::Test {
                 0);
       ASSERT_EQ(RunTool(QStringLiteral("lpadmin"), {"-d", "DugomerPDF"}), 0);
       ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull());
+      // The page the worked values below are for.
+      QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+      ASSERT_EQ(printer.paperRect(QPrinter::DevicePixel).toRect(),
+                QRect(0, 0, PaperWidth, PaperHeight));
+      ASSERT_EQ(printer.pageRect(QPrinter::DevicePixel).toRect(), Printable);
     } else {
       RunTool(QStringLiteral("lpadmin"), {"-x", "DugomerPDF"});
       ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     }
   }
 
-  // Answers the header prompt once it shows: text typed over the proposed answer, or after it
-  // when keepProposed.
+  // Answers the header prompt that a print has just opened: text typed over the proposed
+  // answer, or after it when keepProposed.
   void AnswerPrompt(const QString& text, bool keepProposed) {
-    auto* timer = new QTimer(Form.get());
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, Form.get(), [this, timer, text, keepProposed] {
-      if (!Form->VprPanel->isVisible() || Form->Vopros->text() != HeaderQuestion) {
-        return;
-      }
-      timer->stop();
-      timer->deleteLater();
-      Proposed = Form->Otvet->text();
-      Form->Otvet->setFocus();
-      if (keepProposed) {
-        Form->Otvet->end(false);
-      } else {
-        Form->Otvet->selectAll();
-        QTest::keyClick(Form->Otvet, Qt::Key_Delete);
-      }
-      for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, Form->Otvet, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, Form->Otvet, Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
-      }
-      Typed = Form->Otvet->text();
-      QTest::mouseClick(Form->Go, Qt::LeftButton);
-    });
-    timer->start();
+    ASSERT_TRUE(Form.Asking());
+    ASSERT_EQ(Form.Vopros()->text(), HeaderQuestion);
+    QLineEdit* answer = Form.Otvet();
+    Proposed = answer->text();
+    answer->setFocus();
+    if (keepProposed) {
+      answer->end(false);
+    } else {
+      answer->selectAll();
+      QTest::keyClick(answer, Qt::Key_Delete);
+    }
+    WorkWindow::TypeText(answer, text);
+    Typed = answer->text();
+    QTest::mouseClick(Form.Go(), Qt::LeftButton);
   }
 
   // Prints through a menu command and returns the job's page as pixels.
   QImage PrintPage(QAction* command, const QString& typed, bool keepProposed) {
     const QStringList before = PdfFiles();
-    AnswerPrompt(typed, keepProposed);
     command->trigger();
+    AnswerPrompt(typed, keepProposed);
     EXPECT_TRUE(Desk.Messages.empty());
     const std::optional<QString> pdf = WaitForNewPdf(before);
     if (!pdf) {
@@ -297,15 +305,15 @@ class PrintEndToEnd : public ::testing::Test {
   // Prints through the graph command and then the matrix command (its panel opened first),
   // answering the header prompt; check looks at what each one showed.
   void PrintThroughBoth(const std::function<void()>& check) {
-    for (QAction* command : {Form->mPrint, Form->MtrPrint}) {
+    for (QAction* command : {Form.Action("mPrint"), Form.Action("MtrPrint")}) {
       SCOPED_TRACE(command->objectName().toStdString());
-      if (command == Form->MtrPrint) {
-        Form->mEditProp->trigger();
+      if (command == Form.Action("MtrPrint")) {
+        Form.Trigger("mEditProp");
         QApplication::processEvents();
       }
       Desk.Messages.clear();
-      AnswerPrompt(QStringLiteral("x"), false);
       command->trigger();
+      AnswerPrompt(QStringLiteral("x"), false);
       check();
     }
   }
@@ -313,7 +321,8 @@ class PrintEndToEnd : public ::testing::Test {
   static constexpr double Slack = 3;  // rendered pixels
 
   RecordingDesktop Desk;
-  std::unique_ptr<TWorkForm> Form;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Form;
   std::unique_ptr<QTemporaryDir> Scratch;
   QString Previous;
   QString Proposed;
@@ -322,24 +331,29 @@ class PrintEndToEnd : public ::testing::Test {
 
 TEST_F(PrintEndToEnd, WithoutAPrinterTheUserIsTold) {
   SetPdfPrinter(false);
-  const QStringList before = PdfFiles();
+  const QStringList before = OurPdfFiles();
   PrintThroughBoth([this] {
     ASSERT_EQ(Desk.Messages.size(), 1u);
     EXPECT_TRUE(Desk.Messages[0].Text.startsWith(QString::fromUtf8("Принтер не установлен")))
         << Desk.Messages[0].Text.toStdString();
   });
   QTest::qWait(500);
-  EXPECT_EQ(PdfFiles(), before);
+  EXPECT_EQ(OurPdfFiles(), before);
 }
 
 TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
   SetPdfPrinter(true);
   const QString header = QString::fromUtf8("ГРАФ НА БУМАГЕ");
-  const QImage page = PrintPage(Form->mPrint, header, false);
+  const QImage page = PrintPage(Form.Action("mPrint"), header, false);
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(Typed, header);
+  // The graph's picture of 331 x 231: k = min(9583 / 662, 13699 / 462) = 14.4758, so
+  // 331 x k = 4791.5, printed 4792 (the even neighbour) x 3344 (3343.9) at x
+  // (9583 - 4792) div 2 = 2395, the header's height and 25 pixels below the top.
+  ASSERT_EQ(QSize(Form.Graph().PictureWidth, Form.Graph().PictureHeight), QSize(331, 231));
+  const QRectF box = HeaderBox(Typed);
   const ExpectedPage expected =
-      Expect(page, Typed, QSize(Form->Graph->PictureWidth, Form->Graph->PictureHeight));
+      OnRenderedPage(page, box, QRectF(2395, box.height() + 25, 4792, 3344));
   // The picture's frame runs along its edges.
   const QRect ink = CheckPage(page, expected);
   EXPECT_NEAR(ink.left(), expected.Picture.left(), Slack);
@@ -350,32 +364,31 @@ TEST_F(PrintEndToEnd, GraphPrintsUnderItsHeader) {
 
 TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
   SetPdfPrinter(true);
-  Form->mEditProp->trigger();
+  Form.Trigger("mEditProp");
   QApplication::processEvents();
-  ASSERT_TRUE(Form->MtrPrint->isEnabled());
-  const QImage page = PrintPage(Form->MtrPrint, QString(), true);
+  ASSERT_TRUE(Form.Action("MtrPrint")->isEnabled());
+  const QImage page = PrintPage(Form.Action("MtrPrint"), QString(), true);
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(Proposed, Form->MatrixLabel->text());
-  const ExpectedPage expected = Expect(page, Proposed, Form->Matrix->size());
+  EXPECT_EQ(Proposed, Form.MatrixLabel()->text());
+  // The grid control of 387 x 224: k = min(9583 / 774, 13699 / 448) = 12.3811, so
+  // 387 x k = 4791.5, printed 4792 x 2773 (2773.4) at x 2395.
+  ASSERT_EQ(Form.Grid()->size(), QSize(387, 224));
+  const QRectF box = HeaderBox(Proposed);
+  const ExpectedPage expected =
+      OnRenderedPage(page, box, QRectF(2395, box.height() + 25, 4792, 2773));
   // The cells fill the grid control from its top left corner, their lines ending at the last
   // column's and the last row's far edges; the rest of the control prints white.
   const QRect ink = CheckPage(page, expected);
   ASSERT_FALSE(ink.isEmpty());
-  const double scale = expected.Picture.width() / Form->Matrix->width();
-  int cellsWidth = 0;
-  for (int column = 0; column < Form->Matrix->columnCount(); ++column) {
-    cellsWidth += Form->Matrix->columnWidth(column);
-  }
-  int cellsHeight = 0;
-  for (int row = 0; row < Form->Matrix->rowCount(); ++row) {
-    cellsHeight += Form->Matrix->rowHeight(row);
-  }
-  EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + cellsWidth * scale, scale + Slack);
-  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + cellsHeight * scale, scale + Slack);
+  // Three vertices: four columns of 34 and four rows of 19 pixels, 136 x 76 of the grid's
+  // 387 x 224, each grid pixel printed over 4792 / 387 pixels.
+  const double scale = expected.Picture.width() / 387;
+  EXPECT_NEAR(ink.right() + 1, expected.Picture.left() + 136 * scale, scale + Slack);
+  EXPECT_NEAR(ink.bottom() + 1, expected.Picture.top() + 76 * scale, scale + Slack);
   EXPECT_GE(ink.left(), expected.Picture.left() - Slack);
-  EXPECT_LT(ink.left(), expected.Picture.left() + Form->Matrix->columnWidth(0) * scale / 2);
+  EXPECT_LT(ink.left(), expected.Picture.left() + Form.Grid()->columnWidth(0) * scale / 2);
   EXPECT_GE(ink.top(), expected.Picture.top() - Slack);
-  EXPECT_LT(ink.top(), expected.Picture.top() + Form->Matrix->rowHeight(0) * scale / 2);
+  EXPECT_LT(ink.top(), expected.Picture.top() + Form.Grid()->rowHeight(0) * scale / 2);
   // White cells: only grid lines and texts darken the printed cells.
   int dark = 0;
   for (int y = ink.top(); y <= ink.bottom(); ++y) {
@@ -397,16 +410,16 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
     if (stopped) {
       ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
     }
-    const QStringList before = PdfFiles();
+    const QStringList before = OurPdfFiles();
     PrintThroughBoth([&] {
       ASSERT_EQ(Desk.Messages.size(), 1u);
       EXPECT_EQ(Desk.Messages[0].Text, refused);
       EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Error);
-      EXPECT_FALSE(Form->PrintingMatrix);
+      EXPECT_FALSE(Form.Grid()->PrintColours());
     });
     QTest::qWait(500);
-    EXPECT_EQ(PdfFiles(), before);
-    Form->mAlgorClick();  // closes the matrix panel for the next round
+    EXPECT_EQ(OurPdfFiles(), before);
+    QTest::mouseClick(Form.Done(), Qt::LeftButton);  // closes the matrix panel for the next round
   }
 }
 
@@ -415,16 +428,16 @@ TEST_F(PrintEndToEnd, APrinterThatRejectsJobsIsReported) {
 TEST_F(PrintEndToEnd, AStoppedPrinterSaysTheJobWaits) {
   SetPdfPrinter(true);
   ASSERT_EQ(RunTool(QStringLiteral("cupsdisable"), {"DugomerPDF"}), 0);
-  const QStringList before = PdfFiles();
+  const QStringList before = OurPdfFiles();
+  Form.Trigger("mPrint");
   AnswerPrompt(QStringLiteral("x"), false);
-  Form->mPrint->trigger();
   ASSERT_EQ(Desk.Messages.size(), 1u);
   EXPECT_EQ(Desk.Messages[0].Text,
             QString::fromUtf8("Принтер «DugomerPDF» остановлен: задание ждёт в очереди и будет "
                               "напечатано, когда принтер снова включат."));
   EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
   QTest::qWait(500);
-  EXPECT_EQ(PdfFiles(), before);
+  EXPECT_EQ(OurPdfFiles(), before);
   ASSERT_EQ(RunTool(QStringLiteral("cupsenable"), {"DugomerPDF"}), 0);
   EXPECT_TRUE(WaitForNewPdf(before).has_value()) << "the waiting job never printed";
 }

@@ -4,16 +4,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 
 #include "support/scripted_desktop.h"
+#include "support/wait.h"
 #include "ui/application_setup.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
@@ -40,42 +42,59 @@ class TrayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shell = std::make_unique<TMainForm>(Desktop, false);
-    ASSERT_NE(Shell->TrayIcon, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayIcon->isVisible(), 5000);
+    Tray = Shell->findChild<QSystemTrayIcon*>("TrayIcon");
+    Menu = Shell->findChild<QMenu*>("TrayMenu");
+    ASSERT_NE(Tray, nullptr);
+    ASSERT_NE(Menu, nullptr);
+    WAIT_UNTIL(Tray->isVisible());
     // The icon is embedded once the host has given it a place.
-    QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayIcon->geometry().isValid(), 5000);
-    QTest::qWait(200);
+    WAIT_UNTIL(Tray->geometry().isValid() && Tray->geometry().width() > 0);
+    // The icon's own window is mapped into the host and shown before it takes clicks.
+    WAIT_UNTIL(IconExposed());
   }
 
-  QPoint IconCentre() const { return Shell->TrayIcon->geometry().center(); }
+  static bool IconExposed() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (QLatin1String(widget->metaObject()->className()) == QLatin1String("QSystemTrayIconSys") &&
+          widget->windowHandle() != nullptr && widget->windowHandle()->isExposed()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  QPoint IconCentre() const { return Tray->geometry().center(); }
+  void NewWindow() { Shell->findChild<QAction*>("New")->trigger(); }
 
   ScriptedDesktop Desktop;
   std::unique_ptr<TMainForm> Shell;
+  QSystemTrayIcon* Tray = nullptr;
+  QMenu* Menu = nullptr;
 };
 
 TEST_F(TrayTest, RightClickOpensTheMenuWithTheWindowList) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   Desktop.Answers = {Answer::No};
   Shell->Window(2)->close();
   ASSERT_TRUE(Click(IconCentre(), 3, 1));
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->TrayMenu->isVisible(), 5000);
+  WAIT_UNTIL(Menu->isVisible());
   QStringList items;
-  for (QAction* item : Shell->mWinUp->actions()) {
+  for (QAction* item : Shell->findChild<QMenu*>("mWinUp")->actions()) {
     items << item->text();
   }
   EXPECT_EQ(items, QStringList({U("Окно №1"), U("Окно №3")}));
-  Shell->TrayMenu->hide();
+  Menu->hide();
 }
 
 TEST_F(TrayTest, DoubleClickMaximisesTheOpenWindows) {
-  Shell->NewClick();
-  Shell->NewClick();
+  NewWindow();
+  NewWindow();
   Desktop.Answers = {Answer::No};
   Shell->Window(2)->close();
   ASSERT_TRUE(Click(IconCentre(), 1, 2));
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->Window(1)->isMaximized(), 5000);
-  QTRY_VERIFY_WITH_TIMEOUT(Shell->Window(3)->isMaximized(), 5000);
+  WAIT_UNTIL(Shell->Window(1)->isMaximized());
+  WAIT_UNTIL(Shell->Window(3)->isMaximized());
   EXPECT_FALSE(Shell->Window(2)->isVisible());
 }
 
@@ -84,15 +103,18 @@ TEST_F(TrayTest, WithTheIconTheProgramOutlivesItsLastWindow) {
   // "No" to the quit question: the window goes, the program stays in the notification area.
   Desktop.Answers = {Answer::No};
   Shell->Window(1)->close();
-  QTest::qWait(100);
   EXPECT_EQ(Shell->WindowCount(), 0);
-  EXPECT_FALSE(Shell->Ending);
-  EXPECT_TRUE(Shell->TrayIcon->isVisible());
-  EXPECT_FALSE(Shell->mWinUp->isEnabled());
-  Shell->New->trigger();
+  // Nothing ends the program afterwards either: a posted event runs with the program live.
+  bool handled = false;
+  QTimer::singleShot(0, Shell.get(), [&handled] { handled = true; });
+  WAIT_UNTIL(handled);
+  EXPECT_FALSE(Shell->IsEnding());
+  EXPECT_TRUE(Tray->isVisible());
+  EXPECT_FALSE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
+  NewWindow();
   EXPECT_EQ(Shell->WindowCount(), 1);
-  EXPECT_EQ(Shell->CurrentWindow->Tag(), 1);
-  EXPECT_TRUE(Shell->mWinUp->isEnabled());
+  EXPECT_EQ(Shell->Current()->Tag(), 1);
+  EXPECT_TRUE(Shell->findChild<QMenu*>("mWinUp")->isEnabled());
 }
 
 }  // namespace
@@ -115,13 +137,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trayer did not start: skipped\n");
     return 77;
   }
-  QElapsedTimer waited;
-  waited.start();
-  while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 10000) {
-    QTest::qWait(50);
-  }
+  const bool trayCameUp =
+      QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000);
   int result = 77;
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (trayCameUp) {
     ::testing::InitGoogleTest(&argc, argv);
     result = RUN_ALL_TESTS();
   } else {

@@ -5,22 +5,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-namespace CommandLineTexts {
-const char* const Help =
-    "Использование: dugomer [КЛЮЧ] [ФАЙЛ...]\n"
-    "Дугомер — редактор графов для практикума по моделированию графов и сетей.\n"
-    "\n"
-    "Каждый файл графа (.tgr) открывается в своём рабочем окне, первый — в окне 1;\n"
-    "рабочих окон не больше десяти. Если Дугомер уже работает на этом рабочем столе,\n"
-    "файлы открываются в новых окнах работающей программы, а новая не запускается.\n"
-    "\n"
-    "Ключи:\n"
-    "  -h, --help     показать эту справку и выйти\n"
-    "  -v, --version  показать версию программы и выйти\n";
-const char* const Version = "dugomer (Дугомер) " DUGOMER_VERSION "\n";
-const char* const HelpHint = "Подробнее: dugomer --help\n";
-}  // namespace CommandLineTexts
-
 namespace {
 
 // Options that Qt's application object reads itself; they are left in the command line.
@@ -67,13 +51,14 @@ QString Problem(const QCommandLineParser& parser, const QStringList& arguments) 
     }
     const QString written = argument.section(QChar('='), 0, 0);
     if (!unknown.isEmpty() && OptionName(argument) == unknown.first()) {
-      return Utf8("неизвестный ключ ") + written;
+      return Utf8(CommandLineTexts::UnknownOption) + written;
     }
     if (unknown.isEmpty() && argument.contains(QChar('=')) && IsFlag(OptionName(argument))) {
-      return Utf8("у ключа ") + written + Utf8(" не бывает значения");
+      return Utf8(CommandLineTexts::NoValueStart) + written + Utf8(CommandLineTexts::NoValueEnd);
     }
   }
-  return Utf8("после ключа ") + arguments.last() + Utf8(" нужно значение");
+  return Utf8(CommandLineTexts::ValueMissingStart) + arguments.last() +
+         Utf8(CommandLineTexts::ValueMissingEnd);
 }
 
 }  // namespace

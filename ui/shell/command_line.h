@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/shell/shell_texts.h"
+
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action What = Action::Run;
@@ -18,9 +20,3 @@ struct CommandLine {
 // arguments[0] is the program. The options of Qt itself (-platform NAME, -style NAME,
 // -session ID, ...) are accepted and left to the application object.
 CommandLine ParseCommandLine(const QStringList& arguments);
-
-namespace CommandLineTexts {
-extern const char* const Help;      // the whole usage, for -h and --help
-extern const char* const Version;   // for -v and --version
-extern const char* const HelpHint;  // the line after a usage error
-}  // namespace CommandLineTexts

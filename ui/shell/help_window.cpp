@@ -7,9 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/shell/shell_texts.h"
+
 namespace {
 
-const char* const HelpTitle = "Дугомер. Справка";
 constexpr int HelpWidth = 820;
 constexpr int HelpHeight = 640;
 
@@ -17,11 +18,11 @@ constexpr int HelpHeight = 640;
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle(QString::fromUtf8(HelpTitle));
+  setWindowTitle(ShellText(ShellTexts::HelpWindowTitle));
   resize(HelpWidth, HelpHeight);
   Browser = new QTextBrowser(this);
   Browser->setObjectName("HelpBrowser");
-  Browser->setAccessibleName(QString::fromUtf8("Справка"));
+  Browser->setAccessibleName(ShellText(ShellTexts::HelpBrowserName));
   // Links into the document stay here; links to the web go to the desktop.
   Browser->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);

@@ -19,18 +19,8 @@
 
 #include "ui/application_setup.h"
 #include "ui/shell/help_window.h"
+#include "ui/shell/shell_texts.h"
 #include "ui/work/work_form.h"
-
-namespace ShellTexts {
-const char* const ApplicationTitle = "Дугомер от команды разработчиков Дугомера";
-const char* const TrayTip = "Дугомер от\rкоманды разработчиков Дугомера\rВерсия 1.8";
-const char* const AboutText =
-    "Дугомер 1.5\n\r"
-    "Графовый редактор для практикума по компьютерному\n\r"
-    "моделированию графов и сетей.\n\r"
-    "\n\r"
-    "Разработка: команда разработчиков Дугомера.";
-}  // namespace ShellTexts
 
 namespace {
 
@@ -42,7 +32,7 @@ constexpr int ClosingPause = 200;
 constexpr const char* ApplicationTitleProperty = "applicationTitle";
 
 QString Utf8(const char* text) {
-  return QString::fromUtf8(text);
+  return ShellText(text);
 }
 
 // The application's icon, read once at start; read here when the application has none.
@@ -75,10 +65,11 @@ QColor Grey(int level) {
 // FormCreate.
 TMainForm::TMainForm(Desktop& desktop, bool showSplash)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      DesktopServices(desktop) {
+      DesktopServices(desktop),
+      InstalledHelp(QStringLiteral(DUGOMER_DATADIR "/help/help.html")) {
   setObjectName("TMainForm");
-  setAccessibleName(Utf8("Дугомер"));
-  setWindowTitle(Utf8("Дугомер 1.5"));
+  setAccessibleName(Utf8(ShellTexts::ShellName));
+  setWindowTitle(Utf8(ShellTexts::WindowText));
   setWindowIcon(ProgramIcon());
   setFixedSize(336, 88);
   setAutoFillBackground(true);
@@ -89,9 +80,9 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
   // The program lives on in the notification area when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  ScrPanel = new QLabel(Utf8("Дугомер 2005"), this);
+  ScrPanel = new QLabel(Utf8(ShellTexts::Splash), this);
   ScrPanel->setObjectName("ScrPanel");
-  ScrPanel->setAccessibleName(Utf8("Заставка"));
+  ScrPanel->setAccessibleName(ScrPanel->text());
   ScrPanel->setGeometry(6, 6, 323, 76);
   ScrPanel->setAlignment(Qt::AlignCenter);
   ScrPanel->setAutoFillBackground(true);
@@ -103,25 +94,26 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
 
   TrayMenu = new QMenu(this);
   TrayMenu->setObjectName("TrayMenu");
-  TrayMenu->setAccessibleName(Utf8("Меню значка"));
-  mWinUp = TrayMenu->addMenu(Utf8("Показать окно"));
+  TrayMenu->setAccessibleName(Utf8(ShellTexts::TrayMenuName));
+  mWinUp = TrayMenu->addMenu(Utf8(ShellTexts::ShowWindow));
   mWinUp->setObjectName("mWinUp");
-  mWinUp->setAccessibleName(Utf8("Показать окно"));
+  mWinUp->setAccessibleName(mWinUp->title());
   mWinUp->menuAction()->setObjectName("mWinUpItem");
-  New = TrayMenu->addAction(Utf8("&Новое окно"));
-  New->setObjectName("New");
-  New->setProperty("accessibleName", Utf8("Новое окно"));
-  connect(New, &QAction::triggered, this, [this] { NewClick(); });
+  // Each window's item shows the window's caption as its tip.
+  mWinUp->setToolTipsVisible(true);
+  // An item's accessible name is its caption without the & of its key.
+  const auto addItem = [this](const char* name, const char* caption, void (TMainForm::*click)()) {
+    QAction* action = TrayMenu->addAction(Utf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setProperty("accessibleName", Utf8(caption).remove(QChar('&')));
+    connect(action, &QAction::triggered, this, click);
+    return action;
+  };
+  New = addItem("New", ShellTexts::NewWindow, &TMainForm::NewClick);
   TrayMenu->addSeparator()->setObjectName("N2");
-  About = TrayMenu->addAction(Utf8("&О программе"));
-  About->setObjectName("About");
-  About->setProperty("accessibleName", Utf8("О программе"));
-  connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+  About = addItem("About", ShellTexts::About, &TMainForm::AboutClick);
   TrayMenu->addSeparator()->setObjectName("N1");
-  Exiter = TrayMenu->addAction(Utf8("&Выход"));
-  Exiter->setObjectName("Exiter");
-  Exiter->setProperty("accessibleName", Utf8("Выход"));
-  connect(Exiter, &QAction::triggered, this, [this] { ExiterClick(); });
+  Exiter = addItem("Exiter", ShellTexts::Exit, &TMainForm::ExiterClick);
 
   AddTrayIcon();
   WindowRegistry.Count = 0;
@@ -140,7 +132,7 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(FirstFadeInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     show();
     Timer1->start();
   }
@@ -184,14 +176,7 @@ void TMainForm::AddTrayIcon() {
     tip.replace(QChar('\r'), QChar('\n'));
     TrayIcon->setToolTip(tip);
     TrayIcon->setContextMenu(TrayMenu);
-    connect(TrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::DoubleClick) {
-                TrayDoubleClick();
-              } else if (reason == QSystemTrayIcon::Context) {
-                TrayRightClick();
-              }
-            });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TMainForm::TrayIconMessage);
   }
   TrayIcon->show();
 }
@@ -199,6 +184,14 @@ void TMainForm::AddTrayIcon() {
 void TMainForm::RemoveTrayIcon() {
   if (TrayIcon != nullptr) {
     TrayIcon->hide();
+  }
+}
+
+void TMainForm::TrayIconMessage(QSystemTrayIcon::ActivationReason reason) {
+  if (reason == QSystemTrayIcon::DoubleClick) {
+    TrayDoubleClick();
+  } else if (reason == QSystemTrayIcon::Context) {
+    TrayRightClick();
   }
 }
 
@@ -234,17 +227,19 @@ void TMainForm::NewClick() {
   if (TWorkForm* old = WindowRegistry.Windows[n]; old != nullptr) {
     Retired.push_back(old);
   }
-  auto* window = new TWorkForm(this, DesktopServices, n);
+  auto* window = new TWorkForm(DesktopServices, n);
+  ConnectWindow(window);
   CurrentWindow = window;
   WindowUsed[n] = true;
-  window->SetTag(n);
   WindowRegistry.Windows[n] = window;
-  New->setText(Utf8("Создать новое окно"));
+  New->setText(Utf8(ShellTexts::NewWindowAgain));
 
-  auto* item = new QAction(Utf8("Окно №") + QString::number(n), this);
+  auto* item = new QAction(Utf8(ShellTexts::WindowItem) + QString::number(n), this);
   item->setObjectName(QString("WindowItem%1").arg(n));
   item->setData(n);
+  item->setToolTip(window->windowTitle());
   connect(item, &QAction::triggered, this, [this, n] { Form2WinUpClick(n); });
+  connect(window, &QWidget::windowTitleChanged, item, &QAction::setToolTip);
   WindowItems[n] = item;
   QAction* before = nullptr;
   for (int later = n + 1; later <= MaxWindows; ++later) {
@@ -256,7 +251,28 @@ void TMainForm::NewClick() {
   mWinUp->insertAction(before, item);
 
   StartDirectory = QDir::currentPath();
+  UpdateLastWindow();
   window->show();
+}
+
+void TMainForm::ConnectWindow(TWorkForm* window) {
+  connect(window, &TWorkForm::Closed, this, &TMainForm::WindowClosed);
+  connect(window, &TWorkForm::HelpAsked, this, &TMainForm::ShowHelp);
+  connect(window, &TWorkForm::ExitAsked, this, [this, window] { ExitProgram(window); });
+  connect(window, &TWorkForm::ProgramEndAsked, this, [this, window] {
+    if (AskToSaveEveryWindow(window)) {
+      CloseProgram();
+    }
+  });
+}
+
+void TMainForm::UpdateLastWindow() {
+  const bool livesOn = QSystemTrayIcon::isSystemTrayAvailable();
+  for (int n = 1; n <= MaxWindows; ++n) {
+    if (WindowUsed[n] && WindowRegistry.Windows[n] != nullptr) {
+      WindowRegistry.Windows[n]->SetLastOpenWindow(WindowRegistry.Count == 1, livesOn);
+    }
+  }
 }
 
 int TMainForm::LowestFreeNumber() const {
@@ -280,6 +296,7 @@ void TMainForm::WindowClosed(int number) {
   }
   WindowUsed[number] = false;
   New->setEnabled(true);
+  UpdateLastWindow();
   if (WindowRegistry.Count == 0) {
     mWinUp->setEnabled(false);
     // With no notification area the program would be left with nothing on screen: it ends.
@@ -304,14 +321,35 @@ void TMainForm::AboutClick() {
   // The text breaks its lines with LF CR; a message box wants LF alone.
   QString text = Utf8(ShellTexts::AboutText);
   text.remove(QChar('\r'));
-  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8("О программе"), text,
+  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8(ShellTexts::AboutTitle), text,
                           MessageButtons::Ok);
 }
 
 void TMainForm::ExiterClick() {
-  const Answer answer = DesktopServices.Message(
-      nullptr, MessageIcon::Warning, QString(),
-      Utf8("Вы действительно хотите ЗАКРЫТЬ приложение ?"), MessageButtons::YesNo);
+  ExitProgram(nullptr);
+}
+
+bool TMainForm::AskToSaveEveryWindow(TWorkForm* asked) {
+  for (int n = 1; n <= MaxWindows; ++n) {
+    TWorkForm* window = WindowRegistry.Windows[n];
+    if (!WindowUsed[n] || window == nullptr || window == asked || !window->HasUnsavedChanges()) {
+      continue;
+    }
+    Form2WinUpClick(n);
+    if (window->ConfirmSaveChanges() == Answer::Cancel) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TMainForm::ExitProgram(TWorkForm* first) {
+  if (!AskToSaveEveryWindow(first)) {
+    return;
+  }
+  const Answer answer =
+      DesktopServices.Message(nullptr, MessageIcon::Warning, QString(),
+                              Utf8(ShellTexts::ExitQuestion), MessageButtons::YesNo);
   if (answer == Answer::Yes) {
     CloseProgram();
   }
@@ -330,9 +368,7 @@ void TMainForm::CloseProgram() {
     }
   }
   for (TWorkForm* window : windows) {
-    window->ClosingWithProgram = true;
-    window->AnswerCancelled = true;
-    window->close();
+    window->CloseWithProgram();
   }
   if (Timer1 != nullptr) {
     Timer1->stop();
@@ -342,7 +378,7 @@ void TMainForm::CloseProgram() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  qApp->setProperty(ApplicationTitleProperty, QStringLiteral("I\"l be back..."));
+  qApp->setProperty(ApplicationTitleProperty, Utf8(ShellTexts::ClosingTitle));
   RemoveTrayIcon();
   return true;
 }
@@ -352,8 +388,7 @@ void TMainForm::ShowHelp() {
   QStringList candidates;
   const QDir start(StartDirectory.isEmpty() ? QDir::currentPath() : StartDirectory);
   candidates << start.filePath(QStringLiteral("help.chm"))
-             << start.filePath(QStringLiteral("help.html"))
-             << QStringLiteral(DUGOMER_DATADIR "/help/help.html");
+             << start.filePath(QStringLiteral("help.html")) << InstalledHelp;
   QStringList documents;
   for (const QString& candidate : candidates) {
     if (QFileInfo(candidate).isFile()) {
@@ -369,8 +404,8 @@ void TMainForm::ShowHelp() {
 void TMainForm::OpenHelp(QStringList documents, const QString& page) {
   if (documents.isEmpty()) {
     if (page.isEmpty()) {
-      DesktopServices.Message(nullptr, MessageIcon::Error, Utf8("Ошибка:"),
-                              Utf8("Файл справки не найден!"), MessageButtons::Ok);
+      DesktopServices.Message(nullptr, MessageIcon::Error, Utf8(ShellTexts::HelpErrorTitle),
+                              Utf8(ShellTexts::HelpMissing), MessageButtons::Ok);
       return;
     }
     if (!HelpViewer) {

@@ -1,8 +1,10 @@
 // TMainForm: the shell. It shows the fading splash, lives in the notification area, keeps the
-// registry of up to ten work windows, and owns help, About and Exit.
+// registry of up to ten work windows, and owns help, About and Exit. The work windows tell it
+// by signals what they need; it connects them as it creates them.
 #pragma once
 
 #include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -12,7 +14,6 @@
 
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
 class QTimer;
 class QLabel;
 class TWorkForm;
@@ -32,36 +33,64 @@ class TMainForm : public QWidget {
   explicit TMainForm(Desktop& desktop, bool showSplash = true);
   ~TMainForm() override;
 
-  void Timer1Timer();
-  void AddTrayIcon();
-  void RemoveTrayIcon();
-  // The tray icon's double click and right click.
-  void TrayDoubleClick();
-  void TrayRightClick();
-  void NewClick();
-  int LowestFreeNumber() const;
-  void WindowClosed(int number);
-  void Form2WinUpClick(int number);
-  void AboutClick();
-  void ExiterClick();
-  // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
-  void CloseProgram();
-  bool FormCloseQuery();
-  void ShowHelp();
   // Opens each file in a work window of its own with the load's rules and messages, and brings
   // the last one to the front (open_files.cpp). atStart: the first goes into window 1, which
   // the start has just opened. No files at all (a later start without any): a new window.
   void OpenFiles(const QStringList& files, bool atStart = false);
 
+  // ---- For tests (controls and menu items are found by their object names) ----
   int WindowCount() const { return WindowRegistry.Count; }
   TWorkForm* Window(int number) const { return WindowRegistry.Windows[number]; }
   bool IsWindowUsed(int number) const { return WindowUsed[number]; }
-  Desktop& Dialogs() { return DesktopServices; }
+  TWorkForm* Current() const { return CurrentWindow; }
+  // The program has been asked to end.
+  bool IsEnding() const { return Ending; }
+  // The help document installed with the program, looked for after the start directory's.
+  void SetInstalledHelp(const QString& path) { InstalledHelp = path; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  void Timer1Timer();
+  // The icon's double click and right click (the desktop's activation reasons).
+  void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+  void NewClick();
+  void AboutClick();
+  void ExiterClick();
+  void ShowHelp();
+
+ private:
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  void TrayDoubleClick();
+  void TrayRightClick();
+  int LowestFreeNumber() const;
+  // A work window's wishes reach the shell through its signals.
+  void ConnectWindow(TWorkForm* window);
+  void WindowClosed(int number);
+  void Form2WinUpClick(int number);
+  // Tells every open window whether it is the last one.
+  void UpdateLastWindow();
+  // Asks the save question of every open window with unsaved changes, each brought to the
+  // front first, but asked, which has answered it already; false when one was cancelled.
+  bool AskToSaveEveryWindow(TWorkForm* asked);
+  // The exit of the program: the save questions, then whether to end it; first is the window
+  // whose command asked for it (nullptr for the tray menu).
+  void ExitProgram(TWorkForm* first);
+  // Closes the main window, which ends the program: FormCloseQuery, then every window goes.
+  void CloseProgram();
+  bool FormCloseQuery();
+  // Opens the first of the help documents with the desktop's viewer, the next one when that
+  // fails; after the last, page (when there is one) in the program's own help window.
+  void OpenHelp(QStringList documents, const QString& page);
+
+  Desktop& DesktopServices;
   WindowRegistryRec WindowRegistry;
   TWorkForm* CurrentWindow = nullptr;
   QString StartDirectory;
   int FadeLevel = 120;
+  QString InstalledHelp;
 
   QLabel* ScrPanel = nullptr;
   QTimer* Timer1 = nullptr;
@@ -78,23 +107,6 @@ class TMainForm : public QWidget {
 
   // True once the program has been asked to end (the work windows then close unasked).
   bool Ending = false;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  Desktop& DesktopServices;
-  // Opens the first of the help documents with the desktop's viewer, the next one when that
-  // fails; after the last, page (when there is one) in the program's own help window.
-  void OpenHelp(QStringList documents, const QString& page);
-
   // Windows closed earlier whose number a newer window took; they go with the program.
   std::vector<TWorkForm*> Retired;
 };
-
-// Texts the shell shows: the application title, the tray tip and the About text.
-namespace ShellTexts {
-extern const char* const ApplicationTitle;  // "Дугомер от" + by-line
-extern const char* const TrayTip;
-extern const char* const AboutText;
-}  // namespace ShellTexts

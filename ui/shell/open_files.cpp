@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ui/shell/main_form.h"
+#include "ui/shell/shell_texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -11,14 +12,11 @@ constexpr int MaxWindows = 10;
 // The files left out are named in the message up to this many.
 constexpr int NamesShown = 5;
 
-const char* const TooManyFiles = "Рабочих окон не больше десяти, поэтому не открыты файлы (%1):";
-const char* const MoreFiles = "и ещё %1";
-
 QString LeftOutText(const QStringList& files) {
-  QStringList lines = {QString::fromUtf8(TooManyFiles).arg(files.size())};
+  QStringList lines = {ShellText(ShellTexts::TooManyFiles).arg(files.size())};
   lines << files.mid(0, NamesShown);
   if (files.size() > NamesShown) {
-    lines << QString::fromUtf8(MoreFiles).arg(files.size() - NamesShown);
+    lines << ShellText(ShellTexts::MoreFiles).arg(files.size() - NamesShown);
   }
   return lines.join(QChar('\n'));
 }

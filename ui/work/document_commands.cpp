@@ -6,19 +6,12 @@
 #include <cmath>
 #include <random>
 
-#include "ui/shell/main_form.h"
 #include "ui/work/painter_surface.h"
+#include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
-
-// The save question; the line break keeps the question on two lines.
-const char* const SaveQuestionStart = "Сохранить изменения в файле \n";
-const char* const SaveQuestionEnd = " ?";
-// Asked before a file that did not come from this document is replaced.
-const char* const ReplaceQuestionStart = "Файл ";
-const char* const ReplaceQuestionEnd = " уже существует. Заменить его?";
 
 std::string LocalName(const QString& name) {
   return QFile::encodeName(name).toStdString();
@@ -46,11 +39,16 @@ void NormaliseNewGraph(PolyGraph& graph) {
 
 }  // namespace
 
+bool TWorkForm::HasUnsavedChanges() const {
+  return GraphPresent && Modified;
+}
+
 Answer TWorkForm::ConfirmSaveChanges() {
-  if (!(GraphPresent && Modified)) {
+  if (!HasUnsavedChanges()) {
     return Answer::No;
   }
-  const QString question = Text(SaveQuestionStart) + CurrentFileName + Text(SaveQuestionEnd);
+  const QString question =
+      Text(WindowTexts::SaveQuestionStart) + CurrentFileName + Text(WindowTexts::SaveQuestionEnd);
   const Answer answer =
       Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNoCancel);
   if (answer == Answer::Yes && !mSaveClick()) {
@@ -64,38 +62,37 @@ void TWorkForm::mNewClick() {
   if (ConfirmSaveChanges() == Answer::Cancel) {
     return;
   }
-  int count = 10;
-  if (!AskNumber(2, 1, count)) {
-    return;  // a cancelled count leaves the document, its name included, as it was
-  }
-  CurrentFileName = Text(WindowTexts::NewFileName);
-  DocumentFile.clear();
-  mEditOffClick();
-  if (GraphPresent) {
-    Graph->ClearPicture();
-  }
-  CreateGraph();
+  // A cancelled count leaves the document, its name included, as it was.
+  AskNumber(VertexCountPrompt, 1, 10, false, [this](int count) {
+    CurrentFileName = Text(WindowTexts::NewFileName);
+    DocumentFile.clear();
+    mEditOffClick();
+    if (GraphPresent) {
+      Graph->ClearPicture();
+    }
+    CreateGraph();
 
-  std::mt19937 random(
-      static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const auto below = [&random](int bound) {
-    return bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
-  };
-  const int width = PictureSize(Scr).width();
-  const int height = PictureSize(Scr).height();
-  for (int i = 1; i <= count; ++i) {
-    // Vertex i lies within 60 % of the width and half the height, scaled by i / count.
-    const int rx = static_cast<int>(std::nearbyint(i * width * 0.6 / count));
-    const int ry = (i * height) / (2 * count);
-    const int y = 30 + below(ry);
-    const int x = 30 + below(rx);
-    Graph->AddVertex(x, y);
-  }
-  Graph->ComputeExtents();
-  NormaliseNewGraph(*Graph);
-  UpdateMenus();
-  mEditOnClick();
-  UpdateCaptionAndStatus();
+    std::mt19937 random(
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto below = [&random](int bound) {
+      return bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
+    };
+    const int width = PictureSize(Scr).width();
+    const int height = PictureSize(Scr).height();
+    for (int i = 1; i <= count; ++i) {
+      // Vertex i lies within 60 % of the width and half the height, scaled by i / count.
+      const int rx = static_cast<int>(std::nearbyint(i * width * 0.6 / count));
+      const int ry = (i * height) / (2 * count);
+      const int y = 30 + below(ry);
+      const int x = 30 + below(rx);
+      Graph->AddVertex(x, y);
+    }
+    Graph->ComputeExtents();
+    NormaliseNewGraph(*Graph);
+    UpdateMenus();
+    mEditOnClick();
+    UpdateCaptionAndStatus();
+  });
 }
 
 void TWorkForm::mLoadClick() {
@@ -115,6 +112,7 @@ bool TWorkForm::LoadFile(const QString& name) {
                     MessageButtons::Ok);
     return false;
   }
+  DocumentSwapped();
   if (GraphPresent) {
     Graph->ClearPicture();
   }
@@ -133,10 +131,14 @@ bool TWorkForm::LoadFile(const QString& name) {
 }
 
 bool TWorkForm::mSaveClick() {
+  if (CurrentFileName.isEmpty()) {
+    // A document never named is given a name first.
+    return mSaveAsClick();
+  }
   const QString target = AbsoluteName(CurrentFileName);
   if (QFileInfo::exists(target) && target != DocumentFile) {
-    const QString question =
-        Text(ReplaceQuestionStart) + CurrentFileName + Text(ReplaceQuestionEnd);
+    const QString question = Text(WindowTexts::ReplaceQuestionStart) + CurrentFileName +
+                             Text(WindowTexts::ReplaceQuestionEnd);
     if (Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNo) !=
         Answer::Yes) {
       return false;
@@ -154,10 +156,10 @@ bool TWorkForm::mSaveClick() {
   return true;
 }
 
-void TWorkForm::mSaveAsClick() {
+bool TWorkForm::mSaveAsClick() {
   const std::optional<QString> chosen = Dialogs.SaveFileName(this, CurrentFileName);
   if (!chosen) {
-    return;
+    return false;
   }
   const QString oldName = CurrentFileName;
   const QString oldFile = DocumentFile;
@@ -174,47 +176,59 @@ void TWorkForm::mSaveAsClick() {
     // The document still belongs to its old file.
     CurrentFileName = oldName;
     DocumentFile = oldFile;
-    return;
+    return false;
   }
   EnterFolderOf(CurrentFileName);
-  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + QStringLiteral(" - ") +
-                 CurrentFileName);
+  SetCaption();
   RedrawGraph();
+  return true;
 }
 
 void TWorkForm::mExiterClick() {
-  AnswerCancelled = true;  // a prompt that waits in this window gives up
   close();
 }
 
 void TWorkForm::mExitAllClick() {
-  if (ConfirmSaveChanges() != Answer::Cancel && Shell) {
-    Shell->ExiterClick();
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    emit ExitAsked();
   }
+}
+
+void TWorkForm::SetLastOpenWindow(bool last, bool programLivesOn) {
+  LastOpen = last;
+  ProgramLivesOn = programLivesOn;
+}
+
+void TWorkForm::CloseWithProgram() {
+  ClosingWithProgram = true;
+  close();
 }
 
 bool TWorkForm::FormCloseQuery() {
-  if (ClosingWithProgram) {
-    return true;
-  }
   if (ConfirmSaveChanges() == Answer::Cancel) {
     return false;
   }
-  if (Shell && Shell->WindowCount() == 1) {
-    const Answer quit = Dialogs.Message(this, MessageIcon::Warning, QString(), Text(PromptTexts[4]),
-                                        MessageButtons::YesNoCancel);
-    if (quit == Answer::Cancel) {
-      return false;
-    }
-    if (quit == Answer::Yes) {
-      Shell->CloseProgram();
-    }
+  if (!LastOpen) {
+    return true;
   }
-  return true;
+  const Answer quit = Dialogs.Message(this, MessageIcon::Warning, QString(),
+                                      Text(PromptTexts[QuitQuestion]), MessageButtons::YesNoCancel);
+  if (quit == Answer::Cancel) {
+    return false;
+  }
+  if (quit == Answer::Yes) {
+    // The shell ends the program, closing this window with the others, unless a save question
+    // of another window was cancelled.
+    emit ProgramEndAsked();
+    return ClosingWithProgram;
+  }
+  // With nowhere for the program to live on, the last window stays.
+  return ProgramLivesOn;
 }
 
 void TWorkForm::FormClose() {
-  if (Shell) {
-    Shell->WindowClosed(Tag());
-  }
+  // A question still waiting here gives up instead of waiting on a hidden window.
+  VprPanel->Cancel();
+  hide();
+  emit Closed(Tag());
 }

@@ -8,9 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "ui/work/painter_surface.h"
-#include "ui/work/work_form.h"
+#include "ui/work/texts.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ class CellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent), Form(form) {
+MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
+    : QTableWidget(parent), CellEditable(std::move(cellEditable)) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -61,10 +63,11 @@ MatrixGrid::MatrixGrid(TWorkForm* form, QWidget* parent) : QTableWidget(parent),
 
   CellEditor = new QLineEdit(viewport());
   CellEditor->setObjectName("MatrixEditor");
-  CellEditor->setAccessibleName(QString::fromUtf8("Значение ячейки матрицы"));
+  CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
   CellEditor->installEventFilter(this);
-  setFocusProxy(CellEditor);
+  // While the editor is closed the grid itself holds the keyboard and moves between cells.
+  installEventFilter(this);
   connect(CellEditor, &QLineEdit::textEdited, this, &MatrixGrid::EditorEdited);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
 
@@ -115,7 +118,7 @@ bool MatrixGrid::MoveTo(int col, int row) {
   if (col < FixedCols() || row < FixedRows() || col >= columnCount() || row >= rowCount()) {
     return false;
   }
-  if (!Form->MatrixSelectCell(col, row)) {
+  if (!CellEditable(col, row)) {
     return false;
   }
   if (col == CurrentCol && row == CurrentRow) {
@@ -129,9 +132,17 @@ bool MatrixGrid::MoveTo(int col, int row) {
   return true;
 }
 
+void MatrixGrid::TakeFocus() {
+  if (CellEditor->isVisible()) {
+    CellEditor->setFocus();
+  } else {
+    setFocus();
+  }
+}
+
 void MatrixGrid::SettleOnAllowedCell() {
   if (CurrentCol >= FixedCols() && CurrentRow >= FixedRows() && CurrentCol < columnCount() &&
-      CurrentRow < rowCount() && Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
+      CurrentRow < rowCount() && CellEditable(CurrentCol, CurrentRow)) {
     return;
   }
   for (int row = FixedRows(); row < rowCount(); ++row) {
@@ -159,8 +170,12 @@ void MatrixGrid::PlaceEditor() {
   // that the view now refuses (after a change of view or orientation) takes no typing.
   if (!isEnabled() || CurrentCol < FixedCols() || CurrentRow < FixedRows() ||
       CurrentCol >= columnCount() || CurrentRow >= rowCount() ||
-      !Form->MatrixSelectCell(CurrentCol, CurrentRow)) {
+      !CellEditable(CurrentCol, CurrentRow)) {
+    const bool hadFocus = CellEditor->hasFocus();
     CellEditor->hide();
+    if (hadFocus) {
+      setFocus();  // typing then reaches no cell
+    }
     return;
   }
   const QRect cell = visualRect(model()->index(CurrentRow, CurrentCol));
@@ -173,16 +188,24 @@ void MatrixGrid::PlaceEditor() {
   }
   CellEditor->selectAll();
   CellEditor->show();
+  if (hasFocus()) {
+    CellEditor->setFocus();
+  }
 }
 
 void MatrixGrid::EditorEdited(const QString& text) {
   if (CurrentCol < 0 || CurrentRow < 0) {
     return;
   }
+  if (!CellEditable(CurrentCol, CurrentRow)) {
+    // A refused cell keeps its text.
+    CellEditor->setText(CellText(CurrentCol, CurrentRow));
+    return;
+  }
   const int col = CurrentCol;
   const int row = CurrentRow;
   SetCell(col, row, text.toStdString());
-  Form->MatrixSetEditText(col, row, text);
+  emit TextEdited(col, row, text);
 }
 
 void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) const {
@@ -196,13 +219,13 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   }
 
   TColor background = RefusedColour;
-  if (Form->PrintingMatrix) {
+  if (Printing) {
     background = clWhite;
   } else if (col < FixedCols() || row < FixedRows()) {
     background = HeaderColour;
   } else if (col == row) {
     background = clNavy;
-  } else if (Form->CellEditable(col, row)) {
+  } else if (CellEditable(col, row)) {
     background = EditableColour;
   }
 
@@ -215,6 +238,11 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   const int y = rect.top() + (DefaultRowHeight - metrics.height()) / 2;
   painter.drawText(x, y + metrics.ascent(), text);
   painter.restore();
+}
+
+void MatrixGrid::SetPrintColours(bool on) {
+  Printing = on;
+  viewport()->update();
 }
 
 bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -239,51 +267,52 @@ bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
       return EditorKeyPress(static_cast<QKeyEvent*>(event));
     }
   }
+  if (watched == this && event->type() == QEvent::KeyPress) {
+    return GridKeyPress(static_cast<QKeyEvent*>(event));
+  }
   return QTableWidget::eventFilter(watched, event);
 }
 
 bool MatrixGrid::EditorKeyPress(QKeyEvent* event) {
-  const int col = CurrentCol;
-  const int row = CurrentRow;
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Form->MatrixKeyDown(Qt::Key_Return);
-      return true;
-    case Qt::Key_Escape:
-      Form->MatrixKeyDown(Qt::Key_Escape);
-      return true;
+  // Left and right move the caret inside the text first.
+  const bool noSelection = !CellEditor->hasSelectedText();
+  return MoveKey(event->key(), noSelection && CellEditor->cursorPosition() == 0,
+                 noSelection && CellEditor->cursorPosition() == CellEditor->text().size());
+}
+
+bool MatrixGrid::GridKeyPress(QKeyEvent* event) {
+  if (MoveKey(event->key(), true, true)) {
+    return true;
+  }
+  // Nothing else is the grid's: a typed character edits no cell.
+  const int key = event->key();
+  return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape &&
+         key != Qt::Key_Home && key != Qt::Key_Delete &&
+         !(event->modifiers() & Qt::ControlModifier);
+}
+
+bool MatrixGrid::MoveKey(int key, bool leftLeaves, bool rightLeaves) {
+  switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      Form->MatrixKeyDown(Qt::Key_Tab);
-      TabMove(event->key() == Qt::Key_Backtab);
+      TabMove(key == Qt::Key_Backtab);
       return true;
-    case Qt::Key_Home:
-      Form->MatrixKeyDown(Qt::Key_Home);
-      // When the handler moved to another cell the caret move of the old cell is moot.
-      return col != CurrentCol || row != CurrentRow;
-    case Qt::Key_Delete:
-      Form->MatrixKeyDown(Qt::Key_Delete);
-      return col != CurrentCol || row != CurrentRow;
     case Qt::Key_Up:
-      MoveTo(col, row - 1);
+      MoveTo(CurrentCol, CurrentRow - 1);
       return true;
     case Qt::Key_Down:
-      MoveTo(col, row + 1);
+      MoveTo(CurrentCol, CurrentRow + 1);
       return true;
     case Qt::Key_Left:
-      if (CellEditor->cursorPosition() == 0 && !CellEditor->hasSelectedText()) {
-        MoveTo(col - 1, row);
-        return true;
+      if (leftLeaves) {
+        MoveTo(CurrentCol - 1, CurrentRow);
       }
-      return false;
+      return leftLeaves;
     case Qt::Key_Right:
-      if (CellEditor->cursorPosition() == CellEditor->text().size() &&
-          !CellEditor->hasSelectedText()) {
-        MoveTo(col + 1, row);
-        return true;
+      if (rightLeaves) {
+        MoveTo(CurrentCol + 1, CurrentRow);
       }
-      return false;
+      return rightLeaves;
     default:
       return false;
   }

@@ -1,16 +1,17 @@
 // The matrix panel's string grid. Row 0 and column 0 are the fixed headers, drawn rather than
 // stored; the data cell in column c, row r holds the arc from vertex r to vertex c. The
-// in-place editor is always open on the current cell, and a cell the window refuses never
-// becomes current. The grid is also the string grid that the graph fills and reads.
+// in-place editor is always open on the current cell. Whether a cell may become current is
+// asked of the function the grid is given (as Qt's item models answer flags()); a refused cell
+// never becomes current. The grid is also the string grid that the graph fills and reads.
 #pragma once
 
 #include <QTableWidget>
+#include <functional>
 
 #include "model/grid.h"
 
 class QLineEdit;
 class QPainter;
-class TWorkForm;
 
 class MatrixGrid : public QTableWidget, public StringGrid {
   Q_OBJECT
@@ -19,7 +20,9 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   static constexpr int DefaultColWidth = 34;
   static constexpr int DefaultRowHeight = 19;
 
-  explicit MatrixGrid(TWorkForm* form, QWidget* parent);
+  // cellEditable(column, row): may the data cell become the current, edited cell.
+  using CellTest = std::function<bool(int col, int row)>;
+  MatrixGrid(CellTest cellEditable, QWidget* parent);
 
   // ---- The string grid ----
   int ColCount() const override { return columnCount(); }
@@ -43,10 +46,19 @@ class MatrixGrid : public QTableWidget, public StringGrid {
 
   // The in-place editor, always open on the current cell.
   QLineEdit* Editor() const { return CellEditor; }
+  // Gives the keyboard to the editor, or to the grid itself while the editor is closed.
+  void TakeFocus();
   QString CellText(int col, int row) const;
 
   // Paints one cell over the grid's own drawing (MatrixDrawCell).
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect) const;
+  // While the grid is printed every cell is drawn on white.
+  void SetPrintColours(bool on);
+  bool PrintColours() const { return Printing; }
+
+ signals:
+  // The user changed the text of the current cell (col, row) to text (MatrixSetEditText).
+  void TextEdited(int col, int row, const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +73,10 @@ class MatrixGrid : public QTableWidget, public StringGrid {
  private:
   // The editor's keys; true when the key was used up here.
   bool EditorKeyPress(QKeyEvent* event);
+  // The grid's own keys while it holds the keyboard itself.
+  bool GridKeyPress(QKeyEvent* event);
+  // Tab and the arrows move between cells; left and right only where they leave the cell.
+  bool MoveKey(int key, bool leftLeaves, bool rightLeaves);
   // The grid's own Tab: the next cell to the right, on to the next row, back to the first.
   void TabMove(bool backwards);
   void KeepCurrentInside();
@@ -69,7 +85,8 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   // The column whose right edge lies under x in the header row, or -1.
   int ColumnEdgeAt(const QPoint& pos) const;
 
-  TWorkForm* Form;
+  CellTest CellEditable;
+  bool Printing = false;
   QLineEdit* CellEditor = nullptr;
   int CurrentCol = 1;
   int CurrentRow = 1;

@@ -1,11 +1,11 @@
 // Editing the picture with the mouse: while editing is on, a press on a vertex selects it and
 // the pointer drags it until the release; a press on an edge picks it (the grid's current cell
 // follows, the right button reverses an arc of a digraph); with Shift held, a left press on one
-// vertex and a right or middle press on another draw a new arc after asking its capacity.
+// vertex and a right or middle press on another draw a new arc once its capacity is answered.
 #include <QString>
 
-#include "ui/work/matrix_grid.h"
-#include "ui/work/texts.h"
+#include "ui/work/matrix_panel.h"
+#include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -13,22 +13,8 @@ namespace {
 // Selected vertices and picked edges are drawn in this blue.
 constexpr TColor SelectionColour = 0xFF0000;
 
-// The capacity prompt: its question and error message are entry 6 of both tables.
-constexpr int CapacityPrompt = 6;
-
 QString VertexPair(int first, int second) {
   return QStringLiteral("(%1, %2)").arg(first + 1).arg(second + 1);
-}
-
-// The grid's current cell follows the picked arc. The grid takes the row first and then the
-// column, refusing each step on its own; when that way crosses a refused cell (from row 1,
-// column 2 to row 2, column 1 it crosses the diagonal) the grid moves to the arc's cell
-// directly, which is a cell the user may edit.
-void FollowInGrid(TWorkForm& window, int row, int column) {
-  window.SelectMatrixCell(row, column);
-  if (window.Matrix->Row() != row || window.Matrix->Col() != column) {
-    window.Matrix->MoveTo(column, row);
-  }
 }
 
 }  // namespace
@@ -54,21 +40,8 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
     }
     // Every legal weight 1..MaxWeight may be answered (NoEdge would mean no arc at all); the
     // edit box opens with the previous answer, so Enter repeats it.
-    int capacity = MaxWeight;
-    PolyGraph* const asked = Graph.get();
-    if (!AskNumber(CapacityPrompt, 0, capacity, true)) {
-      return;
-    }
-    // Other commands run while the prompt waits; a graph replaced meanwhile is not touched.
-    if (Graph.get() != asked) {
-      return;
-    }
-    // Refused without a word when no tail was chosen or tail and head are one vertex.
-    if (Graph->SetEdge(tail, head, capacity, 0)) {
-      Modified = true;
-    }
-    Graph->DrawGraph();
-    ShowPicture();
+    AskNumber(CapacityPrompt, 0, MaxWeight, true,
+              [this, tail, head](int capacity) { DrawNewArc(tail, head, capacity); });
     return;
   } else {
     Graph->SelFirst = Graph->PickVertex(x, y);
@@ -85,21 +58,48 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
   ShowPicture();
 }
 
+void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
+  // An arc drawn again keeps its cost; only its capacity changes.
+  const bool exists = tail >= 0 && tail < Graph->VertexCount && head >= 0 &&
+                      head < Graph->VertexCount &&
+                      !PolyGraph::IsMissingWeight(Graph->Weights[tail][head], true);
+  const std::int32_t cost = exists ? Graph->Costs[tail][head] : 0;
+  // Refused without a word when no tail was chosen or tail and head are one vertex.
+  if (Graph->SetEdge(tail, head, capacity, cost)) {
+    DocumentEdited();
+    // An open grid shows the new arc, so that applying it keeps the arc.
+    Graph->FillGrid(MtrPanel->Grid());
+  }
+  Graph->DrawGraph();
+  ShowPicture();
+}
+
+void TWorkForm::FollowInGrid(int row, int column) {
+  // The grid takes the row first and then the column, refusing each step on its own; when
+  // that way crosses a refused cell (from row 1, column 2 to row 2, column 1 it crosses the
+  // diagonal) the grid moves to the arc's cell directly, which is a cell the user may edit.
+  SelectMatrixCell(row, column);
+  MatrixGrid& grid = MtrPanel->Grid();
+  if (grid.Row() != row || grid.Col() != column) {
+    grid.MoveTo(column, row);
+  }
+}
+
 void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
   if (!Graph->PickEdge(Point{x, y})) {
     return;
   }
   PolyGraph& g = *Graph;
   if (g.Undirected) {
-    FollowInGrid(*this, g.SelSecond + 1, g.SelFirst + 1);
+    FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
   } else if (button == Qt::RightButton) {
     g.ReverseEdge(g.SelFirst, g.SelSecond);
-    Modified = true;
-    g.FillGrid(*Matrix);
+    DocumentEdited();
+    g.FillGrid(MtrPanel->Grid());
     // The cell that now holds the arc.
-    FollowInGrid(*this, g.SelSecond + 1, g.SelFirst + 1);
+    FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
   } else {
-    FollowInGrid(*this, g.SelFirst + 1, g.SelSecond + 1);
+    FollowInGrid(g.SelFirst + 1, g.SelSecond + 1);
   }
   // On top of the current picture; after a reversal the arc shows its new direction.
   g.DrawEdge(true, g.SelFirst, g.SelSecond);
@@ -132,6 +132,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
     return;
   }
   PolyGraph& g = *Graph;
+  // The picture is redrawn without being shown: the window goes on showing what it showed.
+  Picture->HoldShownPicture();
   g.DrawGraph();
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
@@ -142,7 +144,7 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
     const Point old = g.VertexPoint(g.SelFirst);
     if (old.x != x || old.y != y) {
       g.MoveVertex(x, y, g.SelFirst);
-      Modified = true;
+      DocumentEdited();
     }
   } else {
     // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until

@@ -9,27 +9,25 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 
 #include "ui/bitmap_file.h"
-#include "ui/work/matrix_grid.h"
-#include "ui/work/painter_surface.h"
+#include "ui/work/matrix_panel.h"
+#include "ui/work/picture_widget.h"
 #include "ui/work/print_layout.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
 
-const char* const GraphBitmapName = "graph.bmp";
-const char* const MatrixBitmapName = "matrix.bmp";
-const char* const JobTitleStart = "Дугомер (";
-const char* const JobTitleEnd = ")";
-const char* const PrintAbortedText = "Печать была прервана!";
 const char* const PrintFontName = "Courier New";
 constexpr int PrintFontSize = 14;
 // The grid's bottom rows that the printed matrix leaves out.
 constexpr int MatrixPrintCut = 5;
-constexpr int HeaderPromptIndex = 5;
-constexpr int HeaderMaxLength = 80;
+
+QString JobTitle(const QString& fileName) {
+  return Text(WindowTexts::JobTitleStart) + fileName + Text(WindowTexts::JobTitleEnd);
+}
 
 // The page: the header line and the source rectangle of the picture stretched below it.
 void PrintPage(PrintJob& job, const QString& header, const QImage& picture, const QRect& source,
@@ -82,122 +80,111 @@ QImage GridPictureForPrint(QAbstractScrollArea& grid) {
   return picture;
 }
 
-// Puts Snapshot on the clipboard and writes it into the bitmap file; a file that cannot be
-// written is reported, and the clipboard has the picture all the same.
-void ExportSnapshot(TWorkForm& form, const char* fileName) {
-  const QImage picture = form.Snapshot.convertToFormat(QImage::Format_RGB32);
-  form.Snapshot = QImage();
-  form.Dialogs.SetClipboardImage(picture);
-  QString error;
-  if (!WriteBitmapFile(picture, QString::fromUtf8(fileName), &error)) {
-    form.Dialogs.Message(&form, MessageIcon::Error, QString(), error, MessageButtons::Ok);
-  }
-}
-
-// Says how a job ended when it did not simply print: refused or held by the printer, or
-// aborted.
-void ReportPrintOutcome(TWorkForm& form, const PrintOutcome& outcome) {
-  if (!outcome.Notice.isEmpty()) {
-    form.Dialogs.Message(&form, outcome.Completed ? MessageIcon::Information : MessageIcon::Error,
-                         QString(), outcome.Notice, MessageButtons::Ok);
-  } else if (!outcome.Completed) {
-    form.Dialogs.Message(&form, MessageIcon::Information, QString(), Text(PrintAbortedText),
-                         MessageButtons::Ok);
-  }
-}
-
 }  // namespace
 
+void TWorkForm::ExportSnapshot(const char* fileName) {
+  // The clipboard gets the picture; a bitmap file that cannot be written is reported.
+  const QImage picture = std::exchange(Snapshot, QImage()).convertToFormat(QImage::Format_RGB32);
+  Dialogs.SetClipboardImage(picture);
+  QString error;
+  if (!WriteBitmapFile(picture, Text(fileName), &error)) {
+    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
+}
+
+std::unique_ptr<PrintJob> TWorkForm::StartPrintJob(const QString& title) {
+  // A printer busy with a job prints nothing, without a word.
+  if (Dialogs.PrinterBusy()) {
+    return nullptr;
+  }
+  QString error;
+  std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
+  if (!job) {
+    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
+  return job;
+}
+
+void TWorkForm::EndPrintJob(std::unique_ptr<PrintJob> job) {
+  const PrintOutcome outcome = job->End();
+  job.reset();
+  // How the job ended, when it did not simply print: refused or held by the printer, or
+  // aborted.
+  if (!outcome.Notice.isEmpty()) {
+    Dialogs.Message(this, outcome.Completed ? MessageIcon::Information : MessageIcon::Error,
+                    QString(), outcome.Notice, MessageButtons::Ok);
+  } else if (!outcome.Completed) {
+    Dialogs.Message(this, MessageIcon::Information, QString(), Text(WindowTexts::PrintAborted),
+                    MessageButtons::Ok);
+  }
+}
+
 void TWorkForm::GrabPicture() {
-  QApplication::processEvents();
-  // The graph as drawn in the off-screen picture, without a panel lying over it; what lies
-  // beyond the picture (a window shrunk below it) is the background.
-  Snapshot = QImage(std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1),
-                    QImage::Format_RGB32);
-  Snapshot.fill(Qt::white);
-  QPainter painter(&Snapshot);
-  painter.drawImage(QPoint(0, 0), ScrSurface->LogicalPicture());
+  // The picture area as the window shows it: what was drawn over the graph stays, and a panel
+  // lying over the picture is taken too; what lies beyond the window is white.
+  Snapshot = Picture->Grab(
+      QRect(0, 0, std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1)));
 }
 
 void TWorkForm::mCopyClick() {
   GrabPicture();
-  ExportSnapshot(*this, GraphBitmapName);
+  ExportSnapshot(WindowTexts::GraphBitmapName);
 }
 
 void TWorkForm::mCopyMatrClick() {
+  const MatrixGrid& grid = MtrPanel->Grid();
   int width = 10;
-  for (int column = 0; column < Matrix->columnCount(); ++column) {
-    width += Matrix->columnWidth(column);
-  }
-  if (Matrix->verticalHeader()->isVisible()) {
-    width += Matrix->verticalHeader()->width();
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    width += grid.columnWidth(column);
   }
   int height = 12;
-  for (int row = 0; row < Matrix->rowCount(); ++row) {
-    height += Matrix->rowHeight(row);
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    height += grid.rowHeight(row);
   }
-  if (Matrix->horizontalHeader()->isVisible()) {
-    height += Matrix->horizontalHeader()->height();
-  }
-  Snapshot = WidgetPicture(*Matrix, QSize(width, height));
-  ExportSnapshot(*this, MatrixBitmapName);
+  Snapshot = WidgetPicture(MtrPanel->Grid(), QSize(width, height));
+  ExportSnapshot(WindowTexts::MatrixBitmapName);
 }
 
 void TWorkForm::mPrintClick() {
+  // The picture is taken before the prompt shows, so the prompt never shows in it.
   GrabPicture();
-  const QString title =
-      QString::fromUtf8(JobTitleStart) + CurrentFileName + QString::fromUtf8(JobTitleEnd);
-  QString header = Text(PromptTexts[HeaderPromptIndex]);
-  if (!AskText(header) || Dialogs.PrinterBusy()) {
-    Snapshot = QImage();
-    return;
-  }
-  QString error;
-  std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
-  if (!job) {
-    Snapshot = QImage();
-    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
-    return;
-  }
-  PrintPage(*job, header, Snapshot, Snapshot.rect(), Graph->PictureWidth, Graph->PictureHeight);
-  const PrintOutcome outcome = job->End();
-  job.reset();
-  Snapshot = QImage();
-  ReportPrintOutcome(*this, outcome);
+  const QString title = JobTitle(CurrentFileName);
+  AskText(Text(PromptTexts[HeaderPrompt]), std::nullopt,
+          [this, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
+            std::unique_ptr<PrintJob> job = StartPrintJob(title);
+            if (!job) {
+              return;
+            }
+            PrintPage(*job, header, picture, picture.rect(), Graph->PictureWidth,
+                      Graph->PictureHeight);
+            EndPrintJob(std::move(job));
+          });
 }
 
 void TWorkForm::MtrPrintClick() {
   QApplication::processEvents();
-  const QString title =
-      QString::fromUtf8(JobTitleStart) + CurrentFileName + QString::fromUtf8(JobTitleEnd);
-  // The proposed title must not be cut to the length of a number answer.
-  Otvet->setMaxLength(std::max(Otvet->maxLength(), HeaderMaxLength));
-  Otvet->setText(MatrixLabel->text());
-  QString header = Text(PromptTexts[HeaderPromptIndex]);
-  if (!AskText(header) || Dialogs.PrinterBusy()) {
-    return;
-  }
-  QString error;
-  std::unique_ptr<PrintJob> job = Dialogs.BeginPrintJob(title, &error);
-  if (!job) {
-    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
-    return;
-  }
-  // Every cell white while the grid is taken for the page.
-  const QPalette normalColours = Matrix->palette();
-  QPalette white = normalColours;
-  white.setColor(QPalette::Base, Qt::white);
-  white.setColor(QPalette::Window, Qt::white);
-  PrintingMatrix = true;
-  Matrix->setPalette(white);
-  Matrix->repaint();
-  const QImage grid = GridPictureForPrint(*Matrix);
-  const QRect source(0, 0, grid.width(), grid.height() - MatrixPrintCut);
-  PrintPage(*job, header, grid, source, grid.width(), grid.height());
-  const PrintOutcome outcome = job->End();
-  job.reset();
-  PrintingMatrix = false;
-  Matrix->setPalette(normalColours);
-  Matrix->repaint();
-  ReportPrintOutcome(*this, outcome);
+  const QString title = JobTitle(CurrentFileName);
+  // The panel's title is proposed as the header.
+  AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(), [this, title](const QString& header) {
+    std::unique_ptr<PrintJob> job = StartPrintJob(title);
+    if (!job) {
+      return;
+    }
+    // Every cell white while the grid is taken for the page.
+    MatrixGrid& grid = MtrPanel->Grid();
+    const QPalette normalColours = grid.palette();
+    QPalette white = normalColours;
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    grid.SetPrintColours(true);
+    grid.setPalette(white);
+    grid.repaint();
+    const QImage picture = GridPictureForPrint(grid);
+    const QRect source(0, 0, picture.width(), picture.height() - MatrixPrintCut);
+    PrintPage(*job, header, picture, source, picture.width(), picture.height());
+    grid.SetPrintColours(false);
+    grid.setPalette(normalColours);
+    grid.repaint();
+    EndPrintJob(std::move(job));
+  });
 }

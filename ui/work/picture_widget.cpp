@@ -3,16 +3,16 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <utility>
 
-#include "ui/work/painter_surface.h"
-#include "ui/work/work_form.h"
-
-PictureWidget::PictureWidget(TWorkForm* form) : QWidget(form), Form(form) {
+PictureWidget::PictureWidget(const QImage* picture, QWidget* parent)
+    : QWidget(parent), Picture(picture) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::ShowPicture() {
+  Held.reset();
   if (Painting) {
     return;  // the paint under way copies the picture when the drawing is done
   }
@@ -20,49 +20,83 @@ void PictureWidget::ShowPicture() {
   update();
 }
 
+void PictureWidget::HoldShownPicture() {
+  if (!Held) {
+    Held = Picture->copy();
+  }
+}
+
+const QImage& PictureWidget::Shown() const {
+  return Held ? *Held : *Picture;
+}
+
+void PictureWidget::SetLogicalPicture(std::function<QImage()> picture) {
+  LogicalPicture = std::move(picture);
+}
+
+QImage PictureWidget::ShownAt(qreal ratio) const {
+  const QImage& shown = Shown();
+  if (ratio != 1.0 || shown.devicePixelRatio() == 1.0) {
+    return shown;
+  }
+  if (!Held && LogicalPicture) {
+    return LogicalPicture();
+  }
+  // A picture held on the screen while a newer one was drawn is taken scaled down.
+  QImage scaled = shown.scaled(shown.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(1.0);
+  return scaled;
+}
+
+QImage PictureWidget::Grab(const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  Grabbing = true;
+  render(&painter, QPoint(0, 0), QRegion(area.intersected(rect())), DrawChildren);
+  Grabbing = false;
+  return image;
+}
+
 void PictureWidget::paintEvent(QPaintEvent* event) {
   Painting = true;
-  if (!PictureOnly) {
-    Form->FormPaint();
+  if (!PictureOnly && !Grabbing) {
+    emit RepaintAsked();
   }
   PictureOnly = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
-  // Rendered into a picture of ratio 1 (a grab at the logical size), the picture is the one
-  // painted at that ratio, not the screen's picture scaled down.
-  const qreal target = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-  if (target == 1.0 && Form->Scr.devicePixelRatio() != 1.0) {
-    painter.drawImage(0, 0, Form->ScrSurface->LogicalPicture());
-  } else {
-    painter.drawImage(0, 0, Form->Scr);
-  }
+  // Rendered into a picture of ratio 1 (a grab), the picture is the one painted at that ratio,
+  // not the screen's picture scaled down.
+  painter.drawImage(0, 0, ShownAt(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
   Painting = false;
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  Form->FormResize();
+  emit Resized();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  Form->ScrMouseDown(event->button(), event->modifiers().testFlag(Qt::ShiftModifier), p.x(), p.y());
+  emit MousePressed(event->button(), event->modifiers().testFlag(Qt::ShiftModifier), p.x(), p.y());
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  Form->ScrMouseMove(event->modifiers().testFlag(Qt::ShiftModifier), p.x(), p.y());
+  emit MouseMoved(event->modifiers().testFlag(Qt::ShiftModifier), p.x(), p.y());
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
-  Form->ScrMouseUp(event->modifiers().testFlag(Qt::ShiftModifier));
+  emit MouseReleased(event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // The left button's double click switches picture editing on; for every button the second
   // press of a double click is still a press.
   if (event->button() == Qt::LeftButton) {
-    Form->FormDblClick();
+    emit DoubleClicked();
   }
   mousePressEvent(event);
 }

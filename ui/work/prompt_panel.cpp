@@ -1,29 +1,24 @@
-// The prompt panel: a command asks for a number or a line of text and waits inside itself,
-// while every window of the program stays live, until the user accepts or cancels.
-#include <QApplication>
-#include <QEventLoop>
+// The prompt panel: a question in the caption, the answer's edit box and the two buttons. An
+// accepted number is checked against its bounds before the asking command gets it.
+#include "ui/work/prompt_panel.h"
+
 #include <QFontMetrics>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "model/number_answer.h"
 #include "ui/application_setup.h"
-#include "ui/work/picture_widget.h"
-#include "ui/work/texts.h"
-#include "ui/work/work_form.h"
+#include "ui/desktop.h"
+#include "ui/work/key_table.h"
 
 namespace {
 
 constexpr int NumberLength = 9;
 constexpr int TextLength = 80;
-// How often a waiting prompt looks at its answer flags.
-constexpr int PollInterval = 50;
 
 QFont PixelFont(const char* family, int pixels) {
   return DesignFont(QString::fromLatin1(family), pixels, true);
@@ -41,44 +36,23 @@ void FitCaption(QLabel* caption) {
   caption->setFont(font);
 }
 
-// Waits, processing every window's events, until the window's answer is accepted or
-// cancelled. False when cancelled; an event loop ended from outside (the program quitting)
-// counts as a cancel.
-bool WaitForAnswer(TWorkForm& form) {
-  QEventLoop loop;
-  QTimer poll;
-  poll.setInterval(PollInterval);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (form.AnswerCancelled || form.AnswerAccepted) {
-      loop.quit();
-    }
-  });
-  poll.start();
-  loop.exec();
-  if (!form.AnswerCancelled && !form.AnswerAccepted) {
-    form.AnswerCancelled = true;
-  }
-  return !form.AnswerCancelled;
-}
-
 }  // namespace
 
-void TWorkForm::BuildPromptPanel() {
-  VprPanel = new QFrame(Picture);
-  VprPanel->setObjectName("VprPanel");
-  VprPanel->setAccessibleName(QString::fromUtf8("Панель вопроса"));
-  VprPanel->setGeometry(8, 208, 345, 129);
-  VprPanel->setAutoFillBackground(true);
-  QPalette panelColours = VprPanel->palette();
+PromptPanel::PromptPanel(Desktop& desktop, QWidget* parent) : QFrame(parent), Dialogs(desktop) {
+  setObjectName("VprPanel");
+  setAccessibleName(Text(AccessibleNames::PromptPanel));
+  setGeometry(8, 208, 345, 129);
+  setAutoFillBackground(true);
+  QPalette panelColours = palette();
   panelColours.setColor(QPalette::Window, QColor(0x66, 0x99, 0xCC));
-  VprPanel->setPalette(panelColours);
-  VprPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setPalette(panelColours);
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
   // Presses and double clicks on the panel belong to the panel, not to the picture under it.
-  VprPanel->setAttribute(Qt::WA_NoMousePropagation);
+  setAttribute(Qt::WA_NoMousePropagation);
 
-  Vopros = new QLabel(QString::fromUtf8("Добро пожаловать!"), VprPanel);
+  Vopros = new QLabel(Text(ControlTexts::Welcome), this);
   Vopros->setObjectName("Vopros");
-  Vopros->setAccessibleName(QString::fromUtf8("Вопрос"));
+  Vopros->setAccessibleName(Vopros->text());
   Vopros->setGeometry(0, 0, 345, 24);
   Vopros->setAlignment(Qt::AlignCenter);
   Vopros->setAutoFillBackground(true);
@@ -90,12 +64,15 @@ void TWorkForm::BuildPromptPanel() {
   Vopros->setCursor(Qt::SizeAllCursor);
   Vopros->installEventFilter(this);
 
-  Otvet = new QLineEdit(QStringLiteral("5"), VprPanel);
+  Otvet = new QLineEdit(QStringLiteral("5"), this);
   Otvet->setObjectName("Otvet");
-  Otvet->setAccessibleName(QString::fromUtf8("Ответ"));
+  Otvet->setAccessibleName(Text(AccessibleNames::Answer));
   Otvet->setGeometry(24, 46, 297, 32);
   Otvet->setFrame(false);
-  Otvet->setMaxLength(NumberLength);
+  SetTypingLimit(NumberLength);
+  // The limit holds for typing: a longer text kept from before stays whole, and typing makes
+  // no text longer than the limit or than it already is.
+  connect(Otvet, &QLineEdit::textChanged, this, [this] { SetTypingLimit(TypingLimit); });
   QPalette answerColours = Otvet->palette();
   answerColours.setColor(QPalette::Base, Qt::black);
   answerColours.setColor(QPalette::Text, Qt::white);
@@ -104,30 +81,166 @@ void TWorkForm::BuildPromptPanel() {
   Otvet->installEventFilter(this);
 
   const QFont buttonFont = PixelFont("Courier New", 19);
-  QPalette buttonColours = VprPanel->palette();
+  QPalette buttonColours = palette();
   buttonColours.setColor(QPalette::ButtonText, Qt::blue);
-  Go = new QPushButton(QString::fromUtf8("Принять"), VprPanel);
+  Go = new QPushButton(Text(ControlTexts::Accept), this);
   Go->setObjectName("Go");
-  Go->setAccessibleName(QString::fromUtf8("Принять"));
   Go->setGeometry(60, 92, 113, 25);
-  NotGo = new QPushButton(QString::fromUtf8("Отмена"), VprPanel);
+  NotGo = new QPushButton(Text(ControlTexts::Cancel), this);
   NotGo->setObjectName("NotGo");
-  NotGo->setAccessibleName(QString::fromUtf8("Отмена"));
   NotGo->setGeometry(190, 92, 95, 25);
   for (QPushButton* button : {Go, NotGo}) {
+    button->installEventFilter(this);
+    button->setAccessibleName(button->text());
     button->setFont(buttonFont);
     button->setPalette(buttonColours);
-    button->setAutoDefault(true);  // Enter on a focused button presses it
   }
-  connect(Go, &QPushButton::clicked, this, [this] { GoClick(); });
-  connect(NotGo, &QPushButton::clicked, this, [this] { NotGoClick(); });
+  connect(Go, &QPushButton::clicked, this, &PromptPanel::GoClick);
+  connect(NotGo, &QPushButton::clicked, this, &PromptPanel::NotGoClick);
 
-  VprPanel->hide();
+  hide();
 }
 
-bool TWorkForm::PromptEventFilter(QObject* watched, QEvent* event) {
-  if (watched == Otvet && event->type() == QEvent::KeyPress) {
-    return OtvetKeyDown(static_cast<QKeyEvent*>(event)->key());
+void PromptPanel::AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
+                            std::function<void(int)> accepted) {
+  Cancel();
+  Asking = Kind::Number;
+  Index = index;
+  LowerBound = lowerBound;
+  UpperBound = upperBound;
+  NumberAccepted = std::move(accepted);
+  SetTypingLimit(NumberLength);
+  if (!keepText) {
+    Otvet->clear();
+  }
+  Open(Text(PromptTexts[index]));
+}
+
+void PromptPanel::AskText(const QString& question, const std::optional<QString>& proposed,
+                          std::function<void(const QString&)> accepted) {
+  Cancel();
+  Asking = Kind::Text;
+  TextAccepted = std::move(accepted);
+  SetTypingLimit(TextLength);
+  if (proposed) {
+    Otvet->setText(*proposed);
+  }
+  Open(question);
+}
+
+bool PromptPanel::IsAsking() const {
+  return Asking != Kind::None;
+}
+
+void PromptPanel::Open(const QString& question) {
+  ++Question;
+  Vopros->setText(question);
+  Vopros->setAccessibleName(question);
+  FitCaption(Vopros);
+  show();
+  raise();
+  Otvet->setFocus();
+}
+
+void PromptPanel::Hide() {
+  Asking = Kind::None;
+  NumberAccepted = nullptr;
+  TextAccepted = nullptr;
+  SetTypingLimit(NumberLength);
+  hide();
+  emit Closed();
+}
+
+void PromptPanel::Accept() {
+  if (Asking == Kind::Text) {
+    auto accepted = std::exchange(TextAccepted, nullptr);
+    const QString text = Otvet->text();
+    Hide();
+    accepted(text);
+    return;
+  }
+  if (Asking != Kind::Number) {
+    return;
+  }
+  int answer = 0;
+  const NumberVerdict verdict =
+      CheckNumberAnswer(Otvet->text().toStdString(), LowerBound, UpperBound, answer);
+  if (verdict == NumberVerdict::Accepted) {
+    auto accepted = std::exchange(NumberAccepted, nullptr);
+    Hide();
+    accepted(answer);
+    return;
+  }
+  QString message;
+  switch (verdict) {
+    case NumberVerdict::NotANumber:
+      message = Text(ErrorTexts[NotANumberError]);
+      break;
+    case NumberVerdict::TooLarge:
+      message = Text(ErrorTexts[Index]) + QString::number(UpperBound);
+      break;
+    default:
+      message = Text(NumberTooSmallText) + QString::number(LowerBound);
+      break;
+  }
+  // The message box is modal; a question cancelled or replaced meanwhile is left as it is.
+  const unsigned asked = Question;
+  Dialogs.Message(window(), MessageIcon::None, QString(), message, MessageButtons::Ok);
+  if (asked == Question && Asking == Kind::Number) {
+    Otvet->setFocus();
+  }
+}
+
+void PromptPanel::Cancel() {
+  if (Asking == Kind::None) {
+    return;
+  }
+  Hide();
+}
+
+void PromptPanel::SetTypingLimit(int limit) {
+  TypingLimit = limit;
+  const int length = std::max(limit, static_cast<int>(Otvet->text().size()));
+  if (Otvet->maxLength() != length) {
+    Otvet->setMaxLength(length);
+  }
+}
+
+void PromptPanel::TakeFocus() {
+  Otvet->setFocus();
+}
+
+void PromptPanel::GoClick() {
+  Accept();
+}
+
+void PromptPanel::NotGoClick() {
+  Cancel();
+}
+
+bool PromptPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == Otvet || watched == Go || watched == NotGo)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const KeyRoute route =
+        RouteKey(key, watched == Otvet ? KeyFocus::Answer : KeyFocus::PromptButton);
+    switch (route.Effect) {
+      case KeyEffect::None:
+        return false;
+      case KeyEffect::AcceptPrompt:
+        Accept();
+        break;
+      case KeyEffect::CancelPrompt:
+        Cancel();
+        break;
+      case KeyEffect::PressButton:
+        static_cast<QPushButton*>(watched)->click();
+        break;
+      case KeyEffect::MatrixKey:
+        emit CommandKey(key);
+        break;
+    }
+    return route.Own == OwnHandling::No;
   }
   if (watched == Otvet && event->type() == QEvent::ShortcutOverride &&
       (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -142,122 +255,21 @@ bool TWorkForm::PromptEventFilter(QObject* watched, QEvent* event) {
   }
   // Dragging the panel by its caption: it follows the pointer inside the window until the
   // button is released.
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!mouse) {
-    return false;
-  }
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      VprPanel->setProperty("dragOffset", mouse->position().toPoint());
+  switch (Drag.Follow(*this, *Vopros, event)) {
+    case CaptionDrag::Step::None:
+      return false;
+    case CaptionDrag::Step::Gripped:
       VoprosMouseDown();
       return true;
-    case QEvent::MouseMove:
-      if (VprPanel->property("dragging").toBool()) {
-        const QPoint offset = VprPanel->property("dragOffset").toPoint();
-        QPoint place = VprPanel->mapToParent(mouse->position().toPoint()) - offset;
-        place.setX(std::clamp(place.x(), 0, std::max(0, Picture->width() - VprPanel->width())));
-        place.setY(std::clamp(place.y(), 0, std::max(0, Picture->height() - VprPanel->height())));
-        VprPanel->move(place);
-      }
+    case CaptionDrag::Step::Carried:
       return true;
-    case QEvent::MouseButtonRelease:
-      if (VprPanel->property("dragging").toBool()) {
-        VprPanel->setProperty("dragging", false);
-        RedrawGraph();
-      }
+    case CaptionDrag::Step::Dropped:
+      emit Moved();
       return true;
-    default:
-      return false;
   }
+  return false;
 }
 
-bool TWorkForm::AskNumber(int index, int lowerBound, int& value, bool keepText) {
-  AnswerCancelled = false;
-  VprPanel->show();
-  VprPanel->raise();
-  Vopros->setText(Text(PromptTexts[index]));
-  FitCaption(Vopros);
-  Otvet->setMaxLength(NumberLength);
-  if (value < NoEdge && !keepText) {
-    Otvet->clear();
-  }
-  RedrawGraph();
-  int answer = 0;
-  while (true) {
-    Otvet->setFocus();
-    AnswerAccepted = false;
-    if (!WaitForAnswer(*this)) {
-      VprPanel->hide();
-      return false;
-    }
-    const NumberVerdict verdict =
-        CheckNumberAnswer(Otvet->text().toStdString(), lowerBound, value, answer);
-    if (verdict == NumberVerdict::Accepted) {
-      break;
-    }
-    QString message;
-    switch (verdict) {
-      case NumberVerdict::NotANumber:
-        message = Text(ErrorTexts[0]);
-        break;
-      case NumberVerdict::TooLarge:
-        message = Text(ErrorTexts[index]) + QString::number(value);
-        break;
-      default:
-        message = Text(NumberTooSmallText) + QString::number(lowerBound);
-        break;
-    }
-    Dialogs.Message(this, MessageIcon::None, QString(), message, MessageButtons::Ok);
-  }
-  VprPanel->hide();
-  value = answer;
-  return true;
-}
-
-bool TWorkForm::AskText(QString& text) {
-  AnswerAccepted = false;
-  AnswerCancelled = false;
-  VprPanel->show();
-  VprPanel->raise();
-  Vopros->setText(text);
-  FitCaption(Vopros);
-  Otvet->setMaxLength(TextLength);
-  RedrawGraph();
-  Otvet->setFocus();
-  const bool accepted = WaitForAnswer(*this);
-  if (accepted) {
-    text = Otvet->text();
-  }
-  VprPanel->hide();
-  Otvet->setMaxLength(NumberLength);
-  return accepted;
-}
-
-void TWorkForm::GoClick() {
-  AnswerAccepted = true;
-}
-
-void TWorkForm::NotGoClick() {
-  AnswerCancelled = true;
-  VprPanel->hide();
-  RedrawGraph();
-}
-
-bool TWorkForm::OtvetKeyDown(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      GoClick();
-      return true;
-    case Qt::Key_Escape:
-      NotGoClick();
-      return true;
-    default:
-      return false;
-  }
-}
-
-void TWorkForm::VoprosMouseDown() {
-  VprPanel->setProperty("dragging", true);
-  VprPanel->raise();
+void PromptPanel::VoprosMouseDown() {
+  raise();
 }

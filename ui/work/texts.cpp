@@ -33,6 +33,9 @@ const char* const ArcCount = "Количество дуг = ";
 const char* const VertexSelected = "Выделена вершина №";
 const char* const EdgeSelected = "Выделено ребро ";
 const char* const ArcSelected = "Выделена дуга ";
+const char* const Design[6] = {
+    "Дугомер", "v. 1.5.", "Команда «Дугомер»", "2005", "Разработчики Дугомера", "",
+};
 }  // namespace StatusLabels
 
 namespace ResultLabels {
@@ -50,11 +53,70 @@ const char* const Costs = "Матрица стоимостей дуг";
 const char* const Flows = "Матрица потоков по дугам";
 }  // namespace MatrixTitles
 
+namespace ControlTexts {
+const char* const Welcome = "Добро пожаловать!";
+const char* const Accept = "Принять";
+const char* const Cancel = "Отмена";
+const char* const Apply = "Применить";
+const char* const Done = "Готово";
+}  // namespace ControlTexts
+
+namespace MenuTexts {
+const MenuText File{"&Файл", "Файл", ""};
+const MenuText New{"&Новый граф", "Новый граф", ""};
+const MenuText Load{"&Загрузить", "Загрузить", ""};
+const MenuText Save{"&Сохранить", "Сохранить", ""};
+const MenuText SaveAs{"Сохранить &как...", "Сохранить как", ""};
+const MenuText Exiter{"Зак&рыть окно", "Закрыть окно", ""};
+const MenuText ExitAll{"Выход из программы", "Выход из программы", ""};
+const MenuText Edit{"&Правка", "Правка", ""};
+const MenuText EditProp{"Изменить пропусные способности", "Изменить пропускные способности", ""};
+const MenuText EditPrice{"Изменить матрицу стоимостей", "Изменить матрицу стоимостей", ""};
+const MenuText Orient{"Задать ориентацию", "Задать ориентацию", ""};
+const MenuText UnOrient{"Убрать ориентацию", "Убрать ориентацию", ""};
+const MenuText EditOn{"Начать внешнее редактирование ", "Начать внешнее редактирование", ""};
+const MenuText EditOff{"Принять изменения", "Принять изменения", ""};
+const MenuText Algor{"&Алгоритмы", "Алгоритмы", ""};
+const MenuText Dejkstra{"Дейкстра (путь min веса)", "Дейкстра", "Наименьший путь"};
+const MenuText Prim{"Прим-Краскал (остов min веса)", "Прим-Краскал", "Наименьший остов"};
+const MenuText Colors{"Минимальная Раскраска", "Минимальная раскраска", ""};
+const MenuText FF{"Форд-Фалкерсон (max поток)", "Форд-Фалкерсон", "Max Поток"};
+const MenuText MinFlow{"Басакер-Гоуэн (поток min стоимости)", "Басакер-Гоуэн", "Min Поток"};
+const MenuText Img{"&Изображение", "Изображение", ""};
+const MenuText Draw{"Отобразить веь граф", "Отобразить весь граф", ""};
+const MenuText Copy{"Скопировать граф в буфер", "Скопировать граф в буфер", ""};
+const MenuText CopyMatr{"Скопировать матрицу в буфер", "Скопировать матрицу в буфер", ""};
+const MenuText Print{"Печать изображения графа", "Печать изображения графа", ""};
+const MenuText MtrPrint{"Печать изображения матрицы", "Печать изображения матрицы", ""};
+const MenuText Help{"Справка", "Справка", ""};
+}  // namespace MenuTexts
+
+namespace AccessibleNames {
+const char* const Window = "Рабочее окно";
+const char* const Picture = "Изображение графа";
+const char* const MainMenu = "Главное меню";
+const char* const StatusBar = "Строка состояния";
+const char* const EmptyPanel = "Пустая панель";
+const char* const PromptPanel = "Панель вопроса";
+const char* const Answer = "Ответ";
+const char* const MatrixPanel = "Панель матрицы";
+const char* const Grid = "Матрица";
+const char* const CellEditor = "Значение ячейки матрицы";
+}  // namespace AccessibleNames
+
 namespace WindowTexts {
 const char* const DesignCaption = "Дугомер. Рабочее окно";
 const char* const Caption = "Дугомер. Окно №";
 const char* const OrientQuestion = "Граф не ориентирован. Задать ориентацию по умолчанию?";
+const char* const SaveQuestionStart = "Сохранить изменения в файле \n";
+const char* const SaveQuestionEnd = " ?";
+const char* const ReplaceQuestionStart = "Файл ";
+const char* const ReplaceQuestionEnd = " уже существует. Заменить его?";
 const char* const NewFileName = "new.tgr";
 const char* const ScratchFileName = "newgraph.tgr.bak";
-const char* const FileFilter = "Текстовые GRaph файлы|*.tgr|Все файлы|*.*";
+const char* const GraphBitmapName = "graph.bmp";
+const char* const MatrixBitmapName = "matrix.bmp";
+const char* const JobTitleStart = "Дугомер (";
+const char* const JobTitleEnd = ")";
+const char* const PrintAborted = "Печать была прервана!";
 }  // namespace WindowTexts

@@ -1,11 +1,31 @@
-// The user's texts of the work window, one table each.
+// The user's texts of the work window, all of them here, one table each (UTF-8). The prompt
+// panel's two tables are addressed by the named indices below.
 #pragma once
 
 #include <QString>
 
-// The prompt panel's questions, indexed 1..6 (entry 0 is empty).
+// Questions of the prompt panel; entry 0 is empty. AskNumber takes the error message of the
+// same index from ErrorTexts.
+enum PromptIndex : int {
+  EndVertexPrompt = 1,  // "Введите № конечной вершины" (no command asks it)
+  VertexCountPrompt = 2,   // the new graph
+  RequiredFlowPrompt = 3,  // the minimum-cost flow
+  QuitQuestion = 4,        // the last window's close, asked in a message box
+  HeaderPrompt = 5,        // the header line of a print
+  CapacityPrompt = 6,      // a new arc drawn with the mouse
+};
 extern const char* const PromptTexts[7];
-// The prompt's messages, indexed 0..6 ('\n' breaks a line).
+
+// Messages of the prompt panel and of the minimum-cost flow ('\n' breaks a line).
+enum ErrorIndex : int {
+  NotANumberError = 0,  // the answer is not a string of digits
+  VertexTotalError = 1,  // "Кол-во вершин в графе всего " (no command shows it)
+  VertexCountError = 2,      // + the largest vertex count
+  RequiredFlowError = 3,     // + the maximum flow
+  NoCostsError = 4,          // the minimum-cost flow without a cost matrix
+  FlowNotFinishedError = 5,  // the required flow could not be sent
+  CapacityError = 6,         // + the largest capacity
+};
 extern const char* const ErrorTexts[7];
 // "Введите число, больше чем " + the lower bound.
 extern const char* const NumberTooSmallText;
@@ -21,6 +41,9 @@ extern const char* const ArcCount;        // "Количество дуг = "
 extern const char* const VertexSelected;  // "Выделена вершина №"
 extern const char* const EdgeSelected;    // "Выделено ребро "
 extern const char* const ArcSelected;     // "Выделена дуга "
+// The six panels' texts before the first document: "Дугомер", "v. 1.5.", the team's town,
+// "2005", the team, and an empty panel.
+extern const char* const Design[6];
 }  // namespace StatusLabels
 
 namespace ResultLabels {
@@ -38,13 +61,62 @@ extern const char* const Costs;       // "Матрица стоимостей д
 extern const char* const Flows;       // "Матрица потоков по дугам"
 }  // namespace MatrixTitles
 
+// Captions of the panels' controls.
+namespace ControlTexts {
+extern const char* const Welcome;  // "Добро пожаловать!", the prompt's caption before a question
+extern const char* const Accept;  // "Принять"
+extern const char* const Cancel;  // "Отмена"
+extern const char* const Apply;   // "Применить"
+extern const char* const Done;    // "Готово"
+}  // namespace ControlTexts
+
+// One item of the main menu: its caption (with the & of its key), the name a screen reader
+// speaks, and its hint (empty for none).
+struct MenuText {
+  const char* Caption;
+  const char* Accessible;
+  const char* Hint;
+};
+namespace MenuTexts {
+extern const MenuText File, New, Load, Save, SaveAs, Exiter, ExitAll;
+extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditOff;
+extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow;
+extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
+extern const MenuText Help;
+}  // namespace MenuTexts
+
+// Names a screen reader speaks for controls that show no text of their own.
+namespace AccessibleNames {
+extern const char* const Window;       // "Рабочее окно"
+extern const char* const Picture;      // "Изображение графа"
+extern const char* const MainMenu;     // "Главное меню"
+extern const char* const StatusBar;    // "Строка состояния"
+extern const char* const EmptyPanel;   // "Пустая панель", status panel 5
+extern const char* const PromptPanel;  // "Панель вопроса"
+extern const char* const Answer;       // "Ответ"
+extern const char* const MatrixPanel;  // "Панель матрицы"
+extern const char* const Grid;         // "Матрица"
+extern const char* const CellEditor;   // "Значение ячейки матрицы"
+}  // namespace AccessibleNames
+
 namespace WindowTexts {
 extern const char* const DesignCaption;   // "Дугомер. Рабочее окно"
 extern const char* const Caption;         // "Дугомер. Окно №"
 extern const char* const OrientQuestion;  // "Граф не ориентирован. Задать ориентацию по умолчанию?"
-extern const char* const NewFileName;     // "new.tgr"
-extern const char* const ScratchFileName;  // "newgraph.tgr.bak"
-extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
+// The save question: start + the file name + end.
+extern const char* const SaveQuestionStart;  // "Сохранить изменения в файле \n"
+extern const char* const SaveQuestionEnd;  // " ?"
+// Asked before a file that did not come from the document is replaced: start + name + end.
+extern const char* const ReplaceQuestionStart;  // "Файл "
+extern const char* const ReplaceQuestionEnd;  // " уже существует. Заменить его?"
+extern const char* const NewFileName;         // "new.tgr"
+extern const char* const ScratchFileName;   // "newgraph.tgr.bak"
+extern const char* const GraphBitmapName;   // "graph.bmp"
+extern const char* const MatrixBitmapName;  // "matrix.bmp"
+// The print job's title: start + the file name + end.
+extern const char* const JobTitleStart;  // "Дугомер ("
+extern const char* const JobTitleEnd;    // ")"
+extern const char* const PrintAborted;   // "Печать была прервана!"
 }  // namespace WindowTexts
 
 // Converts one of the texts above into a QString.

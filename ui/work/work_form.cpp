@@ -1,4 +1,5 @@
-// The work window itself: its menu, status bar and off-screen picture, painting and resizing.
+// The work window itself: its menu, status bar and off-screen picture, painting and resizing,
+// the panels it connects, and where a key goes.
 #include "ui/work/work_form.h"
 
 #include <QAction>
@@ -8,20 +9,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "ui/application_setup.h"
 #include "ui/deferred_icon.h"
-#include "ui/shell/main_form.h"
+#include "ui/work/key_table.h"
+#include "ui/work/matrix_grid.h"
+#include "ui/work/matrix_panel.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
-#include "ui/work/texts.h"
+#include "ui/work/prompt_panel.h"
 
 namespace {
 
@@ -81,6 +85,23 @@ QIcon MenuIcon(int picture) {
   return DeferredIcon([picture] { return LoadMenuIcon(picture); });
 }
 
+// The status bar's panels side by side from its left edge, each at its own width; what does
+// not fit the window is cut off at its edge.
+class StatusRow : public QWidget {
+ public:
+  explicit StatusRow(QWidget* parent) : QWidget(parent) { setMinimumWidth(0); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    int x = 0;
+    for (QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      panel->setGeometry(x, 0, panel->width(), height());
+      x += panel->width();
+    }
+  }
+};
+
 // An action runs its command only while it and every menu above it are enabled, so that a
 // disabled menu switches off the shortcut keys of its items too.
 bool ActionAvailable(QAction* action) {
@@ -100,10 +121,10 @@ bool ActionAvailable(QAction* action) {
 }  // namespace
 
 // FormCreate.
-TWorkForm::TWorkForm(TMainForm* shell, Desktop& desktop, int number)
-    : QMainWindow(nullptr), Shell(shell), Dialogs(desktop), WindowNumber(number) {
+TWorkForm::TWorkForm(Desktop& desktop, int number)
+    : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
-  setAccessibleName(QString::fromUtf8("Рабочее окно"));
+  setAccessibleName(Text(AccessibleNames::Window));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
@@ -117,14 +138,17 @@ TWorkForm::TWorkForm(TMainForm* shell, Desktop& desktop, int number)
   Scr = QImage(MaximumWidth, MaximumHeight, QImage::Format_RGB32);
   Scr.fill(Qt::white);
   ScrSurface = std::make_unique<PainterSurface>(&Scr);
-  Picture = new PictureWidget(this);
+  Picture = new PictureWidget(&Scr, this);
+  Picture->SetLogicalPicture([this] { return ScrSurface->LogicalPicture(); });
   Picture->setObjectName("Scr");
-  Picture->setAccessibleName(QString::fromUtf8("Изображение графа"));
+  Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
   BuildMenu();
   BuildStatusBar();
-  BuildPromptPanel();
-  BuildMatrixPanel();
+  VprPanel = new PromptPanel(Dialogs, Picture);
+  MtrPanel =
+      new MatrixPanel([this](int column, int row) { return CellEditable(column, row); }, Picture);
+  ConnectPanels();
 
   setMinimumSize(MinimumWidth, MinimumHeight);
   setMaximumSize(MaximumWidth, MaximumHeight);
@@ -148,35 +172,33 @@ TWorkForm::~TWorkForm() = default;
 void TWorkForm::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName(QString::fromUtf8("Главное меню"));
+  bar->setAccessibleName(Text(AccessibleNames::MainMenu));
 
   // One item: its command runs only while the item and its menu are enabled.
-  auto item = [this](QMenu* menu, const char* name, const char* caption, const char* accessible,
-                     int picture, const QKeySequence& key, const char* hint,
-                     std::function<void()> command) {
-    auto* action = new QAction(MenuIcon(picture), QString::fromUtf8(caption), menu);
+  auto item = [this](QMenu* menu, const char* name, const MenuText& text, int picture,
+                     const QKeySequence& key, auto command) {
+    auto* action = new QAction(MenuIcon(picture), Text(text.Caption), menu);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (*hint != '\0') {
-      action->setToolTip(QString::fromUtf8(hint));
-      action->setStatusTip(QString::fromUtf8(hint));
+    if (*text.Hint != '\0') {
+      action->setToolTip(Text(text.Hint));
+      action->setStatusTip(Text(text.Hint));
     }
-    action->setProperty("accessibleName", QString::fromUtf8(accessible));
+    action->setProperty("accessibleName", Text(text.Accessible));
     menu->addAction(action);
-    connect(action, &QAction::triggered, this, [action, command = std::move(command)] {
+    connect(action, &QAction::triggered, this, [this, action, command] {
       if (ActionAvailable(action)) {
-        command();
+        command(this);
       }
     });
     return action;
   };
   // A submenu; its own shortcut key opens it.
-  auto submenu = [this, bar](const char* name, const char* caption, const char* accessible,
-                             const QKeySequence& key) {
-    auto* menu = new QMenu(QString::fromUtf8(caption), bar);
+  auto submenu = [this, bar](const char* name, const MenuText& text, const QKeySequence& key) {
+    auto* menu = new QMenu(Text(text.Caption), bar);
     menu->setObjectName(QString::fromLatin1(name));
-    menu->setAccessibleName(QString::fromUtf8(accessible));
+    menu->setAccessibleName(Text(text.Accessible));
     menu->setToolTipsVisible(true);
     menu->menuAction()->setObjectName(QString::fromLatin1(name) + "Item");
     bar->addMenu(menu);
@@ -192,90 +214,75 @@ void TWorkForm::BuildMenu() {
     });
     return menu;
   };
+  using namespace MenuTexts;
+  using W = TWorkForm;
+  const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | key); };
 
-  mFile = submenu("mFile", "&Файл", "Файл", QKeySequence(Qt::CTRL | Qt::Key_F));
-  mNew =
-      item(mFile, "mNew", "&Новый граф", "Новый граф", 0, Qt::Key_F4, "", [this] { mNewClick(); });
-  mLoad =
-      item(mFile, "mLoad", "&Загрузить", "Загрузить", 2, Qt::Key_F3, "", [this] { mLoadClick(); });
+  mFile = submenu("mFile", File, ctrl(Qt::Key_F));
+  mNew = item(mFile, "mNew", New, 0, Qt::Key_F4, std::mem_fn(&W::mNewClick));
+  mLoad = item(mFile, "mLoad", Load, 2, Qt::Key_F3, std::mem_fn(&W::mLoadClick));
   mFile->addSeparator()->setObjectName("N1");
-  mSave =
-      item(mFile, "mSave", "&Сохранить", "Сохранить", 3, Qt::Key_F2, "", [this] { mSaveClick(); });
-  mSaveAs = item(mFile, "mSaveAs", "Сохранить &как...", "Сохранить как", 4,
-                 QKeySequence(Qt::CTRL | Qt::Key_S), "", [this] { mSaveAsClick(); });
+  mSave = item(mFile, "mSave", Save, 3, Qt::Key_F2, std::mem_fn(&W::mSaveClick));
+  mSaveAs = item(mFile, "mSaveAs", SaveAs, 4, ctrl(Qt::Key_S), std::mem_fn(&W::mSaveAsClick));
   mFile->addSeparator()->setObjectName("N3");
-  mExiter = item(mFile, "mExiter", "Зак&рыть окно", "Закрыть окно", 5, Qt::Key_F10, "",
-                 [this] { mExiterClick(); });
-  mExitAll = item(mFile, "mExitAll", "Выход из программы", "Выход из программы", 6,
-                  QKeySequence(Qt::CTRL | Qt::Key_Q), "", [this] { mExitAllClick(); });
+  mExiter = item(mFile, "mExiter", Exiter, 5, Qt::Key_F10, std::mem_fn(&W::mExiterClick));
+  mExitAll = item(mFile, "mExitAll", ExitAll, 6, ctrl(Qt::Key_Q), std::mem_fn(&W::mExitAllClick));
 
-  mEdit = submenu("mEdit", "&Правка", "Правка", QKeySequence(Qt::CTRL | Qt::Key_E));
+  mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
   mEditProp =
-      item(mEdit, "mEditProp", "Изменить пропусные способности", "Изменить пропускные способности",
-           24, QKeySequence(Qt::CTRL | Qt::Key_N), "", [this] { mEditPropClick(); });
+      item(mEdit, "mEditProp", EditProp, 24, ctrl(Qt::Key_N), std::mem_fn(&W::mEditPropClick));
   mEditPrice =
-      item(mEdit, "mEditPrice", "Изменить матрицу стоимостей", "Изменить матрицу стоимостей", 25,
-           QKeySequence(Qt::CTRL | Qt::Key_M), "", [this] { mEditPriceClick(); });
-  mOrient = item(mEdit, "mOrient", "Задать ориентацию", "Задать ориентацию", 10,
-                 QKeySequence(Qt::CTRL | Qt::Key_O), "", [this] { mOrientClick(); });
-  mUnOrient = item(mEdit, "mUnOrient", "Убрать ориентацию", "Убрать ориентацию", 23,
-                   QKeySequence(Qt::CTRL | Qt::Key_U), "", [this] { mUnOrientClick(); });
+      item(mEdit, "mEditPrice", EditPrice, 25, ctrl(Qt::Key_M), std::mem_fn(&W::mEditPriceClick));
+  mOrient = item(mEdit, "mOrient", Orient, 10, ctrl(Qt::Key_O), std::mem_fn(&W::mOrientClick));
+  mUnOrient =
+      item(mEdit, "mUnOrient", UnOrient, 23, ctrl(Qt::Key_U), std::mem_fn(&W::mUnOrientClick));
   mEdit->addSeparator()->setObjectName("N2");
-  mEditOn =
-      item(mEdit, "mEditOn", "Начать внешнее редактирование ", "Начать внешнее редактирование", 8,
-           QKeySequence(Qt::CTRL | Qt::Key_L), "", [this] { mEditOnClick(); });
-  mEditOff = item(mEdit, "mEditOff", "Принять изменения", "Принять изменения", 9,
-                  QKeySequence(Qt::CTRL | Qt::Key_P), "", [this] { mEditOffClick(); });
+  mEditOn = item(mEdit, "mEditOn", EditOn, 8, ctrl(Qt::Key_L), std::mem_fn(&W::mEditOnClick));
+  mEditOff = item(mEdit, "mEditOff", EditOff, 9, ctrl(Qt::Key_P), std::mem_fn(&W::mEditOffClick));
 
-  mAlgor = submenu("mAlgor", "&Алгоритмы", "Алгоритмы", QKeySequence(Qt::CTRL | Qt::Key_A));
+  mAlgor = submenu("mAlgor", Algor, ctrl(Qt::Key_A));
   // Opening the menu runs its own handler. A command chosen from the open menu has had it
   // run already; a command started by its key runs it first.
   connect(mAlgor, &QMenu::aboutToShow, this, [this] {
-    mAlgor->setProperty("handlerRan", true);
+    AlgorMenuOpen = true;
     mAlgorClick();
   });
   connect(mAlgor, &QMenu::aboutToHide, this, [this] {
-    QTimer::singleShot(0, mAlgor, [this] { mAlgor->setProperty("handlerRan", false); });
+    QMetaObject::invokeMethod(
+        this, [this] { AlgorMenuOpen = false; }, Qt::QueuedConnection);
   });
-  auto algorithm = [this](void (TWorkForm::*command)()) {
-    return [this, command] {
-      if (!mAlgor->property("handlerRan").toBool()) {
-        mAlgorClick();
+  const auto algorithm = [](void (W::*command)()) {
+    return [command](W* window) {
+      if (!window->AlgorMenuOpen) {
+        window->mAlgorClick();
       }
-      mAlgor->setProperty("handlerRan", false);
-      (this->*command)();
+      window->AlgorMenuOpen = false;
+      (window->*command)();
     };
   };
-  mDejkstra = item(mAlgor, "mDejkstra", "Дейкстра (путь min веса)", "Дейкстра", 18, Qt::Key_F5,
-                   "Наименьший путь", algorithm(&TWorkForm::mDejkstraClick));
-  mPrim = item(mAlgor, "mPrim", "Прим-Краскал (остов min веса)", "Прим-Краскал", 17, Qt::Key_F6,
-               "Наименьший остов", algorithm(&TWorkForm::mPrimClick));
-  mColors = item(mAlgor, "mColors", "Минимальная Раскраска", "Минимальная раскраска", 19,
-                 Qt::Key_F7, "", algorithm(&TWorkForm::mColorsClick));
+  mDejkstra = item(mAlgor, "mDejkstra", Dejkstra, 18, Qt::Key_F5, algorithm(&W::mDejkstraClick));
+  mPrim = item(mAlgor, "mPrim", Prim, 17, Qt::Key_F6, algorithm(&W::mPrimClick));
+  mColors = item(mAlgor, "mColors", Colors, 19, Qt::Key_F7, algorithm(&W::mColorsClick));
   mAlgor->addSeparator()->setObjectName("N4");
-  mFF = item(mAlgor, "mFF", "Форд-Фалкерсон (max поток)", "Форд-Фалкерсон", 20, Qt::Key_F8,
-             "Max Поток", algorithm(&TWorkForm::mFFClick));
-  mMinFlow = item(mAlgor, "mMinFlow", "Басакер-Гоуэн (поток min стоимости)", "Басакер-Гоуэн", 15,
-                  Qt::Key_F9, "Min Поток", algorithm(&TWorkForm::mMinFlowClick));
+  mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
+  mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
 
-  mImg = submenu("mImg", "&Изображение", "Изображение", QKeySequence(Qt::CTRL | Qt::Key_I));
-  mDraw = item(mImg, "mDraw", "Отобразить веь граф", "Отобразить весь граф", 21,
-               QKeySequence(Qt::CTRL | Qt::Key_V), "", [this] { mDrawClick(); });
-  mCopy = item(mImg, "mCopy", "Скопировать граф в буфер", "Скопировать граф в буфер", 27,
-               QKeySequence(Qt::CTRL | Qt::Key_C), "", [this] { mCopyClick(); });
-  mCopyMatr = item(mImg, "mCopyMatr", "Скопировать матрицу в буфер", "Скопировать матрицу в буфер",
-                   14, QKeySequence(Qt::CTRL | Qt::Key_X), "", [this] { mCopyMatrClick(); });
+  mImg = submenu("mImg", Img, ctrl(Qt::Key_I));
+  mDraw = item(mImg, "mDraw", Draw, 21, ctrl(Qt::Key_V), std::mem_fn(&W::mDrawClick));
+  mCopy = item(mImg, "mCopy", Copy, 27, ctrl(Qt::Key_C), std::mem_fn(&W::mCopyClick));
+  mCopyMatr =
+      item(mImg, "mCopyMatr", CopyMatr, 14, ctrl(Qt::Key_X), std::mem_fn(&W::mCopyMatrClick));
   mImg->addSeparator()->setObjectName("N5");
-  mPrint = item(mImg, "mPrint", "Печать изображения графа", "Печать изображения графа", 26,
-                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), "", [this] { mPrintClick(); });
-  MtrPrint = item(mImg, "MtrPrint", "Печать изображения матрицы", "Печать изображения матрицы", 1,
-                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), "", [this] { MtrPrintClick(); });
+  mPrint = item(mImg, "mPrint", Print, 26, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
+                std::mem_fn(&W::mPrintClick));
+  MtrPrint = item(mImg, "MtrPrint", MenuTexts::MtrPrint, 1,
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), std::mem_fn(&W::MtrPrintClick));
 
   // "Справка" is a command of the menu bar itself.
   // A picture would stand in place of the caption on the bar, so it shows as text only.
-  mHelp = new QAction(QString::fromUtf8("Справка"), bar);
+  mHelp = new QAction(Text(Help.Caption), bar);
   mHelp->setObjectName("mHelp");
-  mHelp->setProperty("accessibleName", QString::fromUtf8("Справка"));
+  mHelp->setProperty("accessibleName", Text(Help.Accessible));
   mHelp->setShortcut(Qt::Key_F1);
   mHelp->setShortcutContext(Qt::WindowShortcut);
   bar->addAction(mHelp);
@@ -289,38 +296,59 @@ void TWorkForm::BuildMenu() {
 void TWorkForm::BuildStatusBar() {
   Status = statusBar();
   Status->setObjectName("Status");
-  Status->setAccessibleName(QString::fromUtf8("Строка состояния"));
+  Status->setAccessibleName(Text(AccessibleNames::StatusBar));
   Status->setFixedHeight(StatusHeight);
   Status->setSizeGripEnabled(false);
   struct PanelDesign {
     int Width;
     Qt::Alignment Alignment;
     int Frame;
-    const char* Text;
-    const char* Accessible;
   };
   const PanelDesign panels[6] = {
-      {200, Qt::AlignRight | Qt::AlignVCenter, QFrame::Panel | QFrame::Sunken, "Дугомер",
-       "Результат"},
-      {80, Qt::AlignLeft | Qt::AlignVCenter, QFrame::Panel | QFrame::Sunken, "v. 1.5.", "Значение"},
-      {130, Qt::AlignCenter, QFrame::Panel | QFrame::Sunken, "Команда «Дугомер»",
-       "Количество вершин"},
-      {130, Qt::AlignCenter, QFrame::Panel | QFrame::Sunken, "2005", "Количество рёбер"},
-      {200, Qt::AlignCenter, QFrame::Panel | QFrame::Raised, "Разработчики Дугомера",
-       "Разработчики"},
-      {50, Qt::AlignCenter, QFrame::NoFrame, "", "Пустая панель"},
+      {200, Qt::AlignRight | Qt::AlignVCenter, QFrame::Panel | QFrame::Sunken},
+      {80, Qt::AlignLeft | Qt::AlignVCenter, QFrame::Panel | QFrame::Sunken},
+      {130, Qt::AlignCenter, QFrame::Panel | QFrame::Sunken},
+      {130, Qt::AlignCenter, QFrame::Panel | QFrame::Sunken},
+      {200, Qt::AlignCenter, QFrame::Panel | QFrame::Raised},
+      {50, Qt::AlignCenter, QFrame::NoFrame},
   };
+  auto* row = new StatusRow(Status);
+  row->setObjectName("StatusPanels");
+  Status->addWidget(row, 1);
   for (int i = 0; i < 6; ++i) {
-    auto* panel = new QLabel(QString::fromUtf8(panels[i].Text), Status);
+    auto* panel = new QLabel(row);
     panel->setObjectName(QString("StatusPanel%1").arg(i));
-    panel->setAccessibleName(QString::fromUtf8(panels[i].Accessible));
     panel->setFixedWidth(panels[i].Width);
     panel->setAlignment(panels[i].Alignment);
     panel->setFrameStyle(panels[i].Frame);
     panel->setContentsMargins(3, 0, 3, 0);
     StatusPanels[i] = panel;
-    Status->addWidget(panel);
+    SetStatusText(i, Text(StatusLabels::Design[i]));
   }
+}
+
+void TWorkForm::ConnectPanels() {
+  connect(Picture, &PictureWidget::RepaintAsked, this, &TWorkForm::FormPaint);
+  connect(Picture, &PictureWidget::Resized, this, &TWorkForm::FormResize);
+  connect(Picture, &PictureWidget::MousePressed, this, &TWorkForm::ScrMouseDown);
+  connect(Picture, &PictureWidget::MouseMoved, this, &TWorkForm::ScrMouseMove);
+  connect(Picture, &PictureWidget::MouseReleased, this, &TWorkForm::ScrMouseUp);
+  connect(Picture, &PictureWidget::DoubleClicked, this, &TWorkForm::FormDblClick);
+
+  connect(VprPanel, &PromptPanel::Closed, this, [this] {
+    RedrawGraph();
+    SettleFocus();
+  });
+  connect(VprPanel, &PromptPanel::Moved, this, &TWorkForm::RedrawGraph);
+
+  connect(MtrPanel, &MatrixPanel::Applied, this, &TWorkForm::MatrixApplied);
+  connect(MtrPanel, &MatrixPanel::Done, this, &TWorkForm::MatrixDone);
+  connect(MtrPanel, &MatrixPanel::Moved, this, &TWorkForm::RedrawGraph);
+  connect(&MtrPanel->Grid(), &MatrixGrid::TextEdited, this, &TWorkForm::MatrixSetEditText);
+
+  // The panels' command keys are the matrix panel's keys.
+  connect(VprPanel, &PromptPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+  connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 }
 
 void TWorkForm::CreateGraph() {
@@ -332,6 +360,7 @@ void TWorkForm::CreateGraph() {
   Graph->Undirected = true;
   Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
+  DocumentSwapped();
 }
 
 void TWorkForm::RedrawGraph() {
@@ -343,9 +372,7 @@ void TWorkForm::RedrawGraph() {
 }
 
 void TWorkForm::ShowPicture() {
-  if (Picture != nullptr) {
-    Picture->ShowPicture();
-  }
+  Picture->ShowPicture();
 }
 
 void TWorkForm::UpdateMenus() {
@@ -355,19 +382,29 @@ void TWorkForm::UpdateMenus() {
   mSave->setEnabled(present);
   mSaveAs->setEnabled(present);
   mAlgor->setEnabled(present && Graph && !Graph->Editing);
-  const bool matrixShown = MtrPanel != nullptr && !MtrPanel->isHidden();
+  const bool matrixShown = MtrPanel->IsShown();
   mCopyMatr->setEnabled(matrixShown);
   MtrPrint->setEnabled(matrixShown);
 }
 
 void TWorkForm::UpdateCaptionAndStatus() {
-  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + CurrentFileName);
+  SetCaption();
   SetStatusText(0, Text(Graph->HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts));
   SetStatusText(
       1, Text(Graph->Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind));
   SetStatusText(2, Text(StatusLabels::VertexCount) + QString::number(Graph->VertexCount));
   SetStatusText(3, Text(Graph->Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
                        QString::number(Graph->EdgeCount));
+}
+
+void TWorkForm::SetCaption() {
+  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + CurrentFileName);
+}
+
+void TWorkForm::ShowDocumentState() {
+  UpdateMenus();
+  RedrawGraph();
+  UpdateCaptionAndStatus();
 }
 
 void TWorkForm::FormPaint() {
@@ -380,9 +417,6 @@ void TWorkForm::FormPaint() {
 }
 
 void TWorkForm::FormResize() {
-  if (Picture == nullptr) {
-    return;
-  }
   const QSize size(std::max(1, Picture->width()), std::max(1, Picture->height()));
   const qreal ratio = Picture->devicePixelRatioF();
   if (PictureSize(Scr) != size || Scr.devicePixelRatio() != ratio) {
@@ -402,12 +436,18 @@ void TWorkForm::mDrawClick() {
   SavedMode = WeightsView;
   Graph->DisplayMode = WeightsView;
   RedrawGraph();
+  // An open matrix panel turns to the weights with the view, so that what is applied is
+  // always what its title says.
+  if (MtrPanel->IsShown()) {
+    Graph->FillGrid(MtrPanel->Grid());
+    MtrPanel->SetTitle(Text(MatrixTitles::Capacities));
+    MtrPanel->ShowEditable();
+    UpdateMenus();
+  }
 }
 
 void TWorkForm::mHelpClick() {
-  if (Shell != nullptr) {
-    Shell->ShowHelp();
-  }
+  emit HelpAsked();
 }
 
 QString TWorkForm::StatusText(int panel) const {
@@ -416,6 +456,8 @@ QString TWorkForm::StatusText(int panel) const {
 
 void TWorkForm::SetStatusText(int panel, const QString& text) {
   StatusPanels[panel]->setText(text);
+  // A screen reader reads a panel as what it shows; the empty one has a name of its own.
+  StatusPanels[panel]->setAccessibleName(text.isEmpty() ? Text(AccessibleNames::EmptyPanel) : text);
 }
 
 int TWorkForm::MenuBarHeight() const {
@@ -438,49 +480,65 @@ void TWorkForm::FitMinimumSizeToPicture() {
   setMinimumSize(width, height);
 }
 
-void TWorkForm::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
+void TWorkForm::DocumentEdited() {
+  Modified = true;
+  emit DocumentChanged();
+}
+
+void TWorkForm::DocumentSwapped() {
+  ++DocumentNumber;
+  VprPanel->Cancel();
+  emit DocumentReplaced();
+}
+
+void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
+                          std::function<void(int)> accepted) {
+  VprPanel->AskNumber(index, lowerBound, upperBound, keepText,
+                      [this, document = DocumentNumber, accepted = std::move(accepted)](int n) {
+                        if (document == DocumentNumber) {
+                          accepted(n);
+                        }
+                      });
+  RedrawGraph();
+}
+
+void TWorkForm::AskText(const QString& question, const std::optional<QString>& proposed,
+                        std::function<void(const QString&)> accepted) {
+  VprPanel->AskText(
+      question, proposed,
+      [this, document = DocumentNumber, accepted = std::move(accepted)](const QString& text) {
+        if (document == DocumentNumber) {
+          accepted(text);
+        }
+      });
+  RedrawGraph();
+}
+
+void TWorkForm::SettleFocus() {
+  if (VprPanel->IsAsking()) {
+    VprPanel->TakeFocus();
+  } else if (MtrPanel->IsShown()) {
+    MtrPanel->TakeFocus();
+  } else {
+    setFocus();
+  }
 }
 
 void TWorkForm::keyPressEvent(QKeyEvent* event) {
-  // The window hands Enter, Esc, Home and Delete to the matrix panel's key handler; Tab keeps
-  // its usual meaning.
-  switch (event->key()) {
-    case Qt::Key_Enter:
-      MatrixKeyDown(Qt::Key_Return);
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Escape:
-    case Qt::Key_Home:
-    case Qt::Key_Delete:
-      MatrixKeyDown(event->key());
-      break;
-    default:
-      break;
+  // Keys that the controls leave to the window go as the key table says.
+  const KeyRoute route = RouteKey(event->key(), KeyFocus::Window);
+  if (route.Effect == KeyEffect::MatrixKey) {
+    MatrixKeyDown(event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key());
+    return;
   }
   QMainWindow::keyPressEvent(event);
 }
 
 void TWorkForm::closeEvent(QCloseEvent* event) {
-  if (ClosingWithProgram) {
-    AnswerCancelled = true;
-    event->accept();
-    return;
-  }
-  if (!FormCloseQuery()) {
+  if (!ClosingWithProgram && !FormCloseQuery()) {
     event->ignore();
     return;
   }
   event->accept();
-  // A prompt still waiting in this window gives up instead of waiting on a hidden window.
-  AnswerCancelled = true;
-  hide();
   FormClose();
-}
-
-bool TWorkForm::eventFilter(QObject* watched, QEvent* event) {
-  if (PromptEventFilter(watched, event) || MatrixEventFilter(watched, event)) {
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }

@@ -1,91 +1,105 @@
-// TWorkForm: the window in which the user works on one graph. The class is one, its parts
-// are defined in files of their own:
-//   work_form.cpp         window, menu, status bar, off-screen picture, painting, resizing
-//   prompt_panel.cpp      the prompt panel (AskNumber, AskText)
-//   matrix_panel.cpp      the matrix panel and the Edit-menu commands
-//   mouse_editing.cpp     editing the picture with the mouse
+// TWorkForm: the window in which the user works on one graph document. It owns the graph, the
+// off-screen picture, the menu and status bar, and its two panels (PromptPanel, MatrixPanel),
+// which it connects. It tells the shell by signals what the shell must do. The class is one,
+// its commands are defined in files of their own:
+//   work_form.cpp          window, menu, status bar, picture, painting, resizing, keys
+//   matrix_commands.cpp    the matrix panel's grid and keys, and the Edit menu
+//   mouse_editing.cpp      editing the picture with the mouse
 //   algorithm_commands.cpp shortest path, spanning tree and colouring commands
-//   flow_commands.cpp     the maximum-flow and minimum-cost-flow commands
-//   picture_export.cpp    printing, the clipboard and bitmap files
-//   document_commands.cpp the File menu and closing
+//   flow_commands.cpp      the maximum-flow and minimum-cost-flow commands
+//   picture_export.cpp     printing, the clipboard and bitmap files
+//   document_commands.cpp  the File menu and closing
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/poly_graph.h"
 #include "ui/desktop.h"
+#include "ui/work/texts.h"
 
 class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QStatusBar;
 class QEvent;
-class MatrixGrid;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class MatrixPanel;
 class PainterSurface;
 class PictureWidget;
-class TMainForm;
+class PromptPanel;
 
 class TWorkForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // FormCreate: a window with an empty graph, its document menus off. number is the Tag.
-  TWorkForm(TMainForm* shell, Desktop& desktop, int number);
+  // FormCreate: a window with an empty graph, its document menus off; number is its Tag.
+  TWorkForm(Desktop& desktop, int number);
   ~TWorkForm() override;
 
+  // ---- What the shell asks and tells ----
   int Tag() const { return WindowNumber; }
-  void SetTag(int number) { WindowNumber = number; }
+  // The document has changes that were not saved.
+  bool HasUnsavedChanges() const;
+  // The save question: Yes saves (a failed save counts as Cancel), No drops the changes, Cancel
+  // abandons what asked. No question without unsaved changes.
+  Answer ConfirmSaveChanges();
+  // The load of "Загрузить" after its dialog, for a named file (the command line, a second
+  // start); true when the file was loaded, else its message was shown.
+  bool LoadFile(const QString& name);
+  // Whether this is the last open window, and whether the program then lives on in the
+  // notification area; the close query asks about ending the program accordingly.
+  void SetLastOpenWindow(bool last, bool programLivesOn);
+  // The program ends: a waiting question is dropped and the window closes without asking.
+  void CloseWithProgram();
 
+  // ---- For tests: the document and what the window shows of it (controls are found by
+  // their object names) ----
+  PolyGraph& Document() { return *Graph; }
+  // Brings menus, picture, caption and status up to date with the document as it now stands.
+  void ShowDocumentState();
+  const QImage& OffscreenPicture() const { return Scr; }
+  bool HoldsSnapshot() const { return !Snapshot.isNull(); }
+  std::uint8_t SavedView() const { return SavedMode; }
+  QString StatusText(int panel) const;
+  // The heights of the menu bar and the status bar, for the minimum size rules.
+  int MenuBarHeight() const;
+  int StatusBarHeight() const;
+
+ signals:
+  // The window has closed (it is hidden, not destroyed); its number is free again.
+  void Closed(int number);
+  void HelpAsked();
+  // "Выход из программы", after this window's own save question.
+  void ExitAsked();
+  // Yes to the last window's question whether to end the whole program.
+  void ProgramEndAsked();
+  // The window holds another document now (new graph, load); and the document was changed.
+  void DocumentReplaced();
+  void DocumentChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private slots:
   // ---- Window (work_form.cpp) ----
-  void CreateGraph();
-  void RedrawGraph();
-  // Copies the off-screen picture onto the window at (0, 0), as the last step of RedrawGraph.
-  void ShowPicture();
-  void UpdateMenus();
-  void UpdateCaptionAndStatus();
   void FormPaint();
   void FormResize();
   void mDrawClick();
   void mHelpClick();
-  QString StatusText(int panel) const;
-  void SetStatusText(int panel, const QString& text);
-  // The height of the menu bar and of the status bar, for the minimum size rules.
-  int MenuBarHeight() const;
-  int StatusBarHeight() const;
-  // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
-  void FitMinimumSizeToPicture();
 
-  // ---- Prompt panel (prompt_panel.cpp) ----
-  // keepText: the edit box keeps its last text although the bound is below NoEdge (the
-  // capacity of a new arc, whose bound is MaxWeight).
-  bool AskNumber(int index, int lowerBound, int& value, bool keepText = false);
-  bool AskText(QString& text);
-  void GoClick();
-  void NotGoClick();
-  // Enter and Escape in the edit box (key: a Qt::Key value); true when the key was handled.
-  bool OtvetKeyDown(int key);
-  void VoprosMouseDown();
-
-  // ---- Matrix panel and Edit menu (matrix_panel.cpp) ----
-  void ShowMatrixPanel();
-  void SelectMatrixCell(int row, int column);
-  bool CellEditable(int column, int row) const;
-  bool MatrixSelectCell(int column, int row) const;
+  // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
   void MatrixSetEditText(int column, int row, const QString& text);
-  // The keys of the grid, its editor, both buttons and the window (key: a Qt::Key value, the
-  // window passes Qt::Key_Return, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Delete). Never consumes
-  // the key.
+  // The matrix panel's keys (key: a Qt::Key value) from wherever the key table sends them.
   void MatrixKeyDown(int key);
-  void MatrixLabelMouseDown();
-  void MtrSetNewClick();
-  void MtrGotovoClick();
+  // "Применить" and "Готово" of the matrix panel.
+  void MatrixApplied();
+  void MatrixDone();
   void FormDblClick();
   void mEditPropClick();
   void mEditPriceClick();
@@ -95,8 +109,7 @@ class TWorkForm : public QMainWindow {
   void mEditOffClick();
   void mAlgorClick();
 
-  // ---- Algorithms menu (algorithm_commands.cpp; mFFClick, mMinFlowClick in flow_commands.cpp)
-  // ----
+  // ---- Algorithms menu (algorithm_commands.cpp, flow_commands.cpp) ----
   void mDejkstraClick();
   void mPrimClick();
   void mColorsClick();
@@ -107,52 +120,115 @@ class TWorkForm : public QMainWindow {
   void ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y);
   void ScrMouseMove(bool shift, int x, int y);
   void ScrMouseUp(bool shift);
-  void EdgeClick(Qt::MouseButton button, int x, int y);
 
   // ---- Printing and export (picture_export.cpp) ----
-  void GrabPicture();
   void mCopyClick();
   void mCopyMatrClick();
   void mPrintClick();
   void MtrPrintClick();
 
   // ---- Document commands (document_commands.cpp) ----
-  Answer ConfirmSaveChanges();
   void mNewClick();
   void mLoadClick();
-  // The load of mLoadClick after its dialog, for a named file (the command line, a second
-  // start); true when the file was loaded, else its message was shown.
-  bool LoadFile(const QString& name);
   // True when the file was written.
   bool mSaveClick();
-  void mSaveAsClick();
+  bool mSaveAsClick();
   void mExiterClick();
   void mExitAllClick();
+
+ private:
+  // ---- Window (work_form.cpp) ----
+  void BuildMenu();
+  void BuildStatusBar();
+  void ConnectPanels();
+  void CreateGraph();
+  void RedrawGraph();
+  // Copies the off-screen picture onto the window at (0, 0), as the last step of RedrawGraph.
+  void ShowPicture();
+  void UpdateMenus();
+  void UpdateCaptionAndStatus();
+  void SetCaption();
+  void SetStatusText(int panel, const QString& text);
+  // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
+  void FitMinimumSizeToPicture();
+  // Every change of the document ends here: it is marked modified and DocumentChanged goes
+  // out.
+  void DocumentEdited();
+  // A new document in the window: a question asked for the old one is dropped.
+  void DocumentSwapped();
+  // Asks in the prompt panel; the answer reaches the command only while the window still
+  // holds the document it was asked for.
+  void AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
+                 std::function<void(int)> accepted);
+  void AskText(const QString& question, const std::optional<QString>& proposed,
+               std::function<void(const QString&)> accepted);
+  // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
+  // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
+  void SettleFocus();
+
+  // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
+  void ShowMatrixPanel();
+  void SelectMatrixCell(int row, int column);
+  bool CellEditable(int column, int row) const;
+
+  // Closes the panel and drops a waiting question, as "Готово" does.
+  void EndMatrixEditing();
+
+  // ---- Algorithms menu (flow_commands.cpp) ----
+  // Asks whether an undirected graph gets its default orientation; false when cancelled.
+  bool AgreeOnOrientation();
+  // The flows, read-only, in the matrix panel, with "Готово" ready to close it.
+  void ShowFlowMatrix();
+  // The minimum-cost flow of the amount answered to its prompt.
+  void SendRequiredFlow(int required);
+
+  // ---- Mouse editing (mouse_editing.cpp) ----
+  void EdgeClick(Qt::MouseButton button, int x, int y);
+  // The arc from tail to head with the capacity answered to its prompt.
+  void DrawNewArc(int tail, int head, int capacity);
+  // The grid's current cell follows the picked arc.
+  void FollowInGrid(int row, int column);
+
+  // ---- Printing and export (picture_export.cpp) ----
+  void GrabPicture();
+  // Writes Snapshot into the bitmap file and then onto the clipboard.
+  void ExportSnapshot(const char* fileName);
+  // A job on the default printer, or nullptr when the printer is busy or cannot start one
+  // (which is reported); ending a job reports an aborted one.
+  std::unique_ptr<PrintJob> StartPrintJob(const QString& title);
+  void EndPrintJob(std::unique_ptr<PrintJob> job);
+
+  // ---- Document commands (document_commands.cpp) ----
   // The close query: true when the window may close.
   bool FormCloseQuery();
   void FormClose();
 
-  // ---- The window's document ----
+  // ---- The document ----
   std::unique_ptr<PolyGraph> Graph;
   QImage Scr;                                  // the off-screen picture; follows the client area
   std::unique_ptr<PainterSurface> ScrSurface;  // the graph's Canvas, painting on Scr
   QImage Snapshot;                             // picture for the clipboard, files and printing
-  // State that the program keeps for each window.
   bool GraphPresent = false;
   bool Modified = false;
-  bool AnswerAccepted = false;
-  bool AnswerCancelled = false;
-  bool PrintingMatrix = false;
   std::uint8_t SavedMode = WeightsView;
   QString CurrentFileName;
   // The file this window's document was last loaded from or saved to (absolute), so that
   // Save never silently replaces a file the document did not come from.
   QString DocumentFile;
+  // Counts the documents the window has held, so that an answer never reaches another one.
+  unsigned DocumentNumber = 0;
 
-  // ---- Controls ----
-  TMainForm* Shell = nullptr;
+  // ---- The window ----
   Desktop& Dialogs;
+  int WindowNumber = 0;
+  bool LastOpen = false;
+  bool ProgramLivesOn = true;
+  // Set while the window closes because the whole program ends.
+  bool ClosingWithProgram = false;
+
   PictureWidget* Picture = nullptr;  // the client area: shows Scr, takes the mouse
+  PromptPanel* VprPanel = nullptr;
+  MatrixPanel* MtrPanel = nullptr;
   QStatusBar* Status = nullptr;
   QLabel* StatusPanels[6] = {};
 
@@ -183,38 +259,6 @@ class TWorkForm : public QMainWindow {
   QAction* mPrint = nullptr;
   QAction* MtrPrint = nullptr;
   QAction* mHelp = nullptr;
-
-  QFrame* VprPanel = nullptr;
-  QLabel* Vopros = nullptr;
-  QLineEdit* Otvet = nullptr;
-  QPushButton* Go = nullptr;
-  QPushButton* NotGo = nullptr;
-
-  QFrame* MtrPanel = nullptr;
-  QLabel* MatrixLabel = nullptr;
-  MatrixGrid* Matrix = nullptr;
-  QPushButton* MtrSetNew = nullptr;
-  QPushButton* MtrGotovo = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void BuildMenu();         // work_form.cpp
-  void BuildStatusBar();    // work_form.cpp
-  void BuildPromptPanel();  // prompt_panel.cpp
-  void BuildMatrixPanel();  // matrix_panel.cpp
-  // Event filter parts, each in the file of its panel; true when the event was consumed.
-  bool PromptEventFilter(QObject* watched, QEvent* event);  // prompt_panel.cpp
-  bool MatrixEventFilter(QObject* watched, QEvent* event);  // matrix_panel.cpp
-
-  int WindowNumber = 0;
-  // Set while mExiterClick closes the window, so the close query runs only once.
-  bool ClosingByCommand = false;
-  // Set while the window closes because the whole program ends.
-  bool ClosingWithProgram = false;
-  friend class TMainForm;
+  // Set while the Algorithms menu is open, whose opening already ran mAlgorClick.
+  bool AlgorMenuOpen = false;
 };

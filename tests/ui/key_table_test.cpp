@@ -1,0 +1,243 @@
+// Where a key goes in the work window, as a table: the key, what has the focus, and what the
+// user sees happen. The window shows an undirected graph with the matrix panel open, a grid
+// cell typed but not applied, picture editing on and a capacity question waiting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/wait.h"
+#include "support/work_window.h"
+#include "ui/work/texts.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+enum class Focus { Answer, Accept, Cancel, CellEditor, Apply, Done, Window };
+
+const char* FocusName(Focus focus) {
+  switch (focus) {
+    case Focus::Answer:
+      return "Otvet";
+    case Focus::Accept:
+      return "Go";
+    case Focus::Cancel:
+      return "NotGo";
+    case Focus::CellEditor:
+      return "the grid's editor";
+    case Focus::Apply:
+      return "MtrSetNew";
+    case Focus::Done:
+      return "MtrGotovo";
+    case Focus::Window:
+      return "the window";
+  }
+  return "";
+}
+
+class KeyTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Owned = ShowNewWindow(Desk);
+    Window = WorkWindow(Owned.get());
+    // Four vertices; the edge 1 - 2 of weight 4 is held under the mouse.
+    Window.Put(GraphOf(true, {{60, 60}, {200, 60}, {60, 200}, {200, 200}}, {{0, 1, 4}}));
+    Window.Trigger("mEditProp");
+    Window.Trigger("mEditOn");
+    ASSERT_TRUE(Window.Panel()->isVisible());
+    ASSERT_TRUE(Window.Graph().Editing);
+  }
+
+  // Types 7 into the cell of the edge 1 - 3, not applied.
+  void TypeIntoGrid() {
+    MatrixGrid& grid = *Window.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.visualRect(grid.model()->index(1, 3)).center());
+    grid.Editor()->selectAll();
+    QTest::keyClicks(grid.Editor(), "7");
+  }
+
+  void AskCapacity() {
+    Answered.reset();
+    Window.Prompt()->AskNumber(CapacityPrompt, 0, MaxWeight, true, [this](int n) { Answered = n; });
+    Window.Otvet()->setText("9");
+  }
+
+  QWidget* Target(Focus focus) {
+    switch (focus) {
+      case Focus::Answer:
+        return Window.Otvet();
+      case Focus::Accept:
+        return Window.Go();
+      case Focus::Cancel:
+        return Window.NotGo();
+      case Focus::CellEditor:
+        return Window.Grid()->Editor();
+      case Focus::Apply:
+        return Window.Apply();
+      case Focus::Done:
+        return Window.Done();
+      case Focus::Window:
+        return Window.get();
+    }
+    return nullptr;
+  }
+
+  // Gives the control the focus, as a click or the keyboard would, and presses the key there.
+  void Press(Focus focus, Qt::Key key) {
+    QWidget* target = Target(focus);
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target) << FocusName(focus);
+    QTest::keyClick(target, key);
+  }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Window;
+  std::optional<int> Answered;
+};
+
+// Enter and Esc, with the question waiting and a typed cell: what becomes of the question,
+// the matrix panel, the typed cell and picture editing.
+TEST_F(KeyTableTest, EnterAndEscape) {
+  enum class Question { Accepted, Cancelled };
+  struct Row {
+    Qt::Key Key;
+    Focus Where;
+    Question Prompt;
+    bool PanelShown;
+    bool Applied;
+    bool Editing;
+  };
+  using Q = Question;
+  const Row table[] = {
+      // key           focus              question      panel  applied editing
+      {Qt::Key_Return, Focus::Answer, Q::Accepted, true, false, true},
+      {Qt::Key_Enter, Focus::Answer, Q::Accepted, true, false, true},
+      {Qt::Key_Escape, Focus::Answer, Q::Cancelled, true, false, true},
+      {Qt::Key_Return, Focus::Accept, Q::Accepted, true, false, true},
+      {Qt::Key_Return, Focus::Cancel, Q::Cancelled, true, false, true},
+      // Esc on a prompt button cancels the question only.
+      {Qt::Key_Escape, Focus::Accept, Q::Cancelled, true, false, true},
+      {Qt::Key_Escape, Focus::Cancel, Q::Cancelled, true, false, true},
+      // "Применить" (Enter) applies the grid and accepts the waiting question; "Готово" (Esc)
+      // closes the panel, ends editing and cancels the question.
+      {Qt::Key_Return, Focus::CellEditor, Q::Accepted, true, true, true},
+      {Qt::Key_Escape, Focus::CellEditor, Q::Cancelled, false, false, false},
+      {Qt::Key_Return, Focus::Apply, Q::Accepted, true, true, true},
+      {Qt::Key_Return, Focus::Done, Q::Cancelled, false, false, false},
+      {Qt::Key_Escape, Focus::Apply, Q::Cancelled, false, false, false},
+      {Qt::Key_Escape, Focus::Done, Q::Cancelled, false, false, false},
+      {Qt::Key_Return, Focus::Window, Q::Accepted, true, true, true},
+      {Qt::Key_Escape, Focus::Window, Q::Cancelled, false, false, false},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(testing::Message() << QKeySequence(row.Key).toString().toStdString() << " on "
+                                    << FocusName(row.Where));
+    SetUp();
+    TypeIntoGrid();
+    AskCapacity();
+    Press(row.Where, row.Key);
+    EXPECT_EQ(Answered, row.Prompt == Q::Accepted ? std::optional<int>(9) : std::nullopt);
+    EXPECT_FALSE(Window.Prompt()->IsAsking());
+    EXPECT_EQ(Window.Panel()->isVisible(), row.PanelShown);
+    EXPECT_EQ(Window.Graph().Weights[0][2], row.Applied ? 7 : NoEdge);
+    EXPECT_EQ(Window.Graph().Editing, row.Editing);
+  }
+}
+
+// Home, Delete and Tab, without a question: the grid's current cell and the held edge.
+TEST_F(KeyTableTest, HomeDeleteAndTab) {
+  struct Row {
+    Qt::Key Key;
+    Focus Where;
+    QPoint Cell;  // the current cell afterwards (column, row), from column 4, row 2
+    bool Deleted;
+  };
+  const Row table[] = {
+      // Home goes just right of the diagonal.
+      {Qt::Key_Home, Focus::CellEditor, {3, 2}, false},
+      {Qt::Key_Home, Focus::Apply, {3, 2}, false},
+      {Qt::Key_Home, Focus::Window, {3, 2}, false},
+      // Delete removes the edge held under the mouse.
+      {Qt::Key_Delete, Focus::CellEditor, {4, 2}, true},
+      {Qt::Key_Delete, Focus::Done, {4, 2}, true},
+      {Qt::Key_Delete, Focus::Window, {4, 2}, true},
+      // Tab in the last column of an undirected graph goes one row down; on a button it only
+      // moves the focus.
+      {Qt::Key_Tab, Focus::CellEditor, {4, 3}, false},
+      {Qt::Key_Tab, Focus::Apply, {4, 2}, false},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(testing::Message() << QKeySequence(row.Key).toString().toStdString() << " on "
+                                    << FocusName(row.Where));
+    SetUp();
+    MatrixGrid& grid = *Window.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.visualRect(grid.model()->index(2, 4)).center());
+    ASSERT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(4, 2));
+    Window.Graph().SelFirst = 0;
+    Window.Graph().SelSecond = 1;
+    Press(row.Where, row.Key);
+    EXPECT_EQ(QPoint(grid.Col(), grid.Row()), row.Cell);
+    EXPECT_EQ(Window.Graph().Weights[0][1], row.Deleted ? NoEdge : 4);
+    EXPECT_TRUE(Window.Panel()->isVisible());
+  }
+}
+
+// The matrix panel opened (Ctrl+N) takes the keyboard: typing goes into the current cell.
+TEST_F(KeyTableTest, TheOpenedMatrixPanelTakesTheKeyboard) {
+  Window.Trigger("mEditOff");
+  Window->setFocus();
+  QTest::keyClick(Window.get(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(Window.Panel()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Window.Grid()->Editor());
+  WorkWindow::TypeText(QApplication::focusWidget(), "5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Window.Graph().Weights[0][1], 5);
+}
+
+// After a question closes, the keys go where the user looks: to the grid while the matrix panel
+// shows, to the window otherwise. Nothing hidden keeps the keyboard.
+TEST_F(KeyTableTest, AfterAQuestionTheFocusGoesWhereTheUserLooks) {
+  for (bool panelShown : {true, false}) {
+    for (bool accepted : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "panel " << panelShown << ", accepted " << accepted);
+      SetUp();
+      if (!panelShown) {
+        Window.Trigger("mEditOff");
+        Window.Trigger("mEditOn");
+      }
+      AskCapacity();
+      QTest::keyClick(Window.Otvet(), accepted ? Qt::Key_Return : Qt::Key_Escape);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
+      EXPECT_EQ(focused, panelShown ? static_cast<QWidget*>(Window.Grid()->Editor())
+                                    : static_cast<QWidget*>(Window.get()))
+          << focused->objectName().toStdString();
+      // Typing goes nowhere near the next capacity question's proposed answer, and Esc
+      // reaches the matrix keys: editing ends.
+      WorkWindow::TypeText(focused, "3");
+      QTest::keyClick(focused, Qt::Key_Escape);
+      EXPECT_FALSE(Window.Graph().Editing);
+      EXPECT_FALSE(Window.Panel()->isVisible());
+      // The closed panel leaves the keyboard to the window.
+      EXPECT_EQ(QApplication::focusWidget(), Window.get());
+      Window.Prompt()->AskNumber(CapacityPrompt, 0, MaxWeight, true, [](int) {});
+      EXPECT_EQ(Window.Otvet()->text(), "9");
+      Window.Prompt()->Cancel();
+    }
+  }
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()

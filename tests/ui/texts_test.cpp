@@ -1,0 +1,265 @@
+// Every text the user reads, spelled out here letter by letter: a typo in the program's own
+// tables fails this test, so the other tests may name the texts by their constants.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <memory>
+#include <vector>
+
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/test_paths.h"
+#include "support/work_window.h"
+#include "ui/desktop_texts.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/shell_texts.h"
+#include "ui/work/texts.h"
+
+namespace {
+
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+struct Spelled {
+  const char* Where;
+  QString Shown;
+  const char* Literal;
+};
+
+void ExpectSpelled(const std::vector<Spelled>& table) {
+  for (const Spelled& row : table) {
+    EXPECT_EQ(row.Shown, U(row.Literal)) << row.Where;
+  }
+}
+
+TEST(Texts, StatusResultAndMatrixTexts) {
+  ExpectSpelled({
+      {"costs given", Text(StatusLabels::HasCosts), "Матрица стоимостей задана; "},
+      {"no costs", Text(StatusLabels::NoCosts), "Нет матрицы стоимостей; "},
+      {"undirected", Text(StatusLabels::UndirectedKind), "Граф"},
+      {"directed", Text(StatusLabels::DirectedKind), "Орграф"},
+      {"vertices", Text(StatusLabels::VertexCount), "Кол-во вершин = "},
+      {"edges", Text(StatusLabels::EdgeCount), "Кол-во ребер = "},
+      {"arcs", Text(StatusLabels::ArcCount), "Количество дуг = "},
+      {"vertex selected", Text(StatusLabels::VertexSelected), "Выделена вершина №"},
+      {"edge selected", Text(StatusLabels::EdgeSelected), "Выделено ребро "},
+      {"arc selected", Text(StatusLabels::ArcSelected), "Выделена дуга "},
+      {"panel 0 at first", Text(StatusLabels::Design[0]), "Дугомер"},
+      {"panel 1 at first", Text(StatusLabels::Design[1]), "v. 1.5."},
+      {"panel 3 at first", Text(StatusLabels::Design[3]), "2005"},
+      {"shortest path", Text(ResultLabels::ShortestPath), "Путь min веса = "},
+      {"spanning tree", Text(ResultLabels::SpanningTree), "Остов min веса = "},
+      {"colours", Text(ResultLabels::Colours), "Количество цветов = "},
+      {"maximum flow", Text(ResultLabels::MaxFlow), "Максимальный поток = "},
+      {"flow cost", Text(ResultLabels::FlowCost), "Стоимость потока = "},
+      {"matrix at first", Text(MatrixTitles::Design), "Матрица весов дуг "},
+      {"capacities", Text(MatrixTitles::Capacities), "Матрица пропускных способностей"},
+      {"costs", Text(MatrixTitles::Costs), "Матрица стоимостей дуг"},
+      {"flows", Text(MatrixTitles::Flows), "Матрица потоков по дугам"},
+  });
+}
+
+TEST(Texts, PromptsAndErrors) {
+  ExpectSpelled({
+      {"prompt 1", Text(PromptTexts[EndVertexPrompt]), "Введите № конечной вершины"},
+      {"prompt 2", Text(PromptTexts[VertexCountPrompt]), "Введите количество вершин"},
+      {"prompt 3", Text(PromptTexts[RequiredFlowPrompt]), "Введите требуемый поток"},
+      {"prompt 4", Text(PromptTexts[QuitQuestion]), "Завершить РАБОТУ всего приложения ?"},
+      {"prompt 5", Text(PromptTexts[HeaderPrompt]), "Введите заголовок документа:"},
+      {"prompt 6", Text(PromptTexts[CapacityPrompt]), "Введите пропускную способность"},
+      {"error 0", Text(ErrorTexts[NotANumberError]),
+       "Строка должна содержать одно\nцелое положительное число!"},
+      {"error 1", Text(ErrorTexts[VertexTotalError]), "Кол-во вершин в графе всего "},
+      {"error 2", Text(ErrorTexts[VertexCountError]), "Число вершин должно быть от 2 до "},
+      {"error 3", Text(ErrorTexts[RequiredFlowError]), "Требуемый поток превышает максимальный = "},
+      {"error 4", Text(ErrorTexts[NoCostsError]),
+       "Матрица стоимостей не задана!\nНет всех данных для решения задачи."},
+      {"error 5", Text(ErrorTexts[FlowNotFinishedError]),
+       "Ошибка в данных.\nПоток не был досчитан."},
+      {"error 6", Text(ErrorTexts[CapacityError]),
+       "Максимальное значение для\nпропускной способности = "},
+      {"too small", Text(NumberTooSmallText), "Введите число, больше чем "},
+  });
+}
+
+TEST(Texts, WindowQuestionsMessagesAndFiles) {
+  ExpectSpelled({
+      {"design caption", Text(WindowTexts::DesignCaption), "Дугомер. Рабочее окно"},
+      {"caption", Text(WindowTexts::Caption), "Дугомер. Окно №"},
+      {"orientation", Text(WindowTexts::OrientQuestion),
+       "Граф не ориентирован. Задать ориентацию по умолчанию?"},
+      {"save question",
+       Text(WindowTexts::SaveQuestionStart) + "doc.tgr" + Text(WindowTexts::SaveQuestionEnd),
+       "Сохранить изменения в файле \ndoc.tgr ?"},
+      {"replace question",
+       Text(WindowTexts::ReplaceQuestionStart) + "new.tgr" + Text(WindowTexts::ReplaceQuestionEnd),
+       "Файл new.tgr уже существует. Заменить его?"},
+      {"new file", Text(WindowTexts::NewFileName), "new.tgr"},
+      {"scratch file", Text(WindowTexts::ScratchFileName), "newgraph.tgr.bak"},
+      {"graph bitmap", Text(WindowTexts::GraphBitmapName), "graph.bmp"},
+      {"matrix bitmap", Text(WindowTexts::MatrixBitmapName), "matrix.bmp"},
+      {"print job", Text(WindowTexts::JobTitleStart) + "doc.tgr" + Text(WindowTexts::JobTitleEnd),
+       "Дугомер (doc.tgr)"},
+      {"print aborted", Text(WindowTexts::PrintAborted), "Печать была прервана!"},
+      {"file filter", QString::fromUtf8(DesktopTexts::FileFilter),
+       "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"},
+  });
+}
+
+// The program's own texts beyond the window: the printer, the bitmap files, the command line,
+// opening named files and the help's own window.
+TEST(Texts, TheDesktopTheCommandLineAndOpenedFiles) {
+  ExpectSpelled({
+      {"program", QString::fromUtf8(DesktopTexts::ProgramName), "Дугомер"},
+      {"no printer", QString::fromUtf8(DesktopTexts::NoPrinter),
+       "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать."},
+      {"job failed", QString::fromUtf8(DesktopTexts::JobFailed),
+       "Не удалось начать печать на принтере «%1»."},
+      {"job held", QString::fromUtf8(DesktopTexts::JobHeld),
+       "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер "
+       "снова включат."},
+      {"no bitmap", QString::fromUtf8(DesktopTexts::NoBitmap),
+       "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP."},
+      {"recent file gone",
+       QString::fromUtf8(DesktopTexts::RecentGoneStart) + "a.tgr" +
+           QString::fromUtf8(DesktopTexts::RecentGoneEnd),
+       "Файла «a.tgr» больше нет. Он убран из списка последних файлов."},
+      {"too many files", U(ShellTexts::TooManyFiles),
+       "Рабочих окон не больше десяти, поэтому не открыты файлы (%1):"},
+      {"more files", U(ShellTexts::MoreFiles), "и ещё %1"},
+      {"help window", U(ShellTexts::HelpWindowTitle), "Дугомер. Справка"},
+      {"help hint", U(CommandLineTexts::HelpHint), "Подробнее: dugomer --help\n"},
+      {"unknown option", U(CommandLineTexts::UnknownOption) + "--x", "неизвестный ключ --x"},
+      {"option without value",
+       U(CommandLineTexts::NoValueStart) + "--help" + U(CommandLineTexts::NoValueEnd),
+       "у ключа --help не бывает значения"},
+      {"value missing",
+       U(CommandLineTexts::ValueMissingStart) + "-style" + U(CommandLineTexts::ValueMissingEnd),
+       "после ключа -style нужно значение"},
+  });
+}
+
+// The menu as the window shows it: every caption with the & of its key, and the hints.
+TEST(Texts, MenuCaptionsAndHints) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  const WorkWindow window(&form);
+  struct Item {
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+  };
+  const Item items[] = {
+      {"mNew", "&Новый граф", ""},
+      {"mLoad", "&Загрузить", ""},
+      {"mSave", "&Сохранить", ""},
+      {"mSaveAs", "Сохранить &как...", ""},
+      {"mExiter", "Зак&рыть окно", ""},
+      {"mExitAll", "Выход из программы", ""},
+      {"mEditProp", "Изменить пропусные способности", ""},
+      {"mEditPrice", "Изменить матрицу стоимостей", ""},
+      {"mOrient", "Задать ориентацию", ""},
+      {"mUnOrient", "Убрать ориентацию", ""},
+      {"mEditOn", "Начать внешнее редактирование ", ""},
+      {"mEditOff", "Принять изменения", ""},
+      {"mDejkstra", "Дейкстра (путь min веса)", "Наименьший путь"},
+      {"mPrim", "Прим-Краскал (остов min веса)", "Наименьший остов"},
+      {"mColors", "Минимальная Раскраска", ""},
+      {"mFF", "Форд-Фалкерсон (max поток)", "Max Поток"},
+      {"mMinFlow", "Басакер-Гоуэн (поток min стоимости)", "Min Поток"},
+      {"mDraw", "Отобразить веь граф", ""},
+      {"mCopy", "Скопировать граф в буфер", ""},
+      {"mCopyMatr", "Скопировать матрицу в буфер", ""},
+      {"mPrint", "Печать изображения графа", ""},
+      {"MtrPrint", "Печать изображения матрицы", ""},
+      {"mHelp", "Справка", ""},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.Name);
+    QAction* action = window.Action(item.Name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), U(item.Caption));
+    if (*item.Hint != '\0') {
+      EXPECT_EQ(action->toolTip(), U(item.Hint));
+      EXPECT_EQ(action->statusTip(), U(item.Hint));
+    }
+  }
+  const std::vector<std::pair<const char*, const char*>> menus = {
+      {"mFile", "&Файл"}, {"mEdit", "&Правка"}, {"mAlgor", "&Алгоритмы"}, {"mImg", "&Изображение"}};
+  for (const auto& [name, caption] : menus) {
+    EXPECT_EQ(window.Menu(name)->title(), U(caption)) << name;
+  }
+  // The panels' own captions.
+  ExpectSpelled({
+      {"prompt caption", window.Vopros()->text(), "Добро пожаловать!"},
+      {"accept", window.Go()->text(), "Принять"},
+      {"cancel", window.NotGo()->text(), "Отмена"},
+      {"apply", window.Apply()->text(), "Применить"},
+      {"done", window.Done()->text(), "Готово"},
+      {"window", form.windowTitle(), "Дугомер. Рабочее окно"},
+  });
+}
+
+// The shell: the splash, the tray menu and tip, the About box, the exit and help messages.
+TEST(Texts, TheShell) {
+  // A start directory without a help document.
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(ScratchFolder("texts-shell")));
+  ScriptedDesktop desktop;
+  TMainForm shell(desktop, false);
+  QDir::setCurrent(previous);
+  const auto item = [&shell](const char* name) {
+    return shell.findChild<QAction*>(QString::fromLatin1(name));
+  };
+  ExpectSpelled({
+      {"splash window", shell.windowTitle(), "Дугомер 1.5"},
+      {"splash", shell.findChild<QLabel*>("ScrPanel")->text(), "Дугомер 2005"},
+      {"window list", shell.findChild<QMenu*>("mWinUp")->title(), "Показать окно"},
+      {"new window, once one is open", item("New")->text(), "Создать новое окно"},
+      {"about", item("About")->text(), "&О программе"},
+      {"exit", item("Exiter")->text(), "&Выход"},
+      {"window item", item("WindowItem1")->text(), "Окно №1"},
+      {"tray tip", shell.findChild<QSystemTrayIcon*>("TrayIcon")->toolTip(),
+       "Дугомер от\nкоманды разработчиков Дугомера\nВерсия 1.8"},
+      {"new window at first", U(ShellTexts::NewWindow), "&Новое окно"},
+      {"application title", U(ShellTexts::ApplicationTitle),
+       "Дугомер от команды разработчиков Дугомера"},
+      {"closing title", U(ShellTexts::ClosingTitle), "I\"l be back..."},
+  });
+
+  item("About")->trigger();
+  ASSERT_EQ(desktop.Messages.size(), 1u);
+  ExpectSpelled({
+      {"about title", desktop.Messages[0].Title, "О программе"},
+      {"about text", desktop.Messages[0].Text,
+       "Дугомер 1.5\n"
+       "Графовый редактор для практикума по компьютерному\n"
+       "моделированию графов и сетей.\n"
+       "\n"
+       "Разработка: команда разработчиков Дугомера."},
+  });
+
+  desktop.Messages.clear();
+  desktop.Answers = {Answer::No};
+  item("Exiter")->trigger();
+  ASSERT_EQ(desktop.Messages.size(), 1u);
+  ExpectSpelled({{"exit question", desktop.Messages[0].Text,
+                  "Вы действительно хотите ЗАКРЫТЬ приложение ?"}});
+
+  desktop.Messages.clear();
+  shell.SetInstalledHelp(QStringLiteral("/nonexistent/help.html"));
+  WorkWindow(shell.Window(1)).Trigger("mHelp");
+  ASSERT_EQ(desktop.Messages.size(), 1u);
+  ExpectSpelled({{"help title", desktop.Messages[0].Title, "Ошибка:"},
+                 {"help missing", desktop.Messages[0].Text, "Файл справки не найден!"}});
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()

@@ -1,0 +1,16 @@
+#include "ui/desktop_texts.h"
+
+namespace DesktopTexts {
+const char* const ProgramName = "Дугомер";
+const char* const FileFilter = "Текстовые GRaph файлы|*.tgr|Все файлы|*.*";
+const char* const NoPrinter =
+    "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать.";
+const char* const JobFailed = "Не удалось начать печать на принтере «%1».";
+const char* const JobHeld =
+    "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер снова "
+    "включат.";
+const char* const NoBitmap =
+    "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP.";
+const char* const RecentGoneStart = "Файла «";
+const char* const RecentGoneEnd = "» больше нет. Он убран из списка последних файлов.";
+}  // namespace DesktopTexts

@@ -1,0 +1,36 @@
+// Where a key goes in a work window, decided in one place: the key, what has the focus, what
+// the window does with it and whether the focused control then handles the key as well.
+#pragma once
+
+// What has the keyboard focus.
+enum class KeyFocus {
+  Answer,        // the prompt's edit box, Otvet
+  PromptButton,  // "Принять" or "Отмена"
+  CellEditor,    // the grid's in-place editor
+  Grid,          // the grid itself, while its current cell takes no typing
+  MatrixButton,  // "Применить" or "Готово"
+  Window,        // the window, or a control that leaves these keys to it
+};
+
+enum class KeyEffect {
+  None,          // the window does nothing with the key
+  AcceptPrompt,  // as "Принять"
+  CancelPrompt,  // as "Отмена"
+  PressButton,   // a click on the focused button
+  MatrixKey,     // the matrix panel's keys (MatrixKeyDown)
+};
+
+// Whether the focused control's own handling of the key follows the window's effect.
+enum class OwnHandling {
+  No,
+  Yes,
+  UnlessCellMoved,  // only when the effect left the grid's current cell where it was
+};
+
+struct KeyRoute {
+  KeyEffect Effect = KeyEffect::None;
+  OwnHandling Own = OwnHandling::Yes;
+};
+
+// key: a Qt::Key value (Enter on the keypad counts as Return, Backtab as Tab).
+KeyRoute RouteKey(int key, KeyFocus focus);

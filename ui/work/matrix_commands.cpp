@@ -1,0 +1,174 @@
+// The matrix panel's part of the window and the Edit menu: which cells may be edited, how an
+// edit is mirrored, the panel's keys, applying and closing the grid, and the commands that
+// open and close the panel, switch picture editing on and off and change the orientation.
+#include <QAction>
+#include <QMenu>
+
+#include "ui/work/matrix_panel.h"
+#include "ui/work/prompt_panel.h"
+#include "ui/work/work_form.h"
+
+void TWorkForm::ShowMatrixPanel() {
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+  Graph->FillGrid(MtrPanel->Grid());
+  MtrPanel->ShowEditable();
+  UpdateMenus();
+  // The keyboard goes to the grid, unless a question waits for its answer.
+  SettleFocus();
+}
+
+void TWorkForm::SelectMatrixCell(int row, int column) {
+  // Row first, keeping the column, then the column; either step may be refused.
+  MatrixGrid& grid = MtrPanel->Grid();
+  grid.MoveTo(grid.Col(), row);
+  grid.MoveTo(column, grid.Row());
+}
+
+bool TWorkForm::CellEditable(int column, int row) const {
+  if (!GraphPresent || !Graph) {
+    return true;
+  }
+  const bool inTriangle = Graph->Undirected ? column > row : column != row;
+  if (!inTriangle) {
+    return false;
+  }
+  return Graph->DisplayMode != CostView || Graph->IsArc(row - 1, column - 1);
+}
+
+void TWorkForm::MatrixSetEditText(int column, int row, const QString& text) {
+  MatrixGrid& grid = MtrPanel->Grid();
+  if (Graph->Undirected) {
+    // The triangle left of the diagonal always mirrors the editable one.
+    grid.SetCell(row, column, text.toStdString());
+  } else if (Graph->DisplayMode == WeightsView && IsDigitString(text.toStdString()) &&
+             text != QStringLiteral("0")) {
+    // An arc typed one way clears the opposite arc; a cost typed leaves the opposite one.
+    grid.SetCell(row, column, "0");
+  }
+}
+
+void TWorkForm::MatrixKeyDown(int key) {
+  MatrixGrid& grid = MtrPanel->Grid();
+  const int column = grid.Col();
+  const int row = grid.Row();
+  switch (key) {
+    case Qt::Key_Return:
+      // A hidden or read-only grid is never read back by the key.
+      if (MtrPanel->IsApplicable()) {
+        MatrixApplied();
+      }
+      break;
+    case Qt::Key_Escape:
+      MatrixDone();
+      break;
+    case Qt::Key_Tab:
+      if (Graph->Undirected && column >= 0 && column >= grid.ColCount() - 1) {
+        SelectMatrixCell(row < grid.RowCount() - 2 ? row + 1 : 1, column);
+      }
+      break;
+    case Qt::Key_Home:
+      if (row >= 0) {
+        // On the last row of an undirected graph there is no cell right of the diagonal, and
+        // the move is refused like any move outside the grid.
+        SelectMatrixCell(row, Graph->Undirected ? row + 1 : 1);
+      }
+      break;
+    case Qt::Key_Delete:
+      // Deletes the edge held under the mouse on the picture.
+      if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+        Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
+        DocumentEdited();
+        Graph->FillGrid(grid);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TWorkForm::MatrixApplied() {
+  Graph->ReadGrid(MtrPanel->Grid());
+  DocumentEdited();
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+  // A question waiting in the prompt panel takes "Применить" as its own acceptance.
+  VprPanel->Accept();
+}
+
+void TWorkForm::MatrixDone() {
+  EndMatrixEditing();
+}
+
+void TWorkForm::EndMatrixEditing() {
+  VprPanel->Cancel();
+  mEditOffClick();
+}
+
+void TWorkForm::mAlgorClick() {
+  EndMatrixEditing();
+}
+
+void TWorkForm::mEditOffClick() {
+  mAlgor->setEnabled(true);
+  mImg->setEnabled(true);
+  Graph->Editing = false;
+  const bool hadFocus = MtrPanel->isAncestorOf(focusWidget());
+  MtrPanel->Close();
+  if (hadFocus) {
+    SettleFocus();
+  }
+  MtrPrint->setEnabled(false);
+  mCopyMatr->setEnabled(false);
+  Graph->DisplayMode = SavedMode;
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+}
+
+void TWorkForm::mEditPropClick() {
+  EndMatrixEditing();
+  ShowMatrixPanel();
+}
+
+void TWorkForm::mEditPriceClick() {
+  EndMatrixEditing();
+  SavedMode = Graph->DisplayMode;
+  Graph->DisplayMode = CostView;
+  ShowMatrixPanel();
+  MtrPanel->SetTitle(Text(MatrixTitles::Costs));
+}
+
+void TWorkForm::mEditOnClick() {
+  Graph->Editing = true;
+  Modified = true;
+  mAlgor->setEnabled(false);
+  Graph->SelFirst = -1;
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+}
+
+void TWorkForm::FormDblClick() {
+  mEditOnClick();
+}
+
+void TWorkForm::mOrientClick() {
+  Graph->Editing = true;
+  mAlgor->setEnabled(false);
+  mImg->setEnabled(false);
+  Graph->MakeDirected();
+  DocumentEdited();
+  // Filling and reading the grid in the current view recounts the arcs.
+  Graph->FillGrid(MtrPanel->Grid());
+  Graph->ReadGrid(MtrPanel->Grid());
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+}
+
+void TWorkForm::mUnOrientClick() {
+  Graph->MakeUndirected();
+  DocumentEdited();
+  Graph->FillGrid(MtrPanel->Grid());
+  Graph->ReadGrid(MtrPanel->Grid());
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+}
