@@ -27,25 +27,11 @@
 
 namespace {
 
-class HighDpiTest : public ::testing::Test {
+class HighDpiTest : public SmallGraphWindowTest {
  protected:
   void SetUp() override {
-    Folder = QString::fromStdString(
-        ScratchFolder(std::string("high_dpi_") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    PreviousFolder = QDir::currentPath();
-    QDir::setCurrent(Folder);
-    Owned = std::make_unique<TWorkForm>(Desk, 1);
-    Form = WorkWindow(Owned.get());
-    Form->resize(800, 600);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    SmallGraphWindowTest::SetUp();
     ASSERT_EQ(Form.Picture()->devicePixelRatioF(), 2.0) << "the screen is not scaled";
-    PutSmallGraph(*Form);
-  }
-  void TearDown() override {
-    Owned.reset();
-    QDir::setCurrent(PreviousFolder);
   }
 
   const QImage& Scr() const { return Form->OffscreenPicture(); }
@@ -88,12 +74,6 @@ class HighDpiTest : public ::testing::Test {
     QApplication::sendEvent(Form.Picture(), &event);
   }
   void Release(QPoint at) { QTest::mouseRelease(Form.Picture(), Qt::LeftButton, {}, at); }
-
-  ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Owned;
-  WorkWindow Form;
-  QString Folder;
-  QString PreviousFolder;
 };
 
 }  // namespace
