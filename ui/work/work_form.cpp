@@ -278,6 +278,35 @@ void TWorkForm::BuildMenu() {
   MtrPrint = item(mImg, "MtrPrint", MenuTexts::MtrPrint, 1,
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), std::mem_fn(&W::MtrPrintClick));
 
+  // Pictures for reports, and prints with a choice of printer and a preview.
+  {
+    using namespace ExportTexts;
+    const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    // A submenu of the picture menu.
+    auto printing = [this](const char* name, const MenuText& text) {
+      QMenu* menu = mImg->addMenu(Text(text.Caption));
+      menu->setObjectName(QString::fromLatin1(name));
+      menu->setAccessibleName(Text(text.Accessible));
+      menu->menuAction()->setObjectName(QString::fromLatin1(name) + "Item");
+      return menu;
+    };
+    mImg->addSeparator()->setObjectName("N6");
+    mExportGraph = item(mImg, "mExportGraph", ExportGraph, 13, ctrlShift(Qt::Key_E),
+                        std::mem_fn(&W::mExportGraphClick));
+    mExportMatr = item(mImg, "mExportMatr", ExportMatr, 14, ctrlShift(Qt::Key_M),
+                       std::mem_fn(&W::mExportMatrClick));
+    mGraphPrinting = printing("mGraphPrinting", GraphPrinting);
+    mGraphPreview = item(mGraphPrinting, "mGraphPreview", GraphPreview, 26, ctrlShift(Qt::Key_R),
+                         std::mem_fn(&W::mGraphPreviewClick));
+    mGraphPrintTo = item(mGraphPrinting, "mGraphPrintTo", GraphPrintTo, 26, ctrlShift(Qt::Key_P),
+                         std::mem_fn(&W::mGraphPrintToClick));
+    MtrPrinting = printing("MtrPrinting", MatrPrinting);
+    MtrPreview = item(MtrPrinting, "MtrPreview", MatrPreview, 1, QKeySequence(),
+                      std::mem_fn(&W::MtrPreviewClick));
+    MtrPrintTo = item(MtrPrinting, "MtrPrintTo", MatrPrintTo, 1, QKeySequence(),
+                      std::mem_fn(&W::MtrPrintToClick));
+  }
+
   // "Справка" is a command of the menu bar itself.
   // A picture would stand in place of the caption on the bar, so it shows as text only.
   mHelp = new QAction(Text(Help.Caption), bar);
@@ -385,6 +414,9 @@ void TWorkForm::UpdateMenus() {
   const bool matrixShown = MtrPanel->IsShown();
   mCopyMatr->setEnabled(matrixShown);
   MtrPrint->setEnabled(matrixShown);
+  // The matrix picture's export and prints, beside them.
+  mExportMatr->setEnabled(matrixShown);
+  MtrPrinting->menuAction()->setEnabled(matrixShown);
 }
 
 void TWorkForm::UpdateCaptionAndStatus() {
