@@ -50,7 +50,11 @@ QSize MatrixPictureSize(const MatrixGrid& grid) {
 
 // The name the export dialog proposes: the document's, with the end given, without a suffix.
 QString ProposedPictureName(const QString& documentName, const char* end) {
-  return QFileInfo(documentName).completeBaseName() + Text(end);
+  QString name = QFileInfo(documentName).completeBaseName();
+  if (name.isEmpty()) {
+    name = Text(ExportTexts::UnnamedFile);
+  }
+  return name + Text(end);
 }
 
 }  // namespace

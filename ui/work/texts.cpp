@@ -135,4 +135,5 @@ const MenuText MatrPreview{"Предварительный просмотр пе
                            "Предварительный просмотр печати матрицы", ""};
 const MenuText MatrPrintTo{"Печать…", "Печать матрицы на выбранном принтере", ""};
 const char* const MatrixFileEnd = "-matrix";
+const char* const UnnamedFile = "graph";
 }  // namespace ExportTexts

@@ -132,6 +132,7 @@ extern const MenuText MatrPrinting;  // "Печать матрицы с выбо
 extern const MenuText MatrPreview;  // "Предварительный просмотр печати…"
 extern const MenuText MatrPrintTo;       // "Печать…"
 extern const char* const MatrixFileEnd;  // "-matrix", after the document's name
+extern const char* const UnnamedFile;    // "graph", for a document without a name
 }  // namespace ExportTexts
 
 // Converts one of the texts above into a QString.
