@@ -20,6 +20,9 @@ QString VertexPair(int first, int second) {
 }  // namespace
 
 void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+  // Every press starts a gesture of its own; a drag is one step from here to the release.
+  ++MouseGesture;
+  MouseStepStart = TakeWorkState();
   if (!Graph->Editing) {
     return;
   }
@@ -59,6 +62,7 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
 }
 
 void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
+  const WorkState before = TakeWorkState();
   // An arc drawn again keeps its cost; only its capacity changes.
   const bool exists = tail >= 0 && tail < Graph->VertexCount && head >= 0 &&
                       head < Graph->VertexCount &&
@@ -66,12 +70,12 @@ void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
   const std::int32_t cost = exists ? Graph->Costs[tail][head] : 0;
   // Refused without a word when no tail was chosen or tail and head are one vertex.
   if (Graph->SetEdge(tail, head, capacity, cost)) {
-    DocumentEdited();
     // An open grid shows the new arc, so that applying it keeps the arc.
     Graph->FillGrid(MtrPanel->Grid());
   }
   Graph->DrawGraph();
   ShowPicture();
+  DocumentEdited(Graph->Undirected ? StepNames::NewEdge : StepNames::NewArc, before);
 }
 
 void TWorkForm::FollowInGrid(int row, int column) {
@@ -90,11 +94,11 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     return;
   }
   PolyGraph& g = *Graph;
+  const WorkState before = TakeWorkState();
   if (g.Undirected) {
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
   } else if (button == Qt::RightButton) {
     g.ReverseEdge(g.SelFirst, g.SelSecond);
-    DocumentEdited();
     g.FillGrid(MtrPanel->Grid());
     // The cell that now holds the arc.
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
@@ -114,6 +118,7 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     SetStatusText(0, Text(StatusLabels::ArcSelected));
     SetStatusText(1, VertexPair(g.SelFirst, g.SelSecond));
   }
+  DocumentEdited(StepNames::ReverseArc, before);
 }
 
 void TWorkForm::ScrMouseUp(bool shift) {
@@ -125,6 +130,13 @@ void TWorkForm::ScrMouseUp(bool shift) {
   if (Graph->Editing) {
     RedrawGraph();
   }
+  // The release ends the drag: the redraw has moved a vertex dragged past the picture's edge
+  // inside, and its step keeps that place. The movements after it make a step of their own.
+  if (MouseStepStart) {
+    DocumentEdited(StepNames::MoveVertex, *MouseStepStart, MouseGesture);
+  }
+  ++MouseGesture;
+  MouseStepStart = TakeWorkState();
 }
 
 void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
@@ -138,13 +150,17 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
   }
+  bool moved = false;
   if (g.Editing) {
     // The picture just drawn still shows the vertex where it was, so the shown picture
     // trails the pointer by one movement; the release redraws the final place.
     const Point old = g.VertexPoint(g.SelFirst);
     if (old.x != x || old.y != y) {
+      if (!MouseStepStart) {
+        MouseStepStart = TakeWorkState();
+      }
       g.MoveVertex(x, y, g.SelFirst);
-      DocumentEdited();
+      moved = true;
     }
   } else {
     // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until
@@ -157,4 +173,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   // The window cannot be made smaller than the picture that the repaint above measured.
   FitMinimumSizeToPicture();
   ShowPicture();
+  if (moved) {
+    // However many movements, one gesture moves the vertex in one step.
+    DocumentEdited(StepNames::MoveVertex, *MouseStepStart, MouseGesture);
+  }
 }
