@@ -77,7 +77,7 @@ void TWorkForm::MatrixKeyDown(int key) {
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
       if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
-        const WorkState before = TakeWorkState();
+        const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
         Graph->FillGrid(grid);
         DocumentEdited(Graph->Undirected ? StepNames::DeleteEdge : StepNames::DeleteArc, before);

@@ -3,6 +3,7 @@
 // follows, the right button reverses an arc of a digraph); with Shift held, a left press on one
 // vertex and a right or middle press on another draw a new arc once its capacity is answered.
 #include <QString>
+#include <optional>
 
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
@@ -20,9 +21,12 @@ QString VertexPair(int first, int second) {
 }  // namespace
 
 void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
-  // Every press starts a gesture of its own; a drag is one step from here to the release.
+  // Every press starts a gesture of the mouse, and a step of it starts from the state before
+  // the press; only the press on the head of a new arc goes on with what its tail began.
   ++MouseGesture;
-  MouseStepStart = TakeWorkState();
+  if (!shift || button == Qt::LeftButton) {
+    MouseStepStart = TakeWorkState();
+  }
   if (!Graph->Editing) {
     return;
   }
@@ -62,7 +66,7 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
 }
 
 void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
-  const WorkState before = TakeWorkState();
+  const WorkState before = MouseStepBefore();
   // An arc drawn again keeps its cost; only its capacity changes.
   const bool exists = tail >= 0 && tail < Graph->VertexCount && head >= 0 &&
                       head < Graph->VertexCount &&
@@ -94,7 +98,7 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     return;
   }
   PolyGraph& g = *Graph;
-  const WorkState before = TakeWorkState();
+  const WorkState before = MouseStepBefore();
   if (g.Undirected) {
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
   } else if (button == Qt::RightButton) {
@@ -127,16 +131,14 @@ void TWorkForm::ScrMouseUp(bool shift) {
     Graph->SelFirst = -1;
   }
   Graph->SelSecond = -1;
+  const WorkState before = MouseStepBefore();
   if (Graph->Editing) {
     RedrawGraph();
   }
   // The release ends the drag: the redraw has moved a vertex dragged past the picture's edge
   // inside, and its step keeps that place. The movements after it make a step of their own.
-  if (MouseStepStart) {
-    DocumentEdited(StepNames::MoveVertex, *MouseStepStart, MouseGesture);
-  }
+  DocumentEdited(StepNames::MoveVertex, before, MouseGesture);
   ++MouseGesture;
-  MouseStepStart = TakeWorkState();
 }
 
 void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
@@ -150,17 +152,14 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
   }
-  bool moved = false;
+  std::optional<WorkState> before;  // set when the vertex moves
   if (g.Editing) {
     // The picture just drawn still shows the vertex where it was, so the shown picture
     // trails the pointer by one movement; the release redraws the final place.
     const Point old = g.VertexPoint(g.SelFirst);
     if (old.x != x || old.y != y) {
-      if (!MouseStepStart) {
-        MouseStepStart = TakeWorkState();
-      }
+      before = MouseStepBefore();
       g.MoveVertex(x, y, g.SelFirst);
-      moved = true;
     }
   } else {
     // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until
@@ -173,8 +172,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   // The window cannot be made smaller than the picture that the repaint above measured.
   FitMinimumSizeToPicture();
   ShowPicture();
-  if (moved) {
+  if (before) {
     // However many movements, one gesture moves the vertex in one step.
-    DocumentEdited(StepNames::MoveVertex, *MouseStepStart, MouseGesture);
+    DocumentEdited(StepNames::MoveVertex, *before, MouseGesture);
   }
 }

@@ -23,6 +23,15 @@ WorkState TWorkForm::TakeWorkState() const {
   return state;
 }
 
+WorkState TWorkForm::MouseStepBefore() {
+  // Anything recorded since the gesture began has left its own state there; a document
+  // changed otherwise starts from what it is now.
+  if (!MouseStepStart || !(MouseStepStart->Document == Graph->State())) {
+    MouseStepStart = TakeWorkState();
+  }
+  return *MouseStepStart;
+}
+
 void TWorkForm::mUndoClick() {
   // Nothing is taken back while a question waits: its answer belongs to the graph as asked.
   if (VprPanel->IsAsking() || !History->canUndo()) {
@@ -101,4 +110,8 @@ void TWorkForm::UpdateUndoMenu() {
   };
   show(mUndo, MenuTexts::Undo, History->canUndo(), History->undoText());
   show(mRedo, MenuTexts::Redo, History->canRedo(), History->redoText());
+}
+
+int TWorkForm::HistoryIndex() const {
+  return History->index();
 }

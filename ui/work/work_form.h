@@ -69,6 +69,8 @@ class TWorkForm : public QMainWindow {
   bool HoldsSnapshot() const { return !Snapshot.isNull(); }
   std::uint8_t SavedView() const { return SavedMode; }
   QString StatusText(int panel) const;
+  // How many steps of the undo history are done (and so may be taken back).
+  int HistoryIndex() const;
   // The heights of the menu bar and the status bar, for the minimum size rules.
   int MenuBarHeight() const;
   int StatusBarHeight() const;
@@ -222,6 +224,9 @@ class TWorkForm : public QMainWindow {
   // ---- Undo and redo (undo_commands.cpp) ----
   // The document and what the window shows of it now.
   WorkState TakeWorkState() const;
+  // What a step of the mouse takes back to: the state before the press that began the
+  // gesture (for a new arc the press on its tail), or after the last step since.
+  WorkState MouseStepBefore();
   // Shows a state of the history, `shown`, left by the step that leads to or from `other`.
   void ShowWorkState(const WorkState& shown, const WorkState& other);
   // A fresh history for a new graph or a loaded file; the state now is the clean one.
@@ -294,8 +299,8 @@ class TWorkForm : public QMainWindow {
   QAction* mUndo = nullptr;
   QAction* mRedo = nullptr;
   QUndoStack* History = nullptr;
-  // Where the next step of the mouse starts: taken at every press and release, and after
-  // every step, undo, redo and save.
+  // Where the next step of the mouse starts from: taken at the press that begins a gesture,
+  // and after every step, undo, redo and save.
   std::optional<WorkState> MouseStepStart;
   // Counts presses and releases: the movements between two of them make one step.
   unsigned MouseGesture = 0;
