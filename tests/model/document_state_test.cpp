@@ -28,21 +28,18 @@ TEST(DocumentState, PutsBackEveryFieldOfTheDocumentAndNothingElse) {
   g.PictureWidth = 5;
   g.PictureHeight = 6;
   ASSERT_FALSE(g.State() == state);
-  // ...and so does what belongs to the window and the algorithms.
-  g.DisplayMode = FlowView;
-  g.Editing = false;
-  g.SelFirst = 0;
-  g.SelSecond = -1;
-  g.Flows[0][1] = 42;
-  g.VertexFont.Size = 20;
-
+  // ...and so does what belongs to the window and the algorithms, which stays.
+  const auto changeTheRest = [](PolyGraph& graph) {
+    graph.DisplayMode = FlowView;
+    graph.Editing = false;
+    graph.SelFirst = 0;
+    graph.SelSecond = -1;
+    graph.Flows[0][1] = 42;
+    graph.VertexFont.Size = 20;
+  };
+  changeTheRest(g);
   PolyGraph expected = original;
-  expected.DisplayMode = FlowView;
-  expected.Editing = false;
-  expected.SelFirst = 0;
-  expected.SelSecond = -1;
-  expected.Flows[0][1] = 42;
-  expected.VertexFont.Size = 20;
+  changeTheRest(expected);
 
   g.RestoreState(state);
   EXPECT_TRUE(SameGraph(g, expected));

@@ -70,9 +70,7 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
     Graph->DisplayMode = SavedMode;
   }
   // The grid shows the graph again; typing not yet applied is dropped.
-  if (MtrPanel->IsShown()) {
-    Graph->FillGrid(MtrPanel->Grid());
-  }
+  Graph->FillGrid(MtrPanel->Grid());
   setMinimumSize(shown.MinimumSize);
   RedrawGraph();
   for (int panel = 0; panel < 4; ++panel) {
