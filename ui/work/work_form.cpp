@@ -171,7 +171,11 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   RedrawGraph();
 }
 
-TWorkForm::~TWorkForm() = default;
+TWorkForm::~TWorkForm() {
+  // The history empties itself as it goes and says so, when the window is no longer there to
+  // listen.
+  History->disconnect(this);
+}
 
 void TWorkForm::BuildMenu() {
   QMenuBar* bar = menuBar();
