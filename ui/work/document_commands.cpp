@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "ui/recent_files.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -103,6 +104,21 @@ void TWorkForm::mLoadClick() {
   }
 }
 
+void TWorkForm::mRecentClick(const QString& file) {
+  if (!RecentFiles().StillThere(file)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), RecentFiles::GoneText(file),
+                    MessageButtons::Ok);
+    return;
+  }
+  LoadAfterSaveQuestion(file);
+}
+
+void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    LoadFile(file);
+  }
+}
+
 bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
   if (!Graph->LoadFromFile(LocalName(name), &error)) {
@@ -126,6 +142,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  RecentFiles().Add(DocumentFile);
   return true;
 }
 
@@ -150,6 +167,7 @@ bool TWorkForm::mSaveClick() {
     return false;
   }
   DocumentFile = target;
+  RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
   return true;

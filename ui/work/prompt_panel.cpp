@@ -138,6 +138,8 @@ void PromptPanel::Open(const QString& question) {
   ++Question;
   Vopros->setText(question);
   Vopros->setAccessibleName(question);
+  // The edit box, which takes the keyboard, tells a screen reader the question it answers.
+  Otvet->setAccessibleDescription(question);
   FitCaption(Vopros);
   show();
   raise();
