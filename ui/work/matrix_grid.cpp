@@ -83,6 +83,8 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
   CellEditor->setObjectName("MatrixEditor");
   CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
+  // A file dropped onto the editor is dropped onto the window, which loads it.
+  CellEditor->setAcceptDrops(false);
   CellEditor->installEventFilter(this);
   // While the editor is closed the grid itself holds the keyboard and moves between cells.
   installEventFilter(this);
