@@ -45,6 +45,17 @@ QString Name(QObject* object) {
   return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// The names of a cell's header cells. Qt makes these interfaces anew for each call; like the
+// desktop's bridge, the test gives them to Qt's register, which then lets them go.
+QStringList HeaderNames(const QList<QAccessibleInterface*>& headers) {
+  QStringList names;
+  for (QAccessibleInterface* header : headers) {
+    names << header->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+  }
+  return names;
+}
+
 QString Name(QAccessibleInterface* iface) {
   return iface ? iface->text(QAccessible::Name) : QString("(none)");
 }
@@ -177,12 +188,8 @@ TEST_F(AccessibilityTest, TheGridGivesItsHeaderCells) {
       // Every cell names its row and column by the grid's headers.
       QAccessibleTableCellInterface* place = cell->tableCellInterface();
       ASSERT_NE(place, nullptr);
-      const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
-      const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
-      ASSERT_EQ(columnHeaders.size(), 1);
-      ASSERT_EQ(rowHeaders.size(), 1);
-      EXPECT_EQ(Name(columnHeaders[0]), U(shown[0][col]));
-      EXPECT_EQ(Name(rowHeaders[0]), U(shown[row][0]));
+      EXPECT_EQ(HeaderNames(place->columnHeaderCells()), QStringList({U(shown[0][col])}));
+      EXPECT_EQ(HeaderNames(place->rowHeaderCells()), QStringList({U(shown[row][0])}));
       EXPECT_EQ(table->columnDescription(col), U(shown[0][col]));
       EXPECT_EQ(table->rowDescription(row), U(shown[row][0]));
     }
