@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ui/recent_files.h"
+#include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -77,8 +78,8 @@ void TWorkForm::mNewClick() {
     const auto below = [&random](int bound) {
       return bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
     };
-    const int width = Scr.width();
-    const int height = Scr.height();
+    const int width = PictureSize(Scr).width();
+    const int height = PictureSize(Scr).height();
     for (int i = 1; i <= count; ++i) {
       // Vertex i lies within 60 % of the width and half the height, scaled by i / count.
       const int rx = static_cast<int>(std::nearbyint(i * width * 0.6 / count));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/number_answer.h"
+#include "ui/application_setup.h"
 #include "ui/desktop.h"
 #include "ui/work/key_table.h"
 
@@ -20,10 +21,7 @@ constexpr int NumberLength = 9;
 constexpr int TextLength = 80;
 
 QFont PixelFont(const char* family, int pixels) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
+  return DesignFont(QString::fromLatin1(family), pixels, true);
 }
 
 // The caption's face is drawn 20 pixels high, smaller where a question would not fit the

@@ -19,8 +19,8 @@ RecentFilesMenu::RecentFilesMenu(const QString& title, QWidget* parent) : QMenu(
   setObjectName("mRecent");
   menuAction()->setObjectName("mRecentItem");
   setToolTipsVisible(true);
+  // Read when the menu opens, not before: a new window reads no settings.
   connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::Refresh);
-  Refresh();
 }
 
 void RecentFilesMenu::Refresh() {

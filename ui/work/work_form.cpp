@@ -3,6 +3,7 @@
 #include "ui/work/work_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <functional>
 #include <utility>
 
+#include "ui/application_setup.h"
+#include "ui/deferred_icon.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -69,13 +72,18 @@ const char* const ThemeIconNames[28] = {
     "edit-copy",         // 27 copy the graph
 };
 
-QIcon MenuIcon(int picture) {
+QIcon LoadMenuIcon(int picture) {
   const QIcon own(QString(":/dugomer/menu/%1.png").arg(picture, 2, 10, QChar('0')));
   const char* themeName = ThemeIconNames[picture];
   if (*themeName == '\0') {
     return own;
   }
   return QIcon::fromTheme(QString::fromLatin1(themeName), own);
+}
+
+// Read when a menu first shows it.
+QIcon MenuIcon(int picture) {
+  return DeferredIcon([picture] { return LoadMenuIcon(picture); });
 }
 
 // The status bar's panels side by side from its left edge, each at its own width; what does
@@ -121,17 +129,19 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   setAccessibleName(Text(AccessibleNames::Window));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
-  if (const QIcon icon(QStringLiteral(":/dugomer/dugomer.png")); !icon.isNull()) {
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
+  // The program's icon as the application read it once.
+  if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
     setWindowIcon(icon);
+  } else if (const QIcon own(QStringLiteral(":/dugomer/dugomer.png")); !own.isNull()) {
+    setWindowIcon(own);
   }
 
   Scr = QImage(MaximumWidth, MaximumHeight, QImage::Format_RGB32);
   Scr.fill(Qt::white);
   ScrSurface = std::make_unique<PainterSurface>(&Scr);
   Picture = new PictureWidget(&Scr, this);
+  Picture->SetLogicalPicture([this] { return ScrSurface->LogicalPicture(); });
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
@@ -150,8 +160,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   if (layout() != nullptr) {
     layout()->activate();
   }
-  Scr = QImage(Picture->width(), Picture->height(), QImage::Format_RGB32);
-  Scr.fill(Qt::white);
+  Scr = NewPicture(Picture->size(), Picture->devicePixelRatioF());
 
   GraphPresent = false;
   SelectMatrixCell(1, 2);
@@ -358,7 +367,7 @@ void TWorkForm::CreateGraph() {
   GraphPresent = true;
   Modified = false;
   Graph->Undirected = true;
-  Graph->SetImageSize(Scr.width(), Scr.height());
+  Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
   DocumentSwapped();
 }
@@ -408,22 +417,26 @@ void TWorkForm::ShowDocumentState() {
 }
 
 void TWorkForm::FormPaint() {
+  // On a screen of another scale the picture is made anew at that screen's ratio.
+  if (Picture != nullptr && Scr.devicePixelRatio() != Picture->devicePixelRatioF()) {
+    FormResize();
+    return;
+  }
   RedrawGraph();
 }
 
 void TWorkForm::FormResize() {
-  const int width = std::max(1, Picture->width());
-  const int height = std::max(1, Picture->height());
-  if (Scr.width() != width || Scr.height() != height) {
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
+  const QSize size(std::max(1, Picture->width()), std::max(1, Picture->height()));
+  const qreal ratio = Picture->devicePixelRatioF();
+  if (PictureSize(Scr) != size || Scr.devicePixelRatio() != ratio) {
+    QImage resized = NewPicture(size, ratio);
     QPainter painter(&resized);
     painter.drawImage(0, 0, Scr);
     painter.end();
     Scr = resized;
   }
   if (GraphPresent && Graph) {
-    Graph->SetImageSize(Scr.width(), Scr.height());
+    Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
 }
