@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "ui/recent_files.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
@@ -104,6 +105,21 @@ void TWorkForm::mLoadClick() {
   }
 }
 
+void TWorkForm::mRecentClick(const QString& file) {
+  if (!RecentFiles().StillThere(file)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), RecentFiles::GoneText(file),
+                    MessageButtons::Ok);
+    return;
+  }
+  LoadAfterSaveQuestion(file);
+}
+
+void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    LoadFile(file);
+  }
+}
+
 bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
   if (!Graph->LoadFromFile(LocalName(name), &error)) {
@@ -127,6 +143,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  RecentFiles().Add(DocumentFile);
   return true;
 }
 
@@ -151,6 +168,7 @@ bool TWorkForm::mSaveClick() {
     return false;
   }
   DocumentFile = target;
+  RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
   return true;
