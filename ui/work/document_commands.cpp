@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "ui/recent_files.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
@@ -107,6 +108,21 @@ void TWorkForm::mLoadClick() {
   }
 }
 
+void TWorkForm::mRecentClick(const QString& file) {
+  if (!RecentFiles().StillThere(file)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), RecentFiles::GoneText(file),
+                    MessageButtons::Ok);
+    return;
+  }
+  LoadAfterSaveQuestion(file);
+}
+
+void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    LoadFile(file);
+  }
+}
+
 bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
   if (!Graph->LoadFromFile(LocalName(name), &error)) {
@@ -130,6 +146,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  RecentFiles().Add(DocumentFile);
   return true;
 }
 
@@ -154,6 +171,7 @@ bool TWorkForm::mSaveClick() {
     return false;
   }
   DocumentFile = target;
+  RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
   DocumentSaved();

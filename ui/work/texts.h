@@ -79,6 +79,7 @@ struct MenuText {
 };
 namespace MenuTexts {
 extern const MenuText File, New, Load, Save, SaveAs, Exiter, ExitAll;
+extern const MenuText Recent;  // "&Последние файлы", beside "&Загрузить"
 extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditOff;
 extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow;
 extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
@@ -116,6 +117,8 @@ extern const char* const Answer;       // "Ответ"
 extern const char* const MatrixPanel;  // "Панель матрицы"
 extern const char* const Grid;         // "Матрица"
 extern const char* const CellEditor;   // "Значение ячейки матрицы"
+// The cell editor's description: %1 the row's header, %2 the column's ("X1", "X3").
+extern const char* const CellPlace;  // "Строка %1, столбец %2"
 }  // namespace AccessibleNames
 
 namespace WindowTexts {

@@ -27,6 +27,7 @@
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/recent_files_menu.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ bool ActionAvailable(QAction* action) {
 TWorkForm::TWorkForm(Desktop& desktop, int number)
     : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
+  setAcceptDrops(true);  // a graph file dropped anywhere on the window (file_drop.cpp)
   setAccessibleName(Text(AccessibleNames::Window));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -229,6 +231,13 @@ void TWorkForm::BuildMenu() {
   mFile = submenu("mFile", File, ctrl(Qt::Key_F));
   mNew = item(mFile, "mNew", New, 0, Qt::Key_F4, std::mem_fn(&W::mNewClick));
   mLoad = item(mFile, "mLoad", Load, 2, Qt::Key_F3, std::mem_fn(&W::mLoadClick));
+  // The graphs opened or saved last, beside "Загрузить"; the list is read as the menu opens.
+  mRecent = new RecentFilesMenu(Text(Recent.Caption), mFile);
+  mRecent->setAccessibleName(Text(Recent.Accessible));
+  mRecent->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent"), MenuIcon(2)));
+  mFile->addMenu(mRecent);
+  connect(mFile, &QMenu::aboutToShow, mRecent, &RecentFilesMenu::Refresh);
+  connect(mRecent, &RecentFilesMenu::FileChosen, this, &TWorkForm::mRecentClick);
   mFile->addSeparator()->setObjectName("N1");
   mSave = item(mFile, "mSave", Save, 3, Qt::Key_F2, std::mem_fn(&W::mSaveClick));
   mSaveAs = item(mFile, "mSaveAs", SaveAs, 4, ctrl(Qt::Key_S), std::mem_fn(&W::mSaveAsClick));

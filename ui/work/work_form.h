@@ -9,6 +9,7 @@
 //   flow_commands.cpp      the maximum-flow and minimum-cost-flow commands
 //   picture_export.cpp     printing, the clipboard and bitmap files
 //   document_commands.cpp  the File menu and closing
+//   file_drop.cpp          a graph file dropped onto the window
 //   undo_commands.cpp      undo and redo of the changes to the document
 #pragma once
 
@@ -35,6 +36,7 @@ class MatrixPanel;
 class PainterSurface;
 class PictureWidget;
 class PromptPanel;
+class RecentFilesMenu;
 
 class TWorkForm : public QMainWindow {
   Q_OBJECT
@@ -90,6 +92,10 @@ class TWorkForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // ---- A dropped graph file (file_drop.cpp) ----
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   // ---- Window (work_form.cpp) ----
@@ -140,6 +146,8 @@ class TWorkForm : public QMainWindow {
   bool mSaveAsClick();
   void mExiterClick();
   void mExitAllClick();
+  // A file of "Последние файлы": one that has gone is taken off the list with a message.
+  void mRecentClick(const QString& file);
 
   // ---- Undo and redo (undo_commands.cpp) ----
   void mUndoClick();
@@ -217,6 +225,10 @@ class TWorkForm : public QMainWindow {
   void EndPrintJob(std::unique_ptr<PrintJob> job);
 
   // ---- Document commands (document_commands.cpp) ----
+  // The save question, then the file's load, as "Загрузить" does after its dialog.
+  void LoadAfterSaveQuestion(const QString& file);
+  // The file dropped onto the window, once the drop has ended (file_drop.cpp).
+  void FileDropped(const QString& file);
   // The close query: true when the window may close.
   bool FormCloseQuery();
   void FormClose();
@@ -268,6 +280,7 @@ class TWorkForm : public QMainWindow {
   QMenu* mFile = nullptr;
   QAction* mNew = nullptr;
   QAction* mLoad = nullptr;
+  RecentFilesMenu* mRecent = nullptr;  // "Последние файлы"
   QAction* mSave = nullptr;
   QAction* mSaveAs = nullptr;
   QAction* mExiter = nullptr;
