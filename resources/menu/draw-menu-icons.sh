@@ -49,3 +49,7 @@ icon 25 "${grid[@]}" -fill '#f0c040' -stroke '#806010' -draw "circle 14,14 18,14
 icon 26 "${printer[@]}" "${graph_dots[@]}"
 icon 27 -fill white -stroke '#404040' -draw "rectangle 1,1 12,14" -draw "rectangle 7,5 18,18" \
   -fill navy -stroke navy -draw "circle 10,9 11,9" -draw "circle 15,15 16,15" -draw "line 10,9 15,15"
+undo_arrow=(-fill none -stroke '#2050c0' -strokewidth 2 -draw "path 'M 6,7 L 12,7 A 5,5 0 0 1 12,17 L 7,17'"
+  -fill '#2050c0' -strokewidth 1 -draw "polygon 1,7 7,2 7,12")
+icon 28 "${undo_arrow[@]}"
+icon 29 "${undo_arrow[@]}" -flop

@@ -62,6 +62,7 @@ TEST(Texts, StatusResultAndMatrixTexts) {
       {"capacities", Text(MatrixTitles::Capacities), "Матрица пропускных способностей"},
       {"costs", Text(MatrixTitles::Costs), "Матрица стоимостей дуг"},
       {"flows", Text(MatrixTitles::Flows), "Матрица потоков по дугам"},
+      {"edited cell", Text(AccessibleNames::CellPlace).arg("X1", "X3"), "Строка X1, столбец X3"},
   });
 }
 
@@ -158,10 +159,13 @@ TEST(Texts, MenuCaptionsAndHints) {
   const Item items[] = {
       {"mNew", "&Новый граф", ""},
       {"mLoad", "&Загрузить", ""},
+      {"mRecentItem", "&Последние файлы", ""},
       {"mSave", "&Сохранить", ""},
       {"mSaveAs", "Сохранить &как...", ""},
       {"mExiter", "Зак&рыть окно", ""},
       {"mExitAll", "Выход из программы", ""},
+      {"mUndo", "Отменить", ""},
+      {"mRedo", "Повторить", ""},
       {"mEditProp", "Изменить пропусные способности", ""},
       {"mEditPrice", "Изменить матрицу стоимостей", ""},
       {"mOrient", "Задать ориентацию", ""},
@@ -203,6 +207,29 @@ TEST(Texts, MenuCaptionsAndHints) {
       {"apply", window.Apply()->text(), "Применить"},
       {"done", window.Done()->text(), "Готово"},
       {"window", form.windowTitle(), "Дугомер. Рабочее окно"},
+  });
+}
+
+// The names of the steps of the undo history, as undo and redo quote them.
+TEST(Texts, UndoStepNames) {
+  ExpectSpelled({
+      {"undo a step",
+       Text(MenuTexts::Undo.Caption) + Text(StepNames::QuoteStart) + Text(StepNames::MoveVertex) +
+           Text(StepNames::QuoteEnd),
+       "Отменить «Перемещение вершины»"},
+      {"redo a step",
+       Text(MenuTexts::Redo.Caption) + Text(StepNames::QuoteStart) + Text(StepNames::NewArc) +
+           Text(StepNames::QuoteEnd),
+       "Повторить «Новая дуга»"},
+      {"new edge", Text(StepNames::NewEdge), "Новое ребро"},
+      {"reversed arc", Text(StepNames::ReverseArc), "Разворот дуги"},
+      {"deleted arc", Text(StepNames::DeleteArc), "Удаление дуги"},
+      {"deleted edge", Text(StepNames::DeleteEdge), "Удаление ребра"},
+      {"capacities", Text(StepNames::Capacities), "Изменение пропускных способностей"},
+      {"costs", Text(StepNames::Costs), "Изменение стоимостей дуг"},
+      {"flows' orientation", Text(StepNames::DefaultOrientation), "Ориентация по умолчанию"},
+      {"undo accessible", Text(MenuTexts::Undo.Accessible), "Отменить"},
+      {"redo accessible", Text(MenuTexts::Redo.Accessible), "Повторить"},
   });
 }
 

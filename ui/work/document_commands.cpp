@@ -2,10 +2,12 @@
 // window and exit, and the save question that every command which could lose changes asks.
 #include <QDir>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <chrono>
 #include <cmath>
 #include <random>
 
+#include "ui/recent_files.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/texts.h"
@@ -71,6 +73,8 @@ void TWorkForm::mNewClick() {
       Graph->ClearPicture();
     }
     CreateGraph();
+    // A new graph was never saved: no undo makes it unmodified.
+    History->resetClean();
 
     std::mt19937 random(
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -104,6 +108,21 @@ void TWorkForm::mLoadClick() {
   }
 }
 
+void TWorkForm::mRecentClick(const QString& file) {
+  if (!RecentFiles().StillThere(file)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), RecentFiles::GoneText(file),
+                    MessageButtons::Ok);
+    return;
+  }
+  LoadAfterSaveQuestion(file);
+}
+
+void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    LoadFile(file);
+  }
+}
+
 bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
   if (!Graph->LoadFromFile(LocalName(name), &error)) {
@@ -127,6 +146,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  RecentFiles().Add(DocumentFile);
   return true;
 }
 
@@ -151,8 +171,10 @@ bool TWorkForm::mSaveClick() {
     return false;
   }
   DocumentFile = target;
+  RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
+  DocumentSaved();
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The two flow commands of the Algorithms menu: the maximum flow and the flow of a required
 // size at least cost. Both show their flows on the picture and, read-only, in the matrix
 // panel until the panel is closed.
+#include <utility>
+
 #include "algorithms/max_flow.h"
 #include "algorithms/min_cost_flow.h"
 #include "model/scratch_file.h"
@@ -21,8 +23,13 @@ bool TWorkForm::AgreeOnOrientation() {
     return false;
   }
   if (answer == Answer::Yes) {
+    const WorkState before = TakeWorkState();
     Graph->MakeDirected();
-    DocumentEdited();  // the document has changed and must not close unasked
+    // The document has changed and must not close unasked. The status bar is written again
+    // only with the flow; made again, the step shows the directed graph's own summary.
+    WorkState after = TakeWorkState();
+    StatusSummary(after.Status);
+    DocumentEdited(StepNames::DefaultOrientation, before, std::move(after), 0);
   }
   return true;
 }

@@ -69,6 +69,8 @@ PromptPanel::PromptPanel(Desktop& desktop, QWidget* parent) : QFrame(parent), Di
   Otvet->setAccessibleName(Text(AccessibleNames::Answer));
   Otvet->setGeometry(24, 46, 297, 32);
   Otvet->setFrame(false);
+  // A file dropped onto the box is dropped onto the window, which loads it.
+  Otvet->setAcceptDrops(false);
   SetTypingLimit(NumberLength);
   // The limit holds for typing: a longer text kept from before stays whole, and typing makes
   // no text longer than the limit or than it already is.
@@ -136,6 +138,8 @@ void PromptPanel::Open(const QString& question) {
   ++Question;
   Vopros->setText(question);
   Vopros->setAccessibleName(question);
+  // The edit box, which takes the keyboard, tells a screen reader the question it answers.
+  Otvet->setAccessibleDescription(question);
   FitCaption(Vopros);
   show();
   raise();

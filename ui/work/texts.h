@@ -79,11 +79,31 @@ struct MenuText {
 };
 namespace MenuTexts {
 extern const MenuText File, New, Load, Save, SaveAs, Exiter, ExitAll;
+extern const MenuText Recent;  // "&Последние файлы", beside "&Загрузить"
 extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditOff;
 extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow;
 extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
 extern const MenuText Help;
+// Undo and redo, at the head of the Edit menu; while a step is there to take back or make
+// again, the caption names it: "Отменить «" + the step's name + "»".
+extern const MenuText Undo, Redo;
 }  // namespace MenuTexts
+
+// The names of the steps of the undo history, as the captions of undo and redo quote them.
+namespace StepNames {
+extern const char* const QuoteStart;  // " «"
+extern const char* const QuoteEnd;    // "»"
+extern const char* const MoveVertex;  // "Перемещение вершины"
+extern const char* const NewArc;      // "Новая дуга"
+extern const char* const NewEdge;     // "Новое ребро", in an undirected graph
+extern const char* const ReverseArc;  // "Разворот дуги"
+extern const char* const DeleteArc;   // "Удаление дуги"
+extern const char* const DeleteEdge;  // "Удаление ребра"
+extern const char* const Capacities;  // "Изменение пропускных способностей"
+extern const char* const Costs;  // "Изменение стоимостей дуг"
+extern const char* const DefaultOrientation;  // "Ориентация по умолчанию", asked by the flows
+// "Задать ориентацию" and "Убрать ориентацию" are named as their menu items.
+}  // namespace StepNames
 
 // Names a screen reader speaks for controls that show no text of their own.
 namespace AccessibleNames {
@@ -97,6 +117,8 @@ extern const char* const Answer;       // "Ответ"
 extern const char* const MatrixPanel;  // "Панель матрицы"
 extern const char* const Grid;         // "Матрица"
 extern const char* const CellEditor;   // "Значение ячейки матрицы"
+// The cell editor's description: %1 the row's header, %2 the column's ("X1", "X3").
+extern const char* const CellPlace;  // "Строка %1, столбец %2"
 }  // namespace AccessibleNames
 
 namespace WindowTexts {

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/recent_files_menu.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ constexpr int StatusHeight = 25;
 
 // The desktop theme's names for the menu pictures, by picture number; the program's own
 // 20 x 20 pictures stand in where the theme has none.
-const char* const ThemeIconNames[28] = {
+const char* const ThemeIconNames[30] = {
     "document-new",      // 0 new graph
     "document-print",    // 1 print the matrix
     "document-open",     // 2 load
@@ -69,6 +71,8 @@ const char* const ThemeIconNames[28] = {
     "",                  // 25 costs
     "document-print",    // 26 print the graph
     "edit-copy",         // 27 copy the graph
+    "edit-undo",         // 28 undo
+    "edit-redo",         // 29 redo
 };
 
 QIcon LoadMenuIcon(int picture) {
@@ -124,6 +128,7 @@ bool ActionAvailable(QAction* action) {
 TWorkForm::TWorkForm(Desktop& desktop, int number)
     : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
+  setAcceptDrops(true);  // a graph file dropped anywhere on the window (file_drop.cpp)
   setAccessibleName(Text(AccessibleNames::Window));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -143,6 +148,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
+  History = new QUndoStack(this);
   BuildMenu();
   BuildStatusBar();
   VprPanel = new PromptPanel(Dialogs, Picture);
@@ -167,7 +173,11 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   RedrawGraph();
 }
 
-TWorkForm::~TWorkForm() = default;
+TWorkForm::~TWorkForm() {
+  // The history empties itself as it goes and says so, when the window is no longer there to
+  // listen.
+  History->disconnect(this);
+}
 
 void TWorkForm::BuildMenu() {
   QMenuBar* bar = menuBar();
@@ -221,6 +231,13 @@ void TWorkForm::BuildMenu() {
   mFile = submenu("mFile", File, ctrl(Qt::Key_F));
   mNew = item(mFile, "mNew", New, 0, Qt::Key_F4, std::mem_fn(&W::mNewClick));
   mLoad = item(mFile, "mLoad", Load, 2, Qt::Key_F3, std::mem_fn(&W::mLoadClick));
+  // The graphs opened or saved last, beside "Загрузить"; the list is read as the menu opens.
+  mRecent = new RecentFilesMenu(Text(Recent.Caption), mFile);
+  mRecent->setAccessibleName(Text(Recent.Accessible));
+  mRecent->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent"), MenuIcon(2)));
+  mFile->addMenu(mRecent);
+  connect(mFile, &QMenu::aboutToShow, mRecent, &RecentFilesMenu::Refresh);
+  connect(mRecent, &RecentFilesMenu::FileChosen, this, &TWorkForm::mRecentClick);
   mFile->addSeparator()->setObjectName("N1");
   mSave = item(mFile, "mSave", Save, 3, Qt::Key_F2, std::mem_fn(&W::mSaveClick));
   mSaveAs = item(mFile, "mSaveAs", SaveAs, 4, ctrl(Qt::Key_S), std::mem_fn(&W::mSaveAsClick));
@@ -229,6 +246,12 @@ void TWorkForm::BuildMenu() {
   mExitAll = item(mFile, "mExitAll", ExitAll, 6, ctrl(Qt::Key_Q), std::mem_fn(&W::mExitAllClick));
 
   mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
+  // Undo and redo head the Edit menu; their captions name the step (UpdateUndoMenu).
+  mUndo = item(mEdit, "mUndo", Undo, 28, ctrl(Qt::Key_Z), std::mem_fn(&W::mUndoClick));
+  mRedo = item(mEdit, "mRedo", Redo, 29, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+               std::mem_fn(&W::mRedoClick));
+  mRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
+  mEdit->addSeparator()->setObjectName("NUndo");
   mEditProp =
       item(mEdit, "mEditProp", EditProp, 24, ctrl(Qt::Key_N), std::mem_fn(&W::mEditPropClick));
   mEditPrice =
@@ -378,6 +401,10 @@ void TWorkForm::ConnectPanels() {
   // The panels' command keys are the matrix panel's keys.
   connect(VprPanel, &PromptPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
   connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+
+  // Undo and redo follow the history, and wait while a question waits.
+  connect(History, &QUndoStack::indexChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::UpdateUndoMenu);
 }
 
 void TWorkForm::CreateGraph() {
@@ -421,12 +448,19 @@ void TWorkForm::UpdateMenus() {
 
 void TWorkForm::UpdateCaptionAndStatus() {
   SetCaption();
-  SetStatusText(0, Text(Graph->HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts));
-  SetStatusText(
-      1, Text(Graph->Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind));
-  SetStatusText(2, Text(StatusLabels::VertexCount) + QString::number(Graph->VertexCount));
-  SetStatusText(3, Text(Graph->Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
-                       QString::number(Graph->EdgeCount));
+  QString texts[4];
+  StatusSummary(texts);
+  for (int panel = 0; panel < 4; ++panel) {
+    SetStatusText(panel, texts[panel]);
+  }
+}
+
+void TWorkForm::StatusSummary(QString (&texts)[4]) const {
+  texts[0] = Text(Graph->HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts);
+  texts[1] = Text(Graph->Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind);
+  texts[2] = Text(StatusLabels::VertexCount) + QString::number(Graph->VertexCount);
+  texts[3] = Text(Graph->Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
+             QString::number(Graph->EdgeCount);
 }
 
 void TWorkForm::SetCaption() {
@@ -512,7 +546,17 @@ void TWorkForm::FitMinimumSizeToPicture() {
   setMinimumSize(width, height);
 }
 
-void TWorkForm::DocumentEdited() {
+void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture) {
+  DocumentEdited(stepName, before, TakeWorkState(), gesture);
+}
+
+void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
+                               unsigned gesture) {
+  if (after.Document == before.Document) {
+    return;
+  }
+  MouseStepStart = after;
+  History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
   Modified = true;
   emit DocumentChanged();
 }
@@ -520,6 +564,7 @@ void TWorkForm::DocumentEdited() {
 void TWorkForm::DocumentSwapped() {
   ++DocumentNumber;
   VprPanel->Cancel();
+  StartHistory();
   emit DocumentReplaced();
 }
 
@@ -531,6 +576,7 @@ void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, boo
                           accepted(n);
                         }
                       });
+  UpdateUndoMenu();
   RedrawGraph();
 }
 
@@ -543,6 +589,7 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
           accepted(text);
         }
       });
+  UpdateUndoMenu();
   RedrawGraph();
 }
 

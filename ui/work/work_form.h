@@ -9,6 +9,8 @@
 //   flow_commands.cpp      the maximum-flow and minimum-cost-flow commands
 //   picture_export.cpp     printing, the clipboard, bitmap and picture files
 //   document_commands.cpp  the File menu and closing
+//   file_drop.cpp          a graph file dropped onto the window
+//   undo_commands.cpp      undo and redo of the changes to the document
 #pragma once
 
 #include <QImage>
@@ -21,6 +23,7 @@
 
 #include "model/poly_graph.h"
 #include "ui/desktop.h"
+#include "ui/work/document_step.h"
 #include "ui/work/texts.h"
 
 class QAction;
@@ -28,11 +31,13 @@ class QEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QUndoStack;
 class MatrixPanel;
 class DrawingSurface;
 class PainterSurface;
 class PictureWidget;
 class PromptPanel;
+class RecentFilesMenu;
 
 class TWorkForm : public QMainWindow {
   Q_OBJECT
@@ -67,6 +72,8 @@ class TWorkForm : public QMainWindow {
   bool HoldsSnapshot() const { return !Snapshot.isNull(); }
   std::uint8_t SavedView() const { return SavedMode; }
   QString StatusText(int panel) const;
+  // How many steps of the undo history are done (and so may be taken back).
+  int HistoryIndex() const;
   // The heights of the menu bar and the status bar, for the minimum size rules.
   int MenuBarHeight() const;
   int StatusBarHeight() const;
@@ -86,6 +93,10 @@ class TWorkForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // ---- A dropped graph file (file_drop.cpp) ----
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   // ---- Window (work_form.cpp) ----
@@ -143,6 +154,12 @@ class TWorkForm : public QMainWindow {
   bool mSaveAsClick();
   void mExiterClick();
   void mExitAllClick();
+  // A file of "Последние файлы": one that has gone is taken off the list with a message.
+  void mRecentClick(const QString& file);
+
+  // ---- Undo and redo (undo_commands.cpp) ----
+  void mUndoClick();
+  void mRedoClick();
 
  private:
   // ---- Window (work_form.cpp) ----
@@ -159,11 +176,18 @@ class TWorkForm : public QMainWindow {
   void SetStatusText(int panel, const QString& text);
   // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
   void FitMinimumSizeToPicture();
-  // Every change of the document ends here: it is marked modified and DocumentChanged goes
-  // out.
-  void DocumentEdited();
-  // A new document in the window: a question asked for the old one is dropped.
+  // Every change of the document ends here: the change from `before` to the state now becomes
+  // one step of the undo history, named stepName (the movements of one mouse gesture make one
+  // step), the document is marked modified and DocumentChanged goes out. A command that
+  // changed nothing records nothing.
+  void DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture = 0);
+  void DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
+                      unsigned gesture);
+  // A new document in the window: a question asked for the old one is dropped and the undo
+  // history starts afresh.
   void DocumentSwapped();
+  // The status panels 0 to 3 as UpdateCaptionAndStatus writes them.
+  void StatusSummary(QString (&texts)[4]) const;
   // Asks in the prompt panel; the answer reaches the command only while the window still
   // holds the document it was asked for.
   void AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
@@ -181,6 +205,8 @@ class TWorkForm : public QMainWindow {
 
   // Closes the panel and drops a waiting question, as "Готово" does.
   void EndMatrixEditing();
+  // Hides the panel; the keyboard it held goes where SettleFocus says.
+  void HideMatrixPanel();
 
   // ---- Algorithms menu (flow_commands.cpp) ----
   // Asks whether an undirected graph gets its default orientation; false when cancelled.
@@ -223,9 +249,28 @@ class TWorkForm : public QMainWindow {
   void PrintPageThrough(DialogPrinting dialog, const QString& title, const PagePainting& page);
 
   // ---- Document commands (document_commands.cpp) ----
+  // The save question, then the file's load, as "Загрузить" does after its dialog.
+  void LoadAfterSaveQuestion(const QString& file);
+  // The file dropped onto the window, once the drop has ended (file_drop.cpp).
+  void FileDropped(const QString& file);
   // The close query: true when the window may close.
   bool FormCloseQuery();
   void FormClose();
+
+  // ---- Undo and redo (undo_commands.cpp) ----
+  // The document and what the window shows of it now.
+  WorkState TakeWorkState() const;
+  // What a step of the mouse takes back to: the state before the press that began the
+  // gesture (for a new arc the press on its tail), or after the last step since.
+  WorkState MouseStepBefore();
+  // Shows a state of the history, `shown`, left by the step that leads to or from `other`.
+  void ShowWorkState(const WorkState& shown, const WorkState& other);
+  // A fresh history for a new graph or a loaded file; the state now is the clean one.
+  void StartHistory();
+  // The document was saved: the state now is the one in the file.
+  void DocumentSaved();
+  // The captions and enabled states of undo and redo.
+  void UpdateUndoMenu();
 
   // ---- The document ----
   std::unique_ptr<PolyGraph> Graph;
@@ -259,6 +304,7 @@ class TWorkForm : public QMainWindow {
   QMenu* mFile = nullptr;
   QAction* mNew = nullptr;
   QAction* mLoad = nullptr;
+  RecentFilesMenu* mRecent = nullptr;  // "Последние файлы"
   QAction* mSave = nullptr;
   QAction* mSaveAs = nullptr;
   QAction* mExiter = nullptr;
@@ -294,4 +340,14 @@ class TWorkForm : public QMainWindow {
   QAction* mHelp = nullptr;
   // Set while the Algorithms menu is open, whose opening already ran mAlgorClick.
   bool AlgorMenuOpen = false;
+
+  // ---- Undo and redo ----
+  QAction* mUndo = nullptr;
+  QAction* mRedo = nullptr;
+  QUndoStack* History = nullptr;
+  // Where the next step of the mouse starts from: taken at the press that begins a gesture,
+  // and after every step, undo, redo and save.
+  std::optional<WorkState> MouseStepStart;
+  // Counts presses and releases: the movements between two of them make one step.
+  unsigned MouseGesture = 0;
 };
