@@ -16,12 +16,19 @@
 
 namespace {
 
-// The pixels of a picture at a scale of 1 stand for this many dots per inch, as on the desktop
-// the program was made for; a PNG of twice the pixels keeps the picture's size on paper.
+// The pixels of a picture stand for this many dots per inch, as on the desktop the program was
+// made for: a PNG of twice the pixels, an SVG and a PDF have the picture's size on paper.
 constexpr int ScreenDpi = 96;
 constexpr double InchesPerMetre = 1 / 0.0254;
-// SVG and PDF give a point to each pixel of the picture: a page of exactly the picture's size.
-constexpr int VectorDpi = 72;
+constexpr int PointsPerInch = 72;
+
+// A PDF page is a whole number of points: the picture's size, rounded up.
+QSize PageSizeInPoints(QSize size) {
+  const auto points = [](int pixels) {
+    return (pixels * PointsPerInch + ScreenDpi - 1) / ScreenDpi;
+  };
+  return QSize(points(size.width()), points(size.height()));
+}
 
 const char* FormatName(PictureFormat format) {
   switch (format) {
@@ -69,7 +76,7 @@ QByteArray SvgBytes(QSize size, const QString& title, const PicturePainting& pai
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setResolution(VectorDpi);
+  generator.setResolution(ScreenDpi);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(title);
@@ -89,10 +96,10 @@ QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& pai
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(VectorDpi);
+    writer.setResolution(ScreenDpi);
     writer.setTitle(title);
     writer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
-    const QPageSize page(size, QString(), QPageSize::ExactMatch);
+    const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer)) {

@@ -41,8 +41,9 @@ PictureChoice ChoosePicture(const QString& fileName, int type);
 using PicturePainting = std::function<void(QPainter&)>;
 
 // The picture of size pixels as the bytes of a file of the format: PNG of size x scale pixels,
-// SVG of that view box, PDF of one page of size points (a point for a pixel). The title goes
-// into the file. Empty when the picture could not be made (too large for the memory).
+// SVG of that view box, PDF of one page; all of them as large on paper as the picture at 96
+// dots per inch (the PDF page rounded up to whole points). The title goes into the file. Empty
+// when the picture could not be made (too large for the memory).
 QByteArray PictureBytes(PictureFormat format, QSize size, int scale, const QString& title,
                         const PicturePainting& paint);
 

@@ -338,8 +338,8 @@ TEST_F(ReportPicturesTest, ThePdfIsOnePageOfThePicturesSizeWithTheNumbersAsText)
   }
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
       << info.toStdString();
-  // A point for each pixel of the picture.
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+331 x 231 pts"))))
+  // The picture at 96 dots per inch in whole points: 331 x 231 pixels are 248.25 x 173.25.
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+249 x 174 pts"))))
       << info.toStdString();
   EXPECT_TRUE(info.contains(QRegularExpression(U("Creator:\\s+Дугомер\\n")))) << info.toStdString();
   const QStringList words =
@@ -349,11 +349,14 @@ TEST_F(ReportPicturesTest, ThePdfIsOnePageOfThePicturesSizeWithTheNumbersAsText)
     EXPECT_TRUE(words.contains(QLatin1String(number)))
         << number << " in " << words.join(' ').toStdString();
   }
-  // Rendered at 72 dots per inch, the page is the window's picture.
+  // Rendered at 96 dots per inch, the page is the window's picture, with less than a pixel of
+  // white beyond it to make up the whole points.
   const QString stem = File("page");
   ToolOutput(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-              QStringLiteral("-singlefile"), file, stem});
+             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+              QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+              QStringLiteral("-W"), QStringLiteral("331"), QStringLiteral("-H"),
+              QStringLiteral("231"), QStringLiteral("-singlefile"), file, stem});
   Export("mExportGraph", File("graph.png"), PictureFormat::Png);
   EXPECT_LT(DifferentShare(Png(stem + ".png"), Png(File("graph.png"))), 0.01);
 }
@@ -426,6 +429,32 @@ TEST_F(ReportPicturesTest, AFailedExportIsReportedAndKeepsTheEarlierFile) {
               QStringList({"filler", "picture"}));
     ASSERT_TRUE(QFile::remove(folder + "/filler"));
   }
+}
+
+// tgr-report draws a file's picture with the window's code, without a display: its PNG is the
+// window's graph.bmp of that file.
+TEST_F(ReportPicturesTest, TheReportsPictureOfAFileIsTheWindowsGraphBmp) {
+  // Loaded from the test's folder, which the load makes current.
+  const QString graph = File("example.tgr");
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(DUGOMER_SOURCE_DIR "/tests/fixtures/report/example.tgr"), graph));
+  ASSERT_TRUE(Form->LoadFile(graph));
+  QApplication::processEvents();
+  Form.Trigger("mCopy");
+  const QImage bitmap = ReadBitmap24(Folder + "/graph.bmp");
+  ASSERT_FALSE(bitmap.isNull());
+  QProcess report;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  report.setProcessEnvironment(environment);
+  report.start(QStringLiteral(DUGOMER_BINARY_DIR "/tgr-report"),
+               {QStringLiteral("--picture"), Folder + "/pictures", graph});
+  ASSERT_TRUE(report.waitForFinished(20000));
+  EXPECT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+  EXPECT_EQ(Png(Folder + "/pictures/example.png"), bitmap);
+  EXPECT_TRUE(QSvgRenderer(Folder + "/pictures/example.svg").isValid());
 }
 
 // The print dialog and the preview lay out the page of the print on the default printer: the

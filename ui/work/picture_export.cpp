@@ -10,7 +10,7 @@
 
 #include "ui/bitmap_file.h"
 #include "ui/picture_file.h"
-#include "ui/work/device_surface.h"
+#include "ui/work/graph_picture.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
@@ -153,14 +153,9 @@ void TWorkForm::MtrPrintClick() {
 // ---- Pictures for reports, and prints with a choice of printer ----
 
 void TWorkForm::DrawPictureForExport(DrawingSurface& surface) {
-  // Drawn at the picture's own size, so that nothing lies beyond it in a vector file.
   DrawingSurface* own = Graph->Canvas;
-  const int width = Graph->ImageWidth;
-  const int height = Graph->ImageHeight;
   Graph->Canvas = &surface;
-  Graph->SetImageSize(std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1));
   Graph->DrawGraph();
-  Graph->SetImageSize(width, height);
   Graph->Canvas = own;
 }
 
@@ -179,11 +174,11 @@ void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, 
 
 void TWorkForm::mExportGraphClick() {
   // The picture of graph.bmp, drawn afresh: no panel lies over it.
-  const QSize size(std::max(Graph->PictureWidth, 1), std::max(Graph->PictureHeight, 1));
-  ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""), size,
-                [this](QPainter& painter) {
-                  DeviceSurface surface(painter);
-                  DrawPictureForExport(surface);
+  ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""),
+                GraphPictureSize(*Graph), [this](QPainter& painter) {
+                  PaintGraphPicture(*Graph, painter, [this](DrawingSurface& surface) {
+                    DrawPictureForExport(surface);
+                  });
                 });
 }
 

@@ -21,6 +21,7 @@
 
 #include "ui/application_setup.h"
 #include "ui/deferred_icon.h"
+#include "ui/work/graph_picture.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -409,8 +410,8 @@ void TWorkForm::ConnectPanels() {
 
 void TWorkForm::CreateGraph() {
   Graph = std::make_unique<PolyGraph>(ScrSurface.get());
-  Graph->VertexFont.Size = 13;
-  Graph->LabelFont.Size = 13;
+  Graph->VertexFont.Size = WindowFontSize;
+  Graph->LabelFont.Size = WindowFontSize;
   GraphPresent = true;
   Modified = false;
   Graph->Undirected = true;
