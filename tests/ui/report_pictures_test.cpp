@@ -460,6 +460,9 @@ TEST_F(ReportPicturesTest, TheReportsPictureOfAFileIsTheWindowsGraphBmp) {
 // The print dialog and the preview lay out the page of the print on the default printer: the
 // same header asked the same way, the same picture, the same places.
 TEST_F(ReportPicturesTest, PreviewAndDialogPrintTheDirectPrintsPage) {
+  const QString saved = File("lab.tgr");
+  ASSERT_TRUE(Form.Graph().SaveToFile(QFile::encodeName(saved).toStdString()));
+  ASSERT_TRUE(Form->LoadFile(saved));
   OpenMatrixPanel();
   PanelOffThePicture();
   struct Print {
@@ -491,7 +494,9 @@ TEST_F(ReportPicturesTest, PreviewAndDialogPrintTheDirectPrintsPage) {
     EXPECT_EQ(Desk.PreviewPages[0], Desk.Pages[0]);
     EXPECT_EQ(Desk.DialogPages[0], Desk.Pages[0]);
     EXPECT_EQ(Desk.DialogPages[1], Desk.Pages[0]);
-    EXPECT_EQ(Desk.DialogTitles, QStringList(2, Desk.JobTitles.back()));
+    // The dialogs name the job after the file, whose name they propose for a PDF file.
+    EXPECT_EQ(Desk.JobTitles.back(), U("Дугомер (") + saved + ")");
+    EXPECT_EQ(Desk.DialogTitles, QStringList(2, QStringLiteral("lab.tgr")));
     EXPECT_TRUE(Desk.Messages.empty());
     EXPECT_FALSE(Form.Grid()->PrintColours());
   }

@@ -48,6 +48,13 @@ QSize MatrixPictureSize(const MatrixGrid& grid) {
   return QSize(width, height);
 }
 
+// A print through the dialogs is named after the document's file: the dialog proposes that name
+// for printing to a PDF file ("lab.tgr" gives "lab.pdf"), which a title quoting a path would
+// turn into a folder that is not there.
+QString DialogJobTitle(const QString& fileName) {
+  return QFileInfo(fileName).fileName();
+}
+
 // The name the export dialog proposes: the document's, with the end given, without a suffix.
 QString ProposedPictureName(const QString& documentName, const char* end) {
   QString name = QFileInfo(documentName).completeBaseName();
@@ -207,7 +214,7 @@ void TWorkForm::PrintPageThrough(DialogPrinting dialog, const QString& title,
 void TWorkForm::PrintGraphThrough(DialogPrinting dialog) {
   // The page of "Печать изображения графа".
   GrabPicture();
-  const QString title = JobTitle(CurrentFileName);
+  const QString title = DialogJobTitle(CurrentFileName);
   AskText(
       Text(PromptTexts[HeaderPrompt]), std::nullopt,
       [this, dialog, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
@@ -224,7 +231,7 @@ void TWorkForm::PrintGraphThrough(DialogPrinting dialog) {
 void TWorkForm::PrintMatrixThrough(DialogPrinting dialog) {
   // The page of "Печать изображения матрицы".
   QApplication::processEvents();
-  const QString title = JobTitle(CurrentFileName);
+  const QString title = DialogJobTitle(CurrentFileName);
   AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(),
           [this, dialog, title](const QString& header) {
             const QImage picture = GridPictureForPrint(MtrPanel->Grid());
