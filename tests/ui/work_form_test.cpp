@@ -150,6 +150,8 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
       {"mFF", "mAlgor", "Форд-Фалкерсон (max поток)", QKeySequence(Qt::Key_F8), "Max Поток"},
       {"mMinFlow", "mAlgor", "Басакер-Гоуэн (поток min стоимости)", QKeySequence(Qt::Key_F9),
        "Min Поток"},
+      {"mProtocol", "mAlgor", "Протокол", QKeySequence(Qt::CTRL | Qt::Key_T),
+       "Шаги последнего алгоритма"},
       {"mDraw", "mImg", "Отобразить веь граф", QKeySequence(Qt::CTRL | Qt::Key_V), ""},
       {"mCopy", "mImg", "Скопировать граф в буфер", QKeySequence(Qt::CTRL | Qt::Key_C), ""},
       {"mCopyMatr", "mImg", "Скопировать матрицу в буфер", QKeySequence(Qt::CTRL | Qt::Key_X), ""},

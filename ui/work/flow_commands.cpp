@@ -1,6 +1,8 @@
 // The two flow commands of the Algorithms menu: the maximum flow and the flow of a required
 // size at least cost. Both show their flows on the picture and, read-only, in the matrix
 // panel until the panel is closed.
+#include <utility>
+
 #include "algorithms/max_flow.h"
 #include "algorithms/min_cost_flow.h"
 #include "model/scratch_file.h"
@@ -43,11 +45,11 @@ void TWorkForm::mFFClick() {
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  const MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
   Graph->Flows = result.Flows;
   SetStatusText(1, QString::number(result.Value));
-  Graph->DrawMaxFlow(result);
-  ShowPicture();
+  // The flow with its minimum cut marked.
+  ShowRun(std::move(result));
   ShowFlowMatrix();
 }
 
@@ -78,7 +80,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
   SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
-  const MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
+  MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
@@ -88,7 +90,6 @@ void TWorkForm::SendRequiredFlow(int required) {
   SetStatusText(0, Text(ResultLabels::FlowCost));
   SetStatusText(1, QString::number(result.Cost));
   Graph->ClearPicture();
-  Graph->DrawMinCostFlow(result);
-  ShowPicture();
+  ShowRun(std::move(result));
   ShowFlowMatrix();
 }

@@ -139,6 +139,7 @@ void TWorkForm::mEditPriceClick() {
 }
 
 void TWorkForm::mEditOnClick() {
+  EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
   Modified = true;
   mAlgor->setEnabled(false);

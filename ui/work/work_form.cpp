@@ -23,6 +23,7 @@
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/protocol_panel.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr int StatusHeight = 25;
 
 // The desktop theme's names for the menu pictures, by picture number; the program's own
 // 20 x 20 pictures stand in where the theme has none.
-const char* const ThemeIconNames[28] = {
+const char* const ThemeIconNames[29] = {
     "document-new",      // 0 new graph
     "document-print",    // 1 print the matrix
     "document-open",     // 2 load
@@ -66,6 +67,7 @@ const char* const ThemeIconNames[28] = {
     "",                  // 25 costs
     "document-print",    // 26 print the graph
     "edit-copy",         // 27 copy the graph
+    "",                  // 28 the protocol
 };
 
 QIcon MenuIcon(int picture) {
@@ -138,6 +140,9 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   VprPanel = new PromptPanel(Dialogs, Picture);
   MtrPanel =
       new MatrixPanel([this](int column, int row) { return CellEditable(column, row); }, Picture);
+  Protocol = new ProtocolPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, Protocol);
+  Protocol->hide();
   ConnectPanels();
 
   setMinimumSize(MinimumWidth, MinimumHeight);
@@ -257,6 +262,14 @@ void TWorkForm::BuildMenu() {
   mAlgor->addSeparator()->setObjectName("N4");
   mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
   mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
+  // The protocol of the last run: shown and hidden without closing the matrix panel, unless
+  // the menu was opened for it.
+  mAlgor->addSeparator()->setObjectName("N6");
+  mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 28, ctrl(Qt::Key_T),
+                   std::mem_fn(&W::mProtocolClick));
+  mProtocol->setCheckable(true);
+  connect(mProtocol, &QAction::triggered, this,
+          [this] { mProtocol->setChecked(Protocol->IsOpen()); });
 
   mImg = submenu("mImg", Img, ctrl(Qt::Key_I));
   mDraw = item(mImg, "mDraw", Draw, 21, ctrl(Qt::Key_V), std::mem_fn(&W::mDrawClick));
@@ -340,6 +353,12 @@ void TWorkForm::ConnectPanels() {
   // The panels' command keys are the matrix panel's keys.
   connect(VprPanel, &PromptPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
   connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+
+  connect(Protocol, &ProtocolPanel::StepChosen, this, &TWorkForm::ProtocolStepChosen);
+  connect(Protocol, &ProtocolPanel::CopyAsked, this, &TWorkForm::ProtocolCopyClick);
+  connect(Protocol, &ProtocolPanel::Closed, this, &TWorkForm::ProtocolClosed);
+  connect(Protocol, &ProtocolPanel::Placed, this, &TWorkForm::ProtocolPlaced);
+  connect(Protocol, &ProtocolPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 }
 
 void TWorkForm::CreateGraph() {
@@ -358,7 +377,10 @@ void TWorkForm::RedrawGraph() {
   if (!GraphPresent || !Graph) {
     return;
   }
-  Graph->DrawGraph();
+  // What the picture shows is drawn anew; a path, a tree or a colouring that no replay holds
+  // ends with the repaint.
+  EndPassingRun();
+  DrawPictureOn(*ScrSurface);
   ShowPicture();
 }
 
@@ -460,19 +482,40 @@ int TWorkForm::StatusBarHeight() const {
 }
 
 void TWorkForm::FitMinimumSizeToPicture() {
-  // The picture raises the minimum size; it never falls below the window's own limits.
-  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth);
+  // The picture raises the minimum size; it never falls below the window's own limits. The
+  // protocol panel docked beside the picture adds its own width.
+  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth) + SideWidth;
   const int height = std::clamp(MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight(),
                                 MinimumHeight, MaximumHeight);
   setMinimumSize(width, height);
 }
 
+void TWorkForm::SetSideWidth(int width) {
+  const int change = width - SideWidth;
+  if (change == 0) {
+    return;
+  }
+  SideWidth = width;
+  // The picture keeps its room: the window grows by the panel's width, and its limits with it.
+  if (change > 0) {
+    setMaximumWidth(MaximumWidth + SideWidth);
+    resize(this->width() + change, height());
+    setMinimumWidth(minimumWidth() + change);
+  } else {
+    setMinimumWidth(std::max(MinimumWidth, minimumWidth() + change));
+    resize(this->width() + change, height());
+    setMaximumWidth(MaximumWidth + SideWidth);
+  }
+}
+
 void TWorkForm::DocumentEdited() {
+  EndRun();
   Modified = true;
   emit DocumentChanged();
 }
 
 void TWorkForm::DocumentSwapped() {
+  EndRun();
   ++DocumentNumber;
   VprPanel->Cancel();
   emit DocumentReplaced();
