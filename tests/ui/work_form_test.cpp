@@ -188,6 +188,18 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
                      {U("&Файл"), U("&Правка"), U("&Алгоритмы"), U("&Изображение"), U("Справка")}));
   EXPECT_EQ(Window.Action("mHelp")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_EQ(Window.Action("mHelp")->menu(), nullptr);
+
+  // No two commands of the window share a key.
+  QStringList keys;
+  for (QAction* action : Window->findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty()) {
+      keys << action->shortcut().toString();
+    }
+  }
+  keys.sort();
+  for (qsizetype k = 1; k < keys.size(); ++k) {
+    EXPECT_NE(keys[k], keys[k - 1]) << "two commands on " << keys[k].toStdString();
+  }
 }
 
 TEST_F(WorkFormTest, CaptionAndStatusFollowTheGraph) {

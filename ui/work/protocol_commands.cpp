@@ -10,7 +10,6 @@
 //     graph, a load) and when picture editing begins.
 #include <QAction>
 #include <QLayout>
-#include <QScreen>
 #include <algorithm>
 #include <type_traits>
 #include <variant>
@@ -155,16 +154,19 @@ void TWorkForm::ProtocolPlaced() {
     SetSideWidth(0);
     return;
   }
-  // The docked panel widens until its whole table shows, as far as the screen has room for
-  // the window; it never narrows by itself.
-  const int room =
-      screen()->availableGeometry().width() - (frameGeometry().width() - Protocol->width());
+  if (layout() != nullptr) {
+    layout()->activate();
+  }
+  // The docked panel widens until its whole table shows, as far as the screen has room beside
+  // the picture; it never narrows by itself.
+  const int separator = std::max(0, width() - Picture->width() - Protocol->width());
+  const int room = ScreenRoom() - (width() - SideGrowth) - separator;
   const int wanted = std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth});
   if (wanted > Protocol->width()) {
     resizeDocks({Protocol}, {wanted}, Qt::Horizontal);
-  }
-  if (layout() != nullptr) {
-    layout()->activate();
+    if (layout() != nullptr) {
+      layout()->activate();
+    }
   }
   SetSideWidth(std::max(0, width() - Picture->width()));
 }

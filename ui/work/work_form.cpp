@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <functional>
@@ -482,30 +483,36 @@ int TWorkForm::StatusBarHeight() const {
 }
 
 void TWorkForm::FitMinimumSizeToPicture() {
-  // The picture raises the minimum size; it never falls below the window's own limits. The
-  // protocol panel docked beside the picture adds its own width.
-  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth) + SideWidth;
+  // The picture raises the minimum size; it never falls below the window's own limits.
+  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth);
   const int height = std::clamp(MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight(),
                                 MinimumHeight, MaximumHeight);
   setMinimumSize(width, height);
 }
 
-void TWorkForm::SetSideWidth(int width) {
-  const int change = width - SideWidth;
-  if (change == 0) {
+int TWorkForm::ScreenRoom() const {
+  const QScreen* shown = screen();
+  if (shown == nullptr) {
+    return MaximumWidth;
+  }
+  return shown->availableGeometry().width() - (frameGeometry().width() - width());
+}
+
+void TWorkForm::SetSideWidth(int side) {
+  if (side == SideWidth) {
     return;
   }
-  SideWidth = width;
-  // The picture keeps its room: the window grows by the panel's width, and its limits with it.
-  if (change > 0) {
-    setMaximumWidth(MaximumWidth + SideWidth);
-    resize(this->width() + change, height());
-    setMinimumWidth(minimumWidth() + change);
-  } else {
-    setMinimumWidth(std::max(MinimumWidth, minimumWidth() + change));
-    resize(this->width() + change, height());
-    setMaximumWidth(MaximumWidth + SideWidth);
+  // The picture keeps its room: the window grows by the panel's width as far as the screen
+  // allows, and its widest size with it; it gives back what it grew when the room is free.
+  const int base = width() - SideGrowth;
+  const int growth = std::clamp(ScreenRoom() - base, 0, side);
+  if (side > SideWidth) {
+    setMaximumWidth(MaximumWidth + side);
   }
+  resize(base + growth, height());
+  setMaximumWidth(MaximumWidth + side);
+  SideWidth = side;
+  SideGrowth = growth;
 }
 
 void TWorkForm::DocumentEdited() {

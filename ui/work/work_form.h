@@ -218,8 +218,11 @@ class TWorkForm : public QMainWindow {
   void ShowProtocol();
   // "Дейкстра: Путь min веса = 5": the command and its result, as the status bar shows it.
   QString RunHeading() const;
-  // The room the docked panel takes beside the picture joins the window's size limits.
-  void SetSideWidth(int width);
+  // The room the docked panel takes beside the picture joins the window's width and its widest
+  // size.
+  void SetSideWidth(int side);
+  // The widest the window can be on its screen.
+  int ScreenRoom() const;
 
   // ---- Mouse editing (mouse_editing.cpp) ----
   void EdgeClick(Qt::MouseButton button, int x, int y);
@@ -308,6 +311,8 @@ class TWorkForm : public QMainWindow {
   std::shared_ptr<const AlgorithmRun> LastRun;
   // The steps of the last run that the picture shows; none: the picture shows the graph.
   std::optional<std::size_t> ShownStep;
-  // The width the docked protocol panel takes beside the picture; 0 while hidden or floating.
+  // The width the docked protocol panel takes beside the picture, 0 while hidden or floating;
+  // and how much of it the window grew for it (the screen may not have had room for all).
   int SideWidth = 0;
+  int SideGrowth = 0;
 };
