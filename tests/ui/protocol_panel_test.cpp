@@ -359,6 +359,17 @@ TEST_F(ProtocolTest, ThePanelLiesBesideThePicture) {
   EXPECT_FALSE(Window.Action("mProtocol")->isChecked());
 }
 
+// A floating panel belongs to its window: it goes when the window closes.
+TEST_F(ProtocolTest, AFloatingPanelClosesWithItsWindow) {
+  Window.Trigger("mDejkstra");
+  Window.Trigger("mProtocol");
+  Panel()->setFloating(true);
+  WAIT_UNTIL(Panel()->isVisible() && Panel()->isWindow());
+  Window.Trigger("mExiter");
+  WAIT_UNTIL(!Window->isVisible());
+  EXPECT_FALSE(Panel()->isVisible());
+}
+
 // "Протокол" sits in the Algorithms menu; chosen there, after the menu closed the flows.
 TEST_F(ProtocolTest, ChosenFromTheAlgorithmsMenu) {
   Window.Trigger("mDejkstra");

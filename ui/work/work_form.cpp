@@ -513,6 +513,14 @@ void TWorkForm::SetSideWidth(int side) {
   setMaximumWidth(MaximumWidth + side);
   SideWidth = side;
   SideGrowth = growth;
+  // A window that grew past the screen's right edge moves back onto it.
+  if (const QScreen* shown = screen(); shown != nullptr && isVisible()) {
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > room.right()) {
+      move(std::max(room.left(), frame.left() - (frame.right() - room.right())), pos().y());
+    }
+  }
 }
 
 void TWorkForm::DocumentEdited() {
