@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QLayout>
 #include <algorithm>
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "ui/work/painter_surface.h"
@@ -118,7 +120,6 @@ void TWorkForm::mProtocolClick() {
   ProtocolPlaced();
   RedrawGraph();
   Protocol->TakeFocus();
-  mProtocol->setChecked(true);
 }
 
 void TWorkForm::ProtocolStepChosen(std::size_t step) {
