@@ -1,5 +1,5 @@
-# Shared by bench/startup.sh and bench/memory.sh (sourced, not run): puts the script under its own
-# Xvfb display, builds the map timer and a minimal Qt program to compare with, and measures runs.
+# Shared by the scripts in bench/ (sourced, not run): puts the script under its own Xvfb display,
+# builds the map timer and a minimal Qt program to compare with, and measures runs.
 # Needs: Xvfb, gcc with the X11 headers, Qt's development files (pkg-config Qt6Widgets).
 
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -43,15 +43,23 @@ CPP
     $(pkg-config --cflags --libs Qt6Widgets)
 }
 
-# measure RUNS SETTLE_MS PROGRAM: one warm-up run, then RUNS runs; prints "ms kib" per run.
-measure() {
-  local runs=$1 settle=$2 program=$3 scratch
+# measure_in_turn RUNS SETTLE_MS PROGRAM_A PROGRAM_B: a warm-up run of each, then RUNS runs of
+# each in turn, A B A B ..., so that both meet the same load on a shared machine; prints
+# "a_ms a_kib b_ms b_kib" per pair.
+measure_in_turn() {
+  local runs=$1 settle=$2 a=$3 b=$4 scratch
   scratch=$(mktemp -d)
-  (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$program" >/dev/null 2>&1) || true
+  (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$a" >/dev/null 2>&1) || true
+  (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$b" >/dev/null 2>&1) || true
   for _ in $(seq 1 "$runs"); do
-    (cd "$scratch" && "$tools/map_timer" 400 "$settle" "$program" 2>/dev/null)
+    echo "$(cd "$scratch" && "$tools/map_timer" 400 "$settle" "$a" 2>/dev/null) $(cd "$scratch" && "$tools/map_timer" 400 "$settle" "$b" 2>/dev/null)"
   done
   rm -rf "$scratch"
+}
+
+# ratios A B: the ratio of column A to column B on each line of stdin.
+ratios() {
+  awk -v a="$1" -v b="$2" '{ printf "%.3f\n", $a / $b }'
 }
 
 # median COLUMN: the median of one column of "ms kib" lines on stdin.

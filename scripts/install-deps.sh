@@ -16,6 +16,8 @@ packages=(
   # desktop entry, software centre metadata, manual pages)
   desktop-file-utils dpkg-dev file lintian appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl man-db
+  # tests: what a screen reader reads over AT-SPI (the accessibility bus and a client of it)
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

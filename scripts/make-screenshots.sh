@@ -23,6 +23,9 @@ mkdir -p "$out"
 # The program works in a scratch folder: it writes its scratch files into the current folder.
 work=$(mktemp -d)
 cp "$here"/docs/examples/*.tgr "$work/"
+# What it remembers (the dialogs' folder, the recent graphs) stays there too, away from the
+# user's own settings.
+export XDG_CONFIG_HOME="$work/config"
 cd "$work"
 "$program" &
 pid=$!

@@ -1,48 +1,59 @@
 #include "ui/print_scheduler.h"
 
-#include <cups/cups.h>
-
 #include <QByteArray>
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/cups_library.h"
+
 namespace {
 
 // The printer's own state as the scheduler reports it.
-bool PrinterStopped(const QByteArray& printer) {
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.constData(), nullptr);
+bool PrinterStopped(const CupsLibrary& cups, const QByteArray& printer) {
+  cups_dest_t* dest = cups.GetNamedDest(CUPS_HTTP_DEFAULT, printer.constData(), nullptr);
   if (!dest) {
     return false;
   }
-  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  const char* state = cups.GetOption("printer-state", dest->num_options, dest->options);
   const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
-  cupsFreeDests(1, dest);
+  cups.FreeDests(1, dest);
   return stopped;
 }
 
 }  // namespace
 
 int NewestJobId(const QString& printer) {
+  const CupsLibrary* cups = CupsLibrary::Get();
+  if (cups == nullptr) {
+    return 0;
+  }
   const QByteArray name = printer.toLocal8Bit();
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+  const int count =
+      cups->GetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
   int newest = 0;
   for (int i = 0; i < count; ++i) {
     newest = std::max(newest, jobs[i].id);
   }
-  cupsFreeJobs(std::max(count, 0), jobs);
+  cups->FreeJobs(std::max(count, 0), jobs);
   return newest;
 }
 
 JobVerdict CheckHandedJob(const QString& printer, int previousJob) {
+  // Without libcups nothing but Qt's word is there, and Qt reported the job handed over.
+  const CupsLibrary* cups = CupsLibrary::Get();
+  if (cups == nullptr) {
+    return JobVerdict::Accepted;
+  }
   // The last request of this thread was Qt's, handing the job over (libcups keeps the answer
   // per thread); a refusal there means there is no job at all.
-  if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST) {
+  if (cups->LastError() >= IPP_STATUS_ERROR_BAD_REQUEST) {
     return JobVerdict::Refused;
   }
   const QByteArray name = printer.toLocal8Bit();
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+  const int count =
+      cups->GetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
   const cups_job_t* handed = nullptr;
   for (int i = 0; i < count; ++i) {
     if (jobs[i].id > previousJob && (!handed || jobs[i].id < handed->id)) {
@@ -62,13 +73,13 @@ JobVerdict CheckHandedJob(const QString& printer, int previousJob) {
         verdict = JobVerdict::Held;
         break;
       case IPP_JSTATE_PENDING:
-        verdict = PrinterStopped(name) ? JobVerdict::Held : JobVerdict::Accepted;
+        verdict = PrinterStopped(*cups, name) ? JobVerdict::Held : JobVerdict::Accepted;
         break;
       default:
         verdict = JobVerdict::Accepted;
         break;
     }
   }
-  cupsFreeJobs(std::max(count, 0), jobs);
+  cups->FreeJobs(std::max(count, 0), jobs);
   return verdict;
 }

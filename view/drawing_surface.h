@@ -75,6 +75,17 @@ class DrawingSurface {
   virtual int TextWidth(const std::string& text) = 0;
   virtual int TextHeight(const std::string& text) = 0;
 
+  // ---- Grouping (hints; a surface may ignore them) ----
+  // A batch is a run of operations that nothing else interleaves with, such as a full repaint:
+  // the surface may keep its painting state open from the first to the last. Batches nest.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+  // A piece is a few operations that together draw one small thing (a vertex with its number,
+  // a label): the surface may keep what they paint and put it down at once when the same piece
+  // comes again. Either way the pixels are those of the operations drawn one by one.
+  virtual void BeginPiece() {}
+  virtual void EndPiece() {}
+
  protected:
   virtual void DoMoveTo(int /*x*/, int /*y*/) {}
   virtual void DoLineTo(int x1, int y1, int x2, int y2) = 0;
@@ -84,4 +95,36 @@ class DrawingSurface {
   FontSpec Font;
   int PosX = 0;
   int PosY = 0;
+};
+
+// Keeps a batch open on a surface for the lifetime of the object; a null surface is allowed.
+class DrawingBatch {
+ public:
+  explicit DrawingBatch(DrawingSurface* surface) : Surface(surface) {
+    if (Surface != nullptr) {
+      Surface->BeginBatch();
+    }
+  }
+  ~DrawingBatch() {
+    if (Surface != nullptr) {
+      Surface->EndBatch();
+    }
+  }
+  DrawingBatch(const DrawingBatch&) = delete;
+  DrawingBatch& operator=(const DrawingBatch&) = delete;
+
+ private:
+  DrawingSurface* Surface;
+};
+
+// Keeps a piece open on a surface for the lifetime of the object.
+class DrawingPiece {
+ public:
+  explicit DrawingPiece(DrawingSurface& surface) : Surface(surface) { Surface.BeginPiece(); }
+  ~DrawingPiece() { Surface.EndPiece(); }
+  DrawingPiece(const DrawingPiece&) = delete;
+  DrawingPiece& operator=(const DrawingPiece&) = delete;
+
+ private:
+  DrawingSurface& Surface;
 };

@@ -1,31 +1,7 @@
 #include "view/recording_surface.h"
 
-#include <sstream>
-#include <utility>
 
 namespace {
-
-const char* OpName(SurfaceOp op) {
-  switch (op) {
-    case SurfaceOp::MoveTo:
-      return "MoveTo";
-    case SurfaceOp::LineTo:
-      return "LineTo";
-    case SurfaceOp::Rectangle:
-      return "Rectangle";
-    case SurfaceOp::Ellipse:
-      return "Ellipse";
-    case SurfaceOp::TextOut:
-      return "TextOut";
-  }
-  return "?";
-}
-
-std::string Hex(TColor colour) {
-  std::ostringstream out;
-  out << '$' << std::hex << std::uppercase << colour;
-  return out.str();
-}
 
 // Counts code points: a continuation byte of UTF-8 starts no character.
 int CharacterCount(const std::string& text) {
@@ -40,35 +16,9 @@ int CharacterCount(const std::string& text) {
 
 }  // namespace
 
-std::string SurfaceCall::Describe() const {
-  std::ostringstream out;
-  out << OpName(Op) << '(' << X1 << ',' << Y1 << ',' << X2 << ',' << Y2;
-  if (Op == SurfaceOp::TextOut) {
-    out << ",\"" << Text << '"';
-  }
-  out << ") pen " << Hex(Pen.Color) << " w" << Pen.Width
-      << (Pen.Style == PenStyle::psDash ? " dash" : " solid") << ", brush " << Hex(Brush.Color)
-      << (Brush.Style == BrushStyle::bsClear ? " clear" : " solid");
-  if (Op == SurfaceOp::TextOut) {
-    out << ", font '" << Font.Face << "' " << Font.Size << (Font.Bold ? " bold" : "")
-        << (Font.Italic ? " italic" : "") << ' ' << Hex(Font.Color);
-  }
-  return out.str();
-}
-
 void RecordingSurface::Record(SurfaceOp op, int x1, int y1, int x2, int y2,
                               const std::string& text) {
-  SurfaceCall call;
-  call.Op = op;
-  call.X1 = x1;
-  call.Y1 = y1;
-  call.X2 = x2;
-  call.Y2 = y2;
-  call.Text = text;
-  call.Pen = Pen;
-  call.Brush = Brush;
-  call.Font = Font;
-  Log.push_back(std::move(call));
+  Log.push_back(CallOn(*this, op, x1, y1, x2, y2, text));
 }
 
 void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2) {

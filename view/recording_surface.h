@@ -10,32 +10,7 @@
 
 #include "model/graph_types.h"
 #include "view/drawing_surface.h"
-
-enum class SurfaceOp { MoveTo, LineTo, Rectangle, Ellipse, TextOut };
-
-// One logged call. The four numbers are, by operation:
-//   MoveTo:    (X1, Y1) = (X2, Y2) = the new position;
-//   LineTo:    from (X1, Y1), the position before the call, to (X2, Y2);
-//   Rectangle, Ellipse: the box as passed;
-//   TextOut:   the top-left corner (X1, Y1) and (X2, Y2) = (X1 + TextWidth, Y1 + TextHeight).
-struct SurfaceCall {
-  SurfaceOp Op = SurfaceOp::MoveTo;
-  int X1 = 0;
-  int Y1 = 0;
-  int X2 = 0;
-  int Y2 = 0;
-  std::string Text;
-  PenState Pen;
-  BrushState Brush;
-  FontSpec Font;
-
-  Point From() const { return Point{X1, Y1}; }
-  Point To() const { return Point{X2, Y2}; }
-  // The centre of a box (Rectangle, Ellipse, TextOut), truncated.
-  Point Centre() const { return Point{(X1 + X2) / 2, (Y1 + Y2) / 2}; }
-  // A readable one-line form for test messages.
-  std::string Describe() const;
-};
+#include "view/surface_call.h"
 
 class RecordingSurface : public DrawingSurface {
  public:

@@ -60,6 +60,7 @@ void PolyGraph::DrawGraph() {
   if (!Ready) {
     return;
   }
+  const DrawingBatch batch(Canvas);
   ClearPicture();
   for (int i = 0; i < VertexCount; ++i) {
     for (int j = 0; j < i; ++j) {
@@ -146,6 +147,7 @@ bool PolyGraph::DrawEdge(bool highlight, int a, int b) {
   // coordinate a file can hold makes it wrap.
   const std::int64_t px = (3 * xt + 4 * xh) / 7;
   const std::int64_t py = (3 * yt + 4 * yh) / 7;
+  const DrawingPiece label(*Canvas);
   Canvas->TextOut(ToPixel(px - Canvas->TextWidth(text) / 2),
                   ToPixel(py - Canvas->TextHeight(text) / 2), text);
   return true;
@@ -168,6 +170,7 @@ void PolyGraph::DrawVertex(int v, TColor colour) {
   const int right = ToPixel(x + r);
   const int bottom = ToPixel(y + r);
 
+  const DrawingPiece piece(*Canvas);
   // A disc of the background hides the edge lines under the vertex.
   Canvas->SetPenWidth(1);
   Canvas->SetBrushColor(BackColor);

@@ -35,6 +35,8 @@ std::uint8_t ViewOf(const AlgorithmRun& run) {
 }
 
 void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface) {
+  // One batch for the whole picture: the surface may keep its painting state open throughout.
+  const DrawingBatch batch(&surface);
   DrawingSurface* const ownSurface = std::exchange(graph.Canvas, &surface);
   const std::uint8_t ownView = std::exchange(graph.DisplayMode, shown.View);
   const std::size_t step = shown.Step;

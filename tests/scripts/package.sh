@@ -47,7 +47,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 maintainer=$(field Maintainer)
 [[ "$maintainer" =~ ^[^\<]+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "Maintainer '$maintainer' has no address"
-for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n libcups2; do
   field Depends | grep -q "$needed" || fail "Depends lacks $needed"
 done
 

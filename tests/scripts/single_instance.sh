@@ -50,6 +50,8 @@ for name in a b c e; do
   cp "$source_dir/tests/fixtures/directed.tgr" "$scratch/graphs/$name.tgr"
 done
 export QT_QPA_PLATFORM=xcb
+# The files loaded here join a recent list of the scratch folder's own, not the user's.
+export XDG_CONFIG_HOME="$scratch/config"
 unset DESKTOP_STARTUP_ID
 
 # The titles of all windows on the display, one per line.

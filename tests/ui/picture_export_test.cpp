@@ -93,25 +93,11 @@ void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
-class PictureExportTest : public ::testing::Test {
+class PictureExportTest : public SmallGraphWindowTest {
  protected:
   void SetUp() override {
-    Folder = QString::fromStdString(
-        ScratchFolder(std::string("picture_export_") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    PreviousFolder = QDir::currentPath();
-    QDir::setCurrent(Folder);
-    Owned = std::make_unique<TWorkForm>(Desk, 1);
-    Form = WorkWindow(Owned.get());
-    Form->resize(800, 600);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    PutSmallGraph(*Form);
+    SmallGraphWindowTest::SetUp();
     ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
-  }
-  void TearDown() override {
-    Owned.reset();
-    QDir::setCurrent(PreviousFolder);
   }
 
   // Answers the header prompt that a print has just opened: the proposed answer is kept, then
@@ -148,11 +134,6 @@ class PictureExportTest : public ::testing::Test {
         .convertToFormat(QImage::Format_RGB32);
   }
 
-  ScriptedDesktop Desk;
-  std::unique_ptr<TWorkForm> Owned;
-  WorkWindow Form;
-  QString Folder;
-  QString PreviousFolder;
   QString ProposedAnswer;
   int PromptsShown = 0;
 };

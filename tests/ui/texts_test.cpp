@@ -63,6 +63,7 @@ TEST(Texts, StatusResultAndMatrixTexts) {
       {"capacities", Text(MatrixTitles::Capacities), "Матрица пропускных способностей"},
       {"costs", Text(MatrixTitles::Costs), "Матрица стоимостей дуг"},
       {"flows", Text(MatrixTitles::Flows), "Матрица потоков по дугам"},
+      {"edited cell", Text(AccessibleNames::CellPlace).arg("X1", "X3"), "Строка X1, столбец X3"},
   });
 }
 
@@ -159,6 +160,7 @@ TEST(Texts, MenuCaptionsAndHints) {
   const Item items[] = {
       {"mNew", "&Новый граф", ""},
       {"mLoad", "&Загрузить", ""},
+      {"mRecentItem", "&Последние файлы", ""},
       {"mSave", "&Сохранить", ""},
       {"mSaveAs", "Сохранить &как...", ""},
       {"mExiter", "Зак&рыть окно", ""},

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "tests/view/picture_fixture.h"
-#include "view/picture_geometry.h"
 
 TEST(PickVertex, HitsWithinTheRadiusAndPrefersTheLowestVertex) {
   RecordedPicture p(false, {{100, 100}, {110, 100}, {300, 300}});
@@ -66,7 +65,17 @@ TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
     EXPECT_EQ(p.Graph.SelFirst, c.Hit ? 0 : 7);
     EXPECT_EQ(p.Graph.SelSecond, c.Hit ? 1 : 8);
   }
-  EXPECT_EQ(EdgePickTolerance, 3);
+
+  // A slanted arc from (100, 100) to (200, 200), L = 141.42: the distance is
+  // ((100 - Qy) * 100 - (100 - Qx) * 100) / 141.42, so (150, 154) and (146, 150) lie 2.83 from
+  // it and pick it, (150, 155) and (145, 150) lie 3.54 away and do not.
+  RecordedPicture slanted(false, {{100, 100}, {200, 200}});
+  slanted.Graph.SetEdge(0, 1, 4, 0);
+  const Case across[] = {
+      {{150, 154}, true}, {{146, 150}, true}, {{150, 155}, false}, {{145, 150}, false}};
+  for (const Case& c : across) {
+    EXPECT_EQ(slanted.Graph.PickEdge(c.Q), c.Hit) << c.Q.x << ',' << c.Q.y;
+  }
 }
 
 // In the weights view each undirected edge is found once, at its cell below the diagonal.

@@ -313,17 +313,18 @@ TEST(DrawingOutOfRange, DrawsNothing) {
 }
 
 // Coordinates near the 32-bit limit, as a hand-edited file can hold, place the label where
-// exact arithmetic puts it.
+// exact arithmetic puts it. Vertex 1 at (2147483637, 2147483637) is the head, vertex 2 at
+// (2147482937, 100) the tail:
+//   x = (3 * 2147482937 + 4 * 2147483637) div 7 = 15032383359 div 7 = 2147483337
+//   y = (3 * 100 + 4 * 2147483637) div 7 = 8589934848 div 7 = 1227133549 (remainder 5)
+// and the label's 8 x 16 box is centred there.
 TEST(DrawEdge, LabelOfFarVerticesDoesNotWrap) {
-  const int far = INT_MAX - 10;
-  RecordedPicture p(true, {{far, far}, {far - 700, 100}});
+  RecordedPicture p(true, {{2147483637, 2147483637}, {2147482937, 100}});
   p.Graph.SetEdge(0, 1, 5, 0);
   p.Graph.DrawGraph();
   const SurfaceCall* label = p.Surface.FindText("5");
   ASSERT_NE(label, nullptr);
-  const std::int64_t x = (3 * std::int64_t{far - 700} + 4 * std::int64_t{far}) / 7;
-  const std::int64_t y = (3 * std::int64_t{100} + 4 * std::int64_t{far}) / 7;
-  EXPECT_EQ(label->X1, x - 4);
-  EXPECT_EQ(label->Y1, y - 8);
+  EXPECT_EQ(label->X1, 2147483333);
+  EXPECT_EQ(label->Y1, 1227133541);
   EXPECT_EQ(p.Graph.PictureWidth, INT_MAX);
 }

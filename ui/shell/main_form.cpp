@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "ui/application_setup.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/work_form.h"
@@ -34,8 +35,12 @@ QString Utf8(const char* text) {
   return ShellText(text);
 }
 
+// The application's icon, read once at start; read here when the application has none.
 QIcon ProgramIcon() {
-  QIcon icon(QStringLiteral(":/dugomer/dugomer.png"));
+  QIcon icon = QApplication::windowIcon();
+  if (icon.availableSizes().isEmpty()) {
+    icon = QIcon(QStringLiteral(":/dugomer/dugomer.png"));
+  }
   if (icon.isNull() || icon.availableSizes().isEmpty()) {
     // Without the program's own picture: a plain blue disc, so the tray still shows something.
     QPixmap disc(32, 32);
@@ -81,10 +86,7 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
   ScrPanel->setGeometry(6, 6, 323, 76);
   ScrPanel->setAlignment(Qt::AlignCenter);
   ScrPanel->setAutoFillBackground(true);
-  QFont font(QStringLiteral("Comic Sans MS"));
-  font.setPixelSize(24);
-  font.setBold(true);
-  ScrPanel->setFont(font);
+  ScrPanel->setFont(DesignFont(QStringLiteral("Comic Sans MS"), 24, true));
   QPalette panelColours = ScrPanel->palette();
   panelColours.setColor(QPalette::Window, Qt::white);
   panelColours.setColor(QPalette::WindowText, Qt::blue);

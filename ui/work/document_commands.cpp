@@ -6,6 +6,8 @@
 #include <cmath>
 #include <random>
 
+#include "ui/recent_files.h"
+#include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
@@ -77,8 +79,8 @@ void TWorkForm::mNewClick() {
     const auto below = [&random](int bound) {
       return bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
     };
-    const int width = Scr.width();
-    const int height = Scr.height();
+    const int width = PictureSize(Scr).width();
+    const int height = PictureSize(Scr).height();
     for (int i = 1; i <= count; ++i) {
       // Vertex i lies within 60 % of the width and half the height, scaled by i / count.
       const int rx = static_cast<int>(std::nearbyint(i * width * 0.6 / count));
@@ -101,6 +103,21 @@ void TWorkForm::mLoadClick() {
   }
   if (const std::optional<QString> chosen = Dialogs.OpenFileName(this)) {
     LoadFile(*chosen);
+  }
+}
+
+void TWorkForm::mRecentClick(const QString& file) {
+  if (!RecentFiles().StillThere(file)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), RecentFiles::GoneText(file),
+                    MessageButtons::Ok);
+    return;
+  }
+  LoadAfterSaveQuestion(file);
+}
+
+void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
+  if (ConfirmSaveChanges() != Answer::Cancel) {
+    LoadFile(file);
   }
 }
 
@@ -127,6 +144,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
+  RecentFiles().Add(DocumentFile);
   return true;
 }
 
@@ -151,6 +169,7 @@ bool TWorkForm::mSaveClick() {
     return false;
   }
   DocumentFile = target;
+  RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
   return true;

@@ -20,6 +20,24 @@ constexpr TColor EditableColour = 0x99AA99;
 constexpr TColor RefusedColour = 0xC0C0C0;  // silver
 constexpr TColor GridColour = 0xAABBCC;
 
+// A cell of the grid: it tells a screen reader the text the grid draws in it, so that the
+// headers, which are drawn and not stored, read X1, X2, and so on.
+class GridCell : public QTableWidgetItem {
+ public:
+  explicit GridCell(const QString& text = QString()) : QTableWidgetItem(text) {
+    setFlags(Qt::ItemIsEnabled);
+  }
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) {
+      if (const auto* grid = qobject_cast<const MatrixGrid*>(tableWidget())) {
+        return grid->ShownText(column(), row());
+      }
+    }
+    return QTableWidgetItem::data(role);
+  }
+  QTableWidgetItem* clone() const override { return new GridCell(*this); }
+};
+
 // Every cell is painted by the grid itself, over whatever the view would draw.
 class CellPainter : public QStyledItemDelegate {
  public:
@@ -65,6 +83,8 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
   CellEditor->setObjectName("MatrixEditor");
   CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
+  // A file dropped onto the editor is dropped onto the window, which loads it.
+  CellEditor->setAcceptDrops(false);
   CellEditor->installEventFilter(this);
   // While the editor is closed the grid itself holds the keyboard and moves between cells.
   installEventFilter(this);
@@ -73,18 +93,44 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
 
   setColumnCount(11);
   setRowCount(11);
+  LabelHeaders();
   setColumnWidth(10, 32);
   PlaceEditor();
 }
 
 void MatrixGrid::SetColCount(int count) {
   setColumnCount(std::max(count, 0));
+  LabelHeaders();
   KeepCurrentInside();
 }
 
 void MatrixGrid::SetRowCount(int count) {
   setRowCount(std::max(count, 0));
+  LabelHeaders();
   KeepCurrentInside();
+}
+
+void MatrixGrid::LabelHeaders() {
+  // The header cells that the grid draws, as cells a screen reader can read.
+  const auto keepCell = [this](int col, int row) {
+    if (item(row, col) == nullptr) {
+      setItem(row, col, new GridCell);
+    }
+  };
+  for (int col = 0; col < columnCount() && rowCount() > 0; ++col) {
+    keepCell(col, 0);
+  }
+  for (int row = 1; row < rowCount() && columnCount() > 0; ++row) {
+    keepCell(0, row);
+  }
+  // The view's own headers are hidden; they carry the same names, so that a screen reader
+  // names the row and the column of a cell as the grid's header cells do.
+  for (int col = 0; col < columnCount(); ++col) {
+    setHorizontalHeaderItem(col, new QTableWidgetItem(ShownText(col, 0)));
+  }
+  for (int row = 0; row < rowCount(); ++row) {
+    setVerticalHeaderItem(row, new QTableWidgetItem(ShownText(0, row)));
+  }
 }
 
 QString MatrixGrid::CellText(int col, int row) const {
@@ -105,9 +151,7 @@ void MatrixGrid::SetCell(int col, int row, const std::string& text) {
   if (cell) {
     cell->setText(value);
   } else {
-    cell = new QTableWidgetItem(value);
-    cell->setFlags(Qt::ItemIsEnabled);
-    setItem(row, col, cell);
+    setItem(row, col, new GridCell(value));
   }
   if (col == CurrentCol && row == CurrentRow && CellEditor->text() != value) {
     CellEditor->setText(value);
@@ -186,6 +230,9 @@ void MatrixGrid::PlaceEditor() {
   if (CellEditor->text() != text) {
     CellEditor->setText(text);
   }
+  // A screen reader names the edited cell by its headers, as the eye finds it.
+  CellEditor->setAccessibleDescription(
+      Text(AccessibleNames::CellPlace).arg(ShownText(0, CurrentRow), ShownText(CurrentCol, 0)));
   CellEditor->selectAll();
   CellEditor->show();
   if (hasFocus()) {
@@ -208,7 +255,7 @@ void MatrixGrid::EditorEdited(const QString& text) {
   emit TextEdited(col, row, text);
 }
 
-void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) const {
+QString MatrixGrid::ShownText(int col, int row) const {
   QString text = QStringLiteral("X");
   if (col >= FixedCols() && row >= FixedRows() && col != row) {
     text = CellText(col, row);
@@ -217,6 +264,11 @@ void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
   } else if (row == 0 && col > 0) {
     text += QString::number(col);
   }
+  return text;
+}
+
+void MatrixGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) const {
+  const QString text = ShownText(col, row);
 
   TColor background = RefusedColour;
   if (Printing) {

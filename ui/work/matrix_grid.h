@@ -50,6 +50,9 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   void TakeFocus();
   QString CellText(int col, int row) const;
 
+  // The text drawn in a cell: a data cell's own, X followed by the vertex number in a header,
+  // X in the corner and on the diagonal. A screen reader reads the same.
+  QString ShownText(int col, int row) const;
   // Paints one cell over the grid's own drawing (MatrixDrawCell).
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect) const;
   // While the grid is printed every cell is drawn on white.
@@ -80,6 +83,9 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   // The grid's own Tab: the next cell to the right, on to the next row, back to the first.
   void TabMove(bool backwards);
   void KeepCurrentInside();
+  // Gives the header row and column cells to read, and the view's hidden headers the same
+  // names.
+  void LabelHeaders();
   void PlaceEditor();
   void EditorEdited(const QString& text);
   // The column whose right edge lies under x in the header row, or -1.

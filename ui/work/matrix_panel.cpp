@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/application_setup.h"
 #include "ui/work/key_table.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/texts.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr TColor PanelColour = 0xAABBCC;
 
 QFont PixelFont(const char* face, int pixels, bool bold) {
-  QFont font(QString::fromUtf8(face));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return DesignFont(QString::fromUtf8(face), pixels, bold);
 }
 
 void SetColours(QWidget* widget, TColor background, TColor text) {

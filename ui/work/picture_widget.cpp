@@ -1,7 +1,9 @@
 #include "ui/work/picture_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <utility>
 
 PictureWidget::PictureWidget(const QImage* picture, QWidget* parent)
     : QWidget(parent), Picture(picture) {
@@ -28,6 +30,25 @@ const QImage& PictureWidget::Shown() const {
   return Held ? *Held : *Picture;
 }
 
+void PictureWidget::SetLogicalPicture(std::function<QImage()> picture) {
+  LogicalPicture = std::move(picture);
+}
+
+QImage PictureWidget::ShownAt(qreal ratio) const {
+  const QImage& shown = Shown();
+  if (ratio != 1.0 || shown.devicePixelRatio() == 1.0) {
+    return shown;
+  }
+  if (!Held && LogicalPicture) {
+    return LogicalPicture();
+  }
+  // A picture held on the screen while a newer one was drawn is taken scaled down.
+  QImage scaled = shown.scaled(shown.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(1.0);
+  return scaled;
+}
+
 QImage PictureWidget::Grab(const QRect& area) {
   QImage image(area.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -46,7 +67,9 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   PictureOnly = false;
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
-  painter.drawImage(0, 0, Shown());
+  // Rendered into a picture of ratio 1 (a grab), the picture is the one painted at that ratio,
+  // not the screen's picture scaled down.
+  painter.drawImage(0, 0, ShownAt(painter.paintEngine()->paintDevice()->devicePixelRatioF()));
   Painting = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class PictureWidget : public QWidget {
@@ -20,8 +21,12 @@ class PictureWidget : public QWidget {
   // until the next ShowPicture.
   void HoldShownPicture();
   // The area of the window as the window shows it: the picture last shown and every panel
-  // lying over it. What lies beyond the widget is white.
+  // lying over it, in the picture's own pixels whatever the screen's scale. What lies beyond
+  // the widget is white.
   QImage Grab(const QRect& area);
+  // How the off-screen picture looks painted at a device pixel ratio of 1: what a grab takes
+  // from a picture painted at another ratio for a scaled screen.
+  void SetLogicalPicture(std::function<QImage()> picture);
 
  signals:
   // A repaint that the window system asked for: the whole graph is to be redrawn (FormPaint).
@@ -43,8 +48,11 @@ class PictureWidget : public QWidget {
 
  private:
   const QImage& Shown() const;
+  // What is shown, for a device of the ratio.
+  QImage ShownAt(qreal ratio) const;
 
   const QImage* Picture;
+  std::function<QImage()> LogicalPicture;
   std::optional<QImage> Held;  // what the screen shows while the picture differs from it
   bool Painting = false;
   bool PictureOnly = false;

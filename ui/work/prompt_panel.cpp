@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/number_answer.h"
+#include "ui/application_setup.h"
 #include "ui/desktop.h"
 #include "ui/work/key_table.h"
 
@@ -20,10 +21,7 @@ constexpr int NumberLength = 9;
 constexpr int TextLength = 80;
 
 QFont PixelFont(const char* family, int pixels) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
+  return DesignFont(QString::fromLatin1(family), pixels, true);
 }
 
 // The caption's face is drawn 20 pixels high, smaller where a question would not fit the
@@ -71,6 +69,8 @@ PromptPanel::PromptPanel(Desktop& desktop, QWidget* parent) : QFrame(parent), Di
   Otvet->setAccessibleName(Text(AccessibleNames::Answer));
   Otvet->setGeometry(24, 46, 297, 32);
   Otvet->setFrame(false);
+  // A file dropped onto the box is dropped onto the window, which loads it.
+  Otvet->setAcceptDrops(false);
   SetTypingLimit(NumberLength);
   // The limit holds for typing: a longer text kept from before stays whole, and typing makes
   // no text longer than the limit or than it already is.
@@ -138,6 +138,8 @@ void PromptPanel::Open(const QString& question) {
   ++Question;
   Vopros->setText(question);
   Vopros->setAccessibleName(question);
+  // The edit box, which takes the keyboard, tells a screen reader the question it answers.
+  Otvet->setAccessibleDescription(question);
   FitCaption(Vopros);
   show();
   raise();

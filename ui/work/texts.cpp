@@ -68,6 +68,7 @@ namespace MenuTexts {
 const MenuText File{"&Файл", "Файл", ""};
 const MenuText New{"&Новый граф", "Новый граф", ""};
 const MenuText Load{"&Загрузить", "Загрузить", ""};
+const MenuText Recent{"&Последние файлы", "Последние файлы", ""};
 const MenuText Save{"&Сохранить", "Сохранить", ""};
 const MenuText SaveAs{"Сохранить &как...", "Сохранить как", ""};
 const MenuText Exiter{"Зак&рыть окно", "Закрыть окно", ""};
@@ -106,6 +107,7 @@ const char* const Answer = "Ответ";
 const char* const MatrixPanel = "Панель матрицы";
 const char* const Grid = "Матрица";
 const char* const CellEditor = "Значение ячейки матрицы";
+const char* const CellPlace = "Строка %1, столбец %2";
 const char* const ProtocolSteps = "Шаги алгоритма";
 }  // namespace AccessibleNames
 

@@ -82,6 +82,7 @@ struct MenuText {
 };
 namespace MenuTexts {
 extern const MenuText File, New, Load, Save, SaveAs, Exiter, ExitAll;
+extern const MenuText Recent;  // "&Последние файлы", beside "&Загрузить"
 extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditOff;
 extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow, Protocol;
 extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
@@ -90,16 +91,18 @@ extern const MenuText Help;
 
 // Names a screen reader speaks for controls that show no text of their own.
 namespace AccessibleNames {
-extern const char* const Window;         // "Рабочее окно"
-extern const char* const Picture;        // "Изображение графа"
-extern const char* const MainMenu;       // "Главное меню"
-extern const char* const StatusBar;      // "Строка состояния"
-extern const char* const EmptyPanel;     // "Пустая панель", status panel 5
-extern const char* const PromptPanel;    // "Панель вопроса"
-extern const char* const Answer;         // "Ответ"
-extern const char* const MatrixPanel;    // "Панель матрицы"
-extern const char* const Grid;           // "Матрица"
-extern const char* const CellEditor;     // "Значение ячейки матрицы"
+extern const char* const Window;       // "Рабочее окно"
+extern const char* const Picture;      // "Изображение графа"
+extern const char* const MainMenu;     // "Главное меню"
+extern const char* const StatusBar;    // "Строка состояния"
+extern const char* const EmptyPanel;   // "Пустая панель", status panel 5
+extern const char* const PromptPanel;  // "Панель вопроса"
+extern const char* const Answer;       // "Ответ"
+extern const char* const MatrixPanel;  // "Панель матрицы"
+extern const char* const Grid;         // "Матрица"
+extern const char* const CellEditor;   // "Значение ячейки матрицы"
+// The cell editor's description: %1 the row's header, %2 the column's ("X1", "X3").
+extern const char* const CellPlace;      // "Строка %1, столбец %2"
 extern const char* const ProtocolSteps;  // "Шаги алгоритма", the protocol's table
 }  // namespace AccessibleNames
 

@@ -3,6 +3,7 @@
 #include "ui/work/work_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <utility>
 
+#include "ui/application_setup.h"
+#include "ui/deferred_icon.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -25,6 +28,7 @@
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
+#include "ui/work/recent_files_menu.h"
 
 namespace {
 
@@ -71,13 +75,18 @@ const char* const ThemeIconNames[29] = {
     "",                  // 28 the protocol
 };
 
-QIcon MenuIcon(int picture) {
+QIcon LoadMenuIcon(int picture) {
   const QIcon own(QString(":/dugomer/menu/%1.png").arg(picture, 2, 10, QChar('0')));
   const char* themeName = ThemeIconNames[picture];
   if (*themeName == '\0') {
     return own;
   }
   return QIcon::fromTheme(QString::fromLatin1(themeName), own);
+}
+
+// Read when a menu first shows it.
+QIcon MenuIcon(int picture) {
+  return DeferredIcon([picture] { return LoadMenuIcon(picture); });
 }
 
 // The status bar's panels side by side from its left edge, each at its own width; what does
@@ -119,20 +128,23 @@ bool ActionAvailable(QAction* action) {
 TWorkForm::TWorkForm(Desktop& desktop, int number)
     : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
+  setAcceptDrops(true);  // a graph file dropped anywhere on the window (file_drop.cpp)
   setAccessibleName(Text(AccessibleNames::Window));
   setWindowTitle(Text(WindowTexts::DesignCaption));
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
-  if (const QIcon icon(QStringLiteral(":/dugomer/dugomer.png")); !icon.isNull()) {
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
+  // The program's icon as the application read it once.
+  if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
     setWindowIcon(icon);
+  } else if (const QIcon own(QStringLiteral(":/dugomer/dugomer.png")); !own.isNull()) {
+    setWindowIcon(own);
   }
 
   Scr = QImage(MaximumWidth, MaximumHeight, QImage::Format_RGB32);
   Scr.fill(Qt::white);
   ScrSurface = std::make_unique<PainterSurface>(&Scr);
   Picture = new PictureWidget(&Scr, this);
+  Picture->SetLogicalPicture([this] { return ScrSurface->LogicalPicture(); });
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
@@ -154,8 +166,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   if (layout() != nullptr) {
     layout()->activate();
   }
-  Scr = QImage(Picture->width(), Picture->height(), QImage::Format_RGB32);
-  Scr.fill(Qt::white);
+  Scr = NewPicture(Picture->size(), Picture->devicePixelRatioF());
 
   GraphPresent = false;
   SelectMatrixCell(1, 2);
@@ -218,6 +229,13 @@ void TWorkForm::BuildMenu() {
   mFile = submenu("mFile", File, ctrl(Qt::Key_F));
   mNew = item(mFile, "mNew", New, 0, Qt::Key_F4, std::mem_fn(&W::mNewClick));
   mLoad = item(mFile, "mLoad", Load, 2, Qt::Key_F3, std::mem_fn(&W::mLoadClick));
+  // The graphs opened or saved last, beside "Загрузить"; the list is read as the menu opens.
+  mRecent = new RecentFilesMenu(Text(Recent.Caption), mFile);
+  mRecent->setAccessibleName(Text(Recent.Accessible));
+  mRecent->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent"), MenuIcon(2)));
+  mFile->addMenu(mRecent);
+  connect(mFile, &QMenu::aboutToShow, mRecent, &RecentFilesMenu::Refresh);
+  connect(mRecent, &RecentFilesMenu::FileChosen, this, &TWorkForm::mRecentClick);
   mFile->addSeparator()->setObjectName("N1");
   mSave = item(mFile, "mSave", Save, 3, Qt::Key_F2, std::mem_fn(&W::mSaveClick));
   mSaveAs = item(mFile, "mSaveAs", SaveAs, 4, ctrl(Qt::Key_S), std::mem_fn(&W::mSaveAsClick));
@@ -369,7 +387,7 @@ void TWorkForm::CreateGraph() {
   GraphPresent = true;
   Modified = false;
   Graph->Undirected = true;
-  Graph->SetImageSize(Scr.width(), Scr.height());
+  Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
   DocumentSwapped();
 }
@@ -422,22 +440,26 @@ void TWorkForm::ShowDocumentState() {
 }
 
 void TWorkForm::FormPaint() {
+  // On a screen of another scale the picture is made anew at that screen's ratio.
+  if (Picture != nullptr && Scr.devicePixelRatio() != Picture->devicePixelRatioF()) {
+    FormResize();
+    return;
+  }
   RedrawGraph();
 }
 
 void TWorkForm::FormResize() {
-  const int width = std::max(1, Picture->width());
-  const int height = std::max(1, Picture->height());
-  if (Scr.width() != width || Scr.height() != height) {
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
+  const QSize size(std::max(1, Picture->width()), std::max(1, Picture->height()));
+  const qreal ratio = Picture->devicePixelRatioF();
+  if (PictureSize(Scr) != size || Scr.devicePixelRatio() != ratio) {
+    QImage resized = NewPicture(size, ratio);
     QPainter painter(&resized);
     painter.drawImage(0, 0, Scr);
     painter.end();
     Scr = resized;
   }
   if (GraphPresent && Graph) {
-    Graph->SetImageSize(Scr.width(), Scr.height());
+    Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
 }

@@ -9,6 +9,7 @@
 //   flow_commands.cpp      the maximum-flow and minimum-cost-flow commands
 //   picture_export.cpp     printing, the clipboard and bitmap files
 //   document_commands.cpp  the File menu and closing
+//   file_drop.cpp          a graph file dropped onto the window
 //   protocol_commands.cpp  the protocol panel, the replay of a run, what the picture shows
 #pragma once
 
@@ -35,6 +36,7 @@ class MatrixPanel;
 class PainterSurface;
 class PictureWidget;
 class PromptPanel;
+class RecentFilesMenu;
 class ProtocolPanel;
 class DrawingSurface;
 
@@ -97,6 +99,10 @@ class TWorkForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // ---- A dropped graph file (file_drop.cpp) ----
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   // ---- Window (work_form.cpp) ----
@@ -156,6 +162,8 @@ class TWorkForm : public QMainWindow {
   bool mSaveAsClick();
   void mExiterClick();
   void mExitAllClick();
+  // A file of "Последние файлы": one that has gone is taken off the list with a message.
+  void mRecentClick(const QString& file);
 
  private:
   // ---- Window (work_form.cpp) ----
@@ -241,6 +249,10 @@ class TWorkForm : public QMainWindow {
   void EndPrintJob(std::unique_ptr<PrintJob> job);
 
   // ---- Document commands (document_commands.cpp) ----
+  // The save question, then the file's load, as "Загрузить" does after its dialog.
+  void LoadAfterSaveQuestion(const QString& file);
+  // The file dropped onto the window, once the drop has ended (file_drop.cpp).
+  void FileDropped(const QString& file);
   // The close query: true when the window may close.
   bool FormCloseQuery();
   void FormClose();
@@ -277,6 +289,7 @@ class TWorkForm : public QMainWindow {
   QMenu* mFile = nullptr;
   QAction* mNew = nullptr;
   QAction* mLoad = nullptr;
+  RecentFilesMenu* mRecent = nullptr;  // "Последние файлы"
   QAction* mSave = nullptr;
   QAction* mSaveAs = nullptr;
   QAction* mExiter = nullptr;

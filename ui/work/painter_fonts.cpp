@@ -1,0 +1,89 @@
+#include "ui/work/painter_fonts.h"
+
+#include <QPaintDevice>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A repaint measures a few dozen texts; a font that has measured this many forgets them.
+constexpr std::size_t MaxTextsPerFont = 1024;
+
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool SameFace(const FontSpec& a, const FontSpec& b) {
+  return a.Face == b.Face && a.Size == b.Size && a.Bold == b.Bold && a.Italic == b.Italic;
+}
+
+}  // namespace
+
+PainterFont::PainterFont(const FontSpec& spec, const QFont& font, const QFontMetrics& metrics)
+    : Font(font), Ascent(metrics.ascent()), Height(metrics.height()), Spec(spec), Metrics(metrics) {
+  Spec.Color = 0;
+}
+
+const PainterFont::Measure& PainterFont::Measured(const std::string& text) {
+  if (auto found = Texts.find(text); found != Texts.end()) {
+    return found->second;
+  }
+  if (Texts.size() >= MaxTextsPerFont) {
+    Texts.clear();
+  }
+  const QString string = ToQString(text);
+  Measure measure;
+  measure.Width = Metrics.horizontalAdvance(string);
+  measure.Ink = Metrics.boundingRect(string).translated(0, Ascent);
+  return Texts.emplace(text, measure).first->second;
+}
+
+int PainterFont::Width(const std::string& text) {
+  return text.empty() ? 0 : Measured(text).Width;
+}
+
+QRect PainterFont::Ink(const std::string& text) {
+  return text.empty() ? QRect() : Measured(text).Ink;
+}
+
+QFont PainterFonts::ToQFont(const FontSpec& font) {
+  QFont result;
+  if (font.Face.empty()) {
+    result.setFamily(QStringLiteral("Sans Serif"));
+    result.setStyleHint(QFont::SansSerif);
+  } else {
+    result.setFamily(ToQString(font.Face));
+  }
+  if (font.Size > 0) {
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * 96.0 / 72.0))));
+  }
+  result.setBold(font.Bold);
+  result.setItalic(font.Italic);
+  return result;
+}
+
+PainterFont& PainterFonts::For(const FontSpec& spec, const QPaintDevice* device) {
+  const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+  if (dpi != DeviceDpi) {
+    Fonts.clear();
+    DeviceDpi = dpi;
+  }
+  for (std::size_t i = 0; i < Fonts.size(); ++i) {
+    if (SameFace(Fonts[i]->Spec, spec)) {
+      if (i > 0) {
+        std::rotate(Fonts.begin(), Fonts.begin() + static_cast<std::ptrdiff_t>(i),
+                    Fonts.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      }
+      return *Fonts.front();
+    }
+  }
+  const QFont font = ToQFont(spec);
+  const QFontMetrics metrics = device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
+  Fonts.insert(Fonts.begin(), std::unique_ptr<PainterFont>(new PainterFont(spec, font, metrics)));
+  constexpr std::size_t MaxFonts = 8;
+  if (Fonts.size() > MaxFonts) {
+    Fonts.pop_back();
+  }
+  return *Fonts.front();
+}

@@ -1,0 +1,55 @@
+// The toolkit fonts that stand for a graph's fonts, each built once with its metrics, and the
+// widths of the texts already measured in it. A repaint measures and draws the same few
+// numbers in the same two fonts again and again.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/graph_types.h"
+
+class QPaintDevice;
+
+// A font as drawn: the graph's font without its colour.
+struct PainterFont {
+  QFont Font;
+  int Ascent = 0;
+  int Height = 0;
+  // Width of the text's box and the box its ink covers with the box's top-left corner at
+  // (0, 0), from the text's first measurement.
+  int Width(const std::string& text);
+  QRect Ink(const std::string& text);
+
+ private:
+  friend class PainterFonts;
+  PainterFont(const FontSpec& spec, const QFont& font, const QFontMetrics& metrics);
+  struct Measure {
+    int Width = 0;
+    QRect Ink;
+  };
+  const Measure& Measured(const std::string& text);
+
+  FontSpec Spec;  // the colour is not part of it
+  QFontMetrics Metrics;
+  std::unordered_map<std::string, Measure> Texts;
+};
+
+class PainterFonts {
+ public:
+  // The font for the spec, measured on the device (a null device: the screen's metrics). The
+  // reference stays valid until the next call.
+  PainterFont& For(const FontSpec& spec, const QPaintDevice* device);
+
+  // The toolkit font that stands for a graph's font: an empty face is the default sans-serif
+  // face, the size is in points at 96 dots per inch, as on the desktop the program was made for.
+  static QFont ToQFont(const FontSpec& font);
+
+ private:
+  std::vector<std::unique_ptr<PainterFont>> Fonts;
+  int DeviceDpi = -1;
+};
