@@ -127,6 +127,7 @@ TEST_F(ProtocolTest, TheArrowKeysReplayTheRunOnThePicture) {
                  << QKeySequence(row.Key).toString().toStdString() << " to " << row.Step);
     Key(row.Key);
     EXPECT_EQ(Window->PictureShown().Step, row.Step);
+    EXPECT_EQ(Panel()->Step(), row.Step);
     EXPECT_EQ(Window->OffscreenPicture(), AtStep(row.Step));
     EXPECT_EQ(Steps()->currentRow(), static_cast<int>(row.Step) - 1);
     EXPECT_EQ(Position(), U("Шаг %1 из 3").arg(row.Step));

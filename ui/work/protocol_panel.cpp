@@ -185,11 +185,6 @@ std::size_t ProtocolPanel::StepCount() const {
   return static_cast<std::size_t>(ProtocolSteps->rowCount());
 }
 
-void ProtocolPanel::SetStep(std::size_t step) {
-  CurrentStep = std::min(step, StepCount());
-  ShowStep();
-}
-
 void ProtocolPanel::TakeFocus() {
   if (ProtocolSteps->isVisible()) {
     ProtocolSteps->setFocus();

@@ -26,10 +26,9 @@ class ProtocolPanel : public QDockWidget {
   // No run to list: the panel says how one comes.
   void ShowNoRun();
 
-  // The step the picture shows; 0 before the first step.
+  // The step the picture shows, 0 before the first; of so many.
   std::size_t Step() const { return CurrentStep; }
   std::size_t StepCount() const;
-  void SetStep(std::size_t step);
 
   // The panel is open, docked beside the picture or floating.
   bool IsOpen() const { return !isHidden(); }
