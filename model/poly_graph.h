@@ -1,10 +1,10 @@
 // PolyGraph: one graph document with everything that drawing, picking and the work window
 // read and write. Its operations are defined in the folder of their subsystem: structure in
 // model/poly_graph.cpp, files in model/tgr_file.cpp, grid transfer in model/grid_transfer.cpp,
-// drawing in view/rendering.cpp and view/result_drawing.cpp, picking in view/picking.cpp, and
-// each algorithm in algorithms/. An algorithm changes nothing in the graph: it returns its
-// result as a value (declared in its header in algorithms/), which the window and the console
-// report read and view/ draws.
+// the state kept for undo in model/document_state.cpp, drawing in view/rendering.cpp and
+// view/result_drawing.cpp, picking in view/picking.cpp, and each algorithm in algorithms/. An
+// algorithm changes nothing in the graph: it returns its result as a value (declared in its
+// header in algorithms/), which the window and the console report read and view/ draws.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 
 class DrawingSurface;
 class StringGrid;
+struct DocumentState;
 struct ShortestPathResult;
 struct SpanningTreeResult;
 struct ColouringResult;
@@ -55,6 +56,11 @@ class PolyGraph {
   // ---- Matrix grid (model/grid_transfer.cpp) ----
   void FillGrid(StringGrid& grid) const;
   void ReadGrid(const StringGrid& grid);
+
+  // ---- Undo (model/document_state.cpp) ----
+  // The document as a step of the undo history keeps it, and putting such a state back.
+  DocumentState State() const;
+  void RestoreState(const DocumentState& state);
 
   // ---- Drawing (view/rendering.cpp) ----
   void ClearPicture();

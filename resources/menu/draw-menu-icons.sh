@@ -49,6 +49,10 @@ icon 25 "${grid[@]}" -fill '#f0c040' -stroke '#806010' -draw "circle 14,14 18,14
 icon 26 "${printer[@]}" "${graph_dots[@]}"
 icon 27 -fill white -stroke '#404040' -draw "rectangle 1,1 12,14" -draw "rectangle 7,5 18,18" \
   -fill navy -stroke navy -draw "circle 10,9 11,9" -draw "circle 15,15 16,15" -draw "line 10,9 15,15"
-icon 28 "${page[@]}" -fill navy -stroke none -draw "rectangle 5,4 6,5" -draw "rectangle 5,8 6,9" \
+undo_arrow=(-fill none -stroke '#2050c0' -strokewidth 2 -draw "path 'M 6,7 L 12,7 A 5,5 0 0 1 12,17 L 7,17'"
+  -fill '#2050c0' -strokewidth 1 -draw "polygon 1,7 7,2 7,12")
+icon 28 "${undo_arrow[@]}"
+icon 29 "${undo_arrow[@]}" -flop
+icon 30 "${page[@]}" -fill navy -stroke none -draw "rectangle 5,4 6,5" -draw "rectangle 5,8 6,9" \
   -draw "rectangle 5,12 6,13" -fill '#d02020' -draw "rectangle 5,16 6,17" -stroke '#404040' \
   -draw "line 8,4 14,4" -draw "line 8,8 14,8" -draw "line 8,12 14,12" -stroke '#d02020' -draw "line 8,16 14,16"

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPushButton>
 #include <QString>
@@ -125,6 +127,27 @@ class WorkWindow {
     g.VertexRadius = radius;
     g.SetImageSize(width, height);
     Form->ShowDocumentState();
+  }
+
+  // The centre of a vertex on the picture.
+  QPoint Place(int v) const {
+    const Point p = Graph().VertexPoint(v);
+    return QPoint(p.x, p.y);
+  }
+  // Presses and releases a button on the picture.
+  void Press(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::mousePress(Picture(), button, modifiers, pos);
+  }
+  void Release(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::mouseRelease(Picture(), button, modifiers, pos);
+  }
+  // A pointer movement over the picture as the window system delivers it, with the buttons
+  // held and the modifier keys down (QTest moves carry neither).
+  void Move(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {}) const {
+    QWidget* picture = Picture();
+    QMouseEvent event(QEvent::MouseMove, pos, picture->mapToGlobal(pos), Qt::NoButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(picture, &event);
   }
 
   // Types text into the prompt's edit box over what it holds and presses Enter.

@@ -172,6 +172,8 @@ TEST_F(FileDropTest, AFileDroppedAnywhereOnTheWindowLoadsThere) {
 
 TEST_F(FileDropTest, TheSaveQuestionComesFirstAndCancelKeepsTheGraph) {
   MakeUnsavedGraph();
+  Window.Trigger("mOrient");  // a step to take back
+  ASSERT_TRUE(Window.Action("mUndo")->isEnabled());
   const QString file = GraphFile("graph.tgr", 6);
 
   Desk.Answers = {Answer::Cancel};
@@ -184,6 +186,7 @@ TEST_F(FileDropTest, TheSaveQuestionComesFirstAndCancelKeepsTheGraph) {
   EXPECT_TRUE(Window->HasUnsavedChanges());
   EXPECT_EQ(Window->windowTitle(), Caption("new.tgr"));
   EXPECT_TRUE(RecentFiles().Files().isEmpty());
+  EXPECT_TRUE(Window.Action("mUndo")->isEnabled()) << "the graph keeps its history";
 
   Desk.Answers = {Answer::No};
   EXPECT_TRUE(Drag(Window.Picture(), *Files({file})).Dropped);
@@ -191,6 +194,7 @@ TEST_F(FileDropTest, TheSaveQuestionComesFirstAndCancelKeepsTheGraph) {
   EXPECT_EQ(Desk.Messages.size(), 2u);
   EXPECT_EQ(Window.Graph().VertexCount, 6);
   EXPECT_FALSE(Window->HasUnsavedChanges());
+  EXPECT_FALSE(Window.Action("mUndo")->isEnabled()) << "the dropped file starts a history afresh";
 }
 
 TEST_F(FileDropTest, AFileTheLoadRefusesIsReportedAndTheGraphStays) {

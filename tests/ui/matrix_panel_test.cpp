@@ -692,8 +692,12 @@ TEST_F(MatrixPanelTest, MenuKeysOfTheWindowPassTheCellEditor) {
   }
   // A key that no menu item takes stays the editor's own.
   TypeInto(2, 1, QStringLiteral("7"));
+  QTest::keyClick(Grid().Editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  EXPECT_EQ(Grid().Editor()->text(), QString()) << "the word before the caret is deleted";
+  // Undo is the document's: with nothing to take back, the editor keeps its typing.
+  TypeInto(2, 1, QStringLiteral("7"));
   QTest::keyClick(Grid().Editor(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("0"));
+  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("7"));
 }
 
 TEST_F(MatrixPanelTest, OpeningTheAlgorithmsMenuClosesThePanel) {

@@ -98,25 +98,15 @@ class MouseEditingTest : public ::testing::Test {
     ASSERT_FALSE(Window->HasUnsavedChanges());
   }
 
-  QPoint Place(int v) const {
-    const Point p = Window.Graph().VertexPoint(v);
-    return QPoint(p.x, p.y);
-  }
-
-  // A pointer movement as the window system delivers it, with the buttons held and the
-  // modifier keys down (QTest moves carry neither).
+  QPoint Place(int v) const { return Window.Place(v); }
   void Move(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* picture = Window.Picture();
-    QMouseEvent event(QEvent::MouseMove, pos, picture->mapToGlobal(pos), Qt::NoButton, buttons,
-                      modifiers);
-    QApplication::sendEvent(picture, &event);
+    Window.Move(pos, buttons, modifiers);
   }
-
   void Press(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mousePress(Window.Picture(), button, modifiers, pos);
+    Window.Press(button, pos, modifiers);
   }
   void Release(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseRelease(Window.Picture(), button, modifiers, pos);
+    Window.Release(button, pos, modifiers);
   }
 
   // Draws an arc with Shift held throughout: left press on the tail, release, right press on

@@ -14,12 +14,14 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/wait.h"
 #include "support/work_window.h"
+#include "ui/work/matrix_grid.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
@@ -269,7 +271,7 @@ TEST_F(ProtocolTest, WhenAShownResultEnds) {
 }
 
 // Any change of the document ends the run: its protocol and its picture. A new run takes the
-// place of the last.
+// place of the last; what changes nothing leaves it.
 TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
   struct Case {
     const char* Name;
@@ -279,8 +281,14 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
       {"applied matrix",
        [](WorkWindow& w) {
          w.Trigger("mEditProp");
+         MatrixGrid& grid = *w.Grid();
+         QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                           grid.visualRect(grid.model()->index(1, 3)).center());
+         grid.Editor()->selectAll();
+         QTest::keyClicks(grid.Editor(), "4");
          QTest::mouseClick(w.Apply(), Qt::LeftButton);
        }},
+      {"undone", [](WorkWindow& w) { w.Trigger("mUndo"); }},
       {"orientation", [](WorkWindow& w) { w.Trigger("mOrient"); }},
       {"picture editing", [](WorkWindow& w) { w.Trigger("mEditOn"); }},
       {"new graph",
@@ -302,6 +310,13 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
     Window.Trigger("mColors");
     EXPECT_EQ(Heading(), U("Минимальная раскраска: Количество цветов = 3"));
     Key(Qt::Key_Home);
+    if (std::string(c.Name) == "undone") {
+      // Something to undo: the orientation, then a run on the graph as it is now.
+      Window.Trigger("mOrient");
+      Window.Trigger("mEditOff");
+      Window.Trigger("mColors");
+      ASSERT_NE(Window->PictureShown().Run, nullptr);
+    }
     c.Change(Window);
     EXPECT_EQ(Window->PictureShown().Run, nullptr);
     EXPECT_EQ(Heading(), Text(ProtocolPanelTexts::NoRun));
@@ -312,6 +327,20 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
               Expected(ShownPicture{Window.Graph().DisplayMode, nullptr, AllSteps}))
         << "the graph alone";
   }
+}
+
+// Applying the grid unchanged, or a view of the graph, is no change: the run stays.
+TEST_F(ProtocolTest, WhatChangesNothingLeavesTheRun) {
+  Window.Trigger("mProtocol");
+  Window.Trigger("mDejkstra");
+  Key(Qt::Key_Left);
+  Window.Trigger("mEditProp");
+  QTest::mouseClick(Window.Apply(), Qt::LeftButton);
+  EXPECT_EQ(Steps()->rowCount(), 3);
+  EXPECT_EQ(Window->PictureShown().Step, 2u);
+  Window.Trigger("mDraw");
+  EXPECT_EQ(Window->PictureShown().Step, 2u) << "the replay keeps the picture";
+  EXPECT_EQ(Window->OffscreenPicture(), AtStep(2));
 }
 
 // "Копировать" puts the protocol on the clipboard as text: the heading, the legend and the

@@ -229,6 +229,8 @@ TEST_F(RecentFilesMenuTest, AClickAsksTheSaveQuestionThenLoads) {
   Load(Window, a);
   Load(Window, b);
   ChangeGraph(Window);
+  Window.Trigger("mOrient");  // a step to take back
+  ASSERT_TRUE(Window.Action("mUndo")->isEnabled());
 
   Desk.Answers = {Answer::Cancel};
   OpenRecentMenu(Window);
@@ -238,6 +240,7 @@ TEST_F(RecentFilesMenuTest, AClickAsksTheSaveQuestionThenLoads) {
   EXPECT_EQ(Desk.Messages[0].Text, U("Сохранить изменения в файле \n") + b + " ?");
   EXPECT_EQ(Window->windowTitle(), Caption(1, b)) << "Cancel keeps the graph";
   EXPECT_TRUE(Window->HasUnsavedChanges());
+  EXPECT_TRUE(Window.Action("mUndo")->isEnabled()) << "and its history";
 
   Desk.Answers = {Answer::No};
   OpenRecentMenu(Window);
@@ -246,6 +249,7 @@ TEST_F(RecentFilesMenuTest, AClickAsksTheSaveQuestionThenLoads) {
   EXPECT_EQ(Desk.Messages.size(), 2u);
   EXPECT_EQ(Window.Graph().VertexCount, 4);
   EXPECT_FALSE(Window->HasUnsavedChanges());
+  EXPECT_FALSE(Window.Action("mUndo")->isEnabled()) << "the loaded file starts a history afresh";
   EXPECT_EQ(RecentFiles().Files(), QStringList({a, b}));
 }
 

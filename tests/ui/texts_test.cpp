@@ -165,6 +165,8 @@ TEST(Texts, MenuCaptionsAndHints) {
       {"mSaveAs", "Сохранить &как...", ""},
       {"mExiter", "Зак&рыть окно", ""},
       {"mExitAll", "Выход из программы", ""},
+      {"mUndo", "Отменить", ""},
+      {"mRedo", "Повторить", ""},
       {"mEditProp", "Изменить пропусные способности", ""},
       {"mEditPrice", "Изменить матрицу стоимостей", ""},
       {"mOrient", "Задать ориентацию", ""},
@@ -207,6 +209,29 @@ TEST(Texts, MenuCaptionsAndHints) {
       {"apply", window.Apply()->text(), "Применить"},
       {"done", window.Done()->text(), "Готово"},
       {"window", form.windowTitle(), "Дугомер. Рабочее окно"},
+  });
+}
+
+// The names of the steps of the undo history, as undo and redo quote them.
+TEST(Texts, UndoStepNames) {
+  ExpectSpelled({
+      {"undo a step",
+       Text(MenuTexts::Undo.Caption) + Text(StepNames::QuoteStart) + Text(StepNames::MoveVertex) +
+           Text(StepNames::QuoteEnd),
+       "Отменить «Перемещение вершины»"},
+      {"redo a step",
+       Text(MenuTexts::Redo.Caption) + Text(StepNames::QuoteStart) + Text(StepNames::NewArc) +
+           Text(StepNames::QuoteEnd),
+       "Повторить «Новая дуга»"},
+      {"new edge", Text(StepNames::NewEdge), "Новое ребро"},
+      {"reversed arc", Text(StepNames::ReverseArc), "Разворот дуги"},
+      {"deleted arc", Text(StepNames::DeleteArc), "Удаление дуги"},
+      {"deleted edge", Text(StepNames::DeleteEdge), "Удаление ребра"},
+      {"capacities", Text(StepNames::Capacities), "Изменение пропускных способностей"},
+      {"costs", Text(StepNames::Costs), "Изменение стоимостей дуг"},
+      {"flows' orientation", Text(StepNames::DefaultOrientation), "Ориентация по умолчанию"},
+      {"undo accessible", Text(MenuTexts::Undo.Accessible), "Отменить"},
+      {"redo accessible", Text(MenuTexts::Redo.Accessible), "Повторить"},
   });
 }
 

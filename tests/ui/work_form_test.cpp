@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,9 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
       {"mSaveAs", "mFile", "Сохранить &как...", QKeySequence(Qt::CTRL | Qt::Key_S), ""},
       {"mExiter", "mFile", "Зак&рыть окно", QKeySequence(Qt::Key_F10), ""},
       {"mExitAll", "mFile", "Выход из программы", QKeySequence(Qt::CTRL | Qt::Key_Q), ""},
+      // With nothing to take back or make again the two captions name no step.
+      {"mUndo", "mEdit", "Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+      {"mRedo", "mEdit", "Повторить", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
       {"mEditProp", "mEdit", "Изменить пропусные способности", QKeySequence(Qt::CTRL | Qt::Key_N),
        ""},
       {"mEditPrice", "mEdit", "Изменить матрицу стоимостей", QKeySequence(Qt::CTRL | Qt::Key_M),
@@ -200,6 +204,22 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
   for (qsizetype k = 1; k < keys.size(); ++k) {
     EXPECT_NE(keys[k], keys[k - 1]) << "two commands on " << keys[k].toStdString();
   }
+}
+
+// Every key of the window starts one command: the menu items' keys and the submenus' own.
+TEST_F(WorkFormTest, NoTwoCommandsShareAKey) {
+  std::map<QString, QString> owners;
+  for (const QAction* action : Window->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      const QString text = key.toString();
+      const auto [place, fresh] = owners.emplace(text, action->objectName());
+      EXPECT_TRUE(fresh) << text.toStdString() << " of " << action->objectName().toStdString()
+                         << " and " << place->second.toStdString();
+    }
+  }
+  EXPECT_EQ(owners[QStringLiteral("Ctrl+Z")], QStringLiteral("mUndo"));
+  EXPECT_EQ(owners[QStringLiteral("Ctrl+Shift+Z")], QStringLiteral("mRedo"));
+  EXPECT_EQ(owners[QStringLiteral("Ctrl+Y")], QStringLiteral("mRedo"));
 }
 
 TEST_F(WorkFormTest, CaptionAndStatusFollowTheGraph) {

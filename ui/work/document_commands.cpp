@@ -2,6 +2,7 @@
 // window and exit, and the save question that every command which could lose changes asks.
 #include <QDir>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -73,6 +74,8 @@ void TWorkForm::mNewClick() {
       Graph->ClearPicture();
     }
     CreateGraph();
+    // A new graph was never saved: no undo makes it unmodified.
+    History->resetClean();
 
     std::mt19937 random(
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -172,6 +175,7 @@ bool TWorkForm::mSaveClick() {
   RecentFiles().Add(DocumentFile);
   RedrawGraph();
   Modified = false;
+  DocumentSaved();
   return true;
 }
 

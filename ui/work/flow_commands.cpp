@@ -23,8 +23,13 @@ bool TWorkForm::AgreeOnOrientation() {
     return false;
   }
   if (answer == Answer::Yes) {
+    const WorkState before = TakeWorkState();
     Graph->MakeDirected();
-    DocumentEdited();  // the document has changed and must not close unasked
+    // The document has changed and must not close unasked. The status bar is written again
+    // only with the flow; made again, the step shows the directed graph's own summary.
+    WorkState after = TakeWorkState();
+    StatusSummary(after.Status);
+    DocumentEdited(StepNames::DefaultOrientation, before, std::move(after), 0);
   }
   return true;
 }

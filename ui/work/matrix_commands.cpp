@@ -77,9 +77,10 @@ void TWorkForm::MatrixKeyDown(int key) {
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
       if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+        const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
-        DocumentEdited();
         Graph->FillGrid(grid);
+        DocumentEdited(Graph->Undirected ? StepNames::DeleteEdge : StepNames::DeleteArc, before);
       }
       break;
     default:
@@ -88,10 +89,11 @@ void TWorkForm::MatrixKeyDown(int key) {
 }
 
 void TWorkForm::MatrixApplied() {
+  const WorkState before = TakeWorkState();
   Graph->ReadGrid(MtrPanel->Grid());
-  DocumentEdited();
   RedrawGraph();
   UpdateCaptionAndStatus();
+  DocumentEdited(Graph->DisplayMode == CostView ? StepNames::Costs : StepNames::Capacities, before);
   // A question waiting in the prompt panel takes "Применить" as its own acceptance.
   VprPanel->Accept();
 }
@@ -113,6 +115,13 @@ void TWorkForm::mEditOffClick() {
   mAlgor->setEnabled(true);
   mImg->setEnabled(true);
   Graph->Editing = false;
+  HideMatrixPanel();
+  Graph->DisplayMode = SavedMode;
+  RedrawGraph();
+  UpdateCaptionAndStatus();
+}
+
+void TWorkForm::HideMatrixPanel() {
   const bool hadFocus = MtrPanel->isAncestorOf(focusWidget());
   MtrPanel->Close();
   if (hadFocus) {
@@ -120,9 +129,6 @@ void TWorkForm::mEditOffClick() {
   }
   MtrPrint->setEnabled(false);
   mCopyMatr->setEnabled(false);
-  Graph->DisplayMode = SavedMode;
-  RedrawGraph();
-  UpdateCaptionAndStatus();
 }
 
 void TWorkForm::mEditPropClick() {
@@ -153,23 +159,28 @@ void TWorkForm::FormDblClick() {
 }
 
 void TWorkForm::mOrientClick() {
+  const WorkState before = TakeWorkState();
+  // The command starts picture editing, which marks the document even when the graph was
+  // directed already.
   Graph->Editing = true;
+  Modified = true;
   mAlgor->setEnabled(false);
   mImg->setEnabled(false);
   Graph->MakeDirected();
-  DocumentEdited();
   // Filling and reading the grid in the current view recounts the arcs.
   Graph->FillGrid(MtrPanel->Grid());
   Graph->ReadGrid(MtrPanel->Grid());
   RedrawGraph();
   UpdateCaptionAndStatus();
+  DocumentEdited(MenuTexts::Orient.Caption, before);
 }
 
 void TWorkForm::mUnOrientClick() {
+  const WorkState before = TakeWorkState();
   Graph->MakeUndirected();
-  DocumentEdited();
   Graph->FillGrid(MtrPanel->Grid());
   Graph->ReadGrid(MtrPanel->Grid());
   RedrawGraph();
   UpdateCaptionAndStatus();
+  DocumentEdited(MenuTexts::UnOrient.Caption, before);
 }

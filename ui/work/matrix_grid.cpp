@@ -316,6 +316,13 @@ bool MatrixGrid::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::KeyPress) {
+      const auto* keyEvent = static_cast<QKeyEvent*>(event);
+      // Undo and redo are the document's (the window's menu takes them first): the editor
+      // never takes back typing of its own.
+      if (keyEvent->matches(QKeySequence::Undo) || keyEvent->matches(QKeySequence::Redo) ||
+          keyEvent->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        return true;
+      }
       return EditorKeyPress(static_cast<QKeyEvent*>(event));
     }
   }

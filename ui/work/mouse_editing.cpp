@@ -3,6 +3,7 @@
 // follows, the right button reverses an arc of a digraph); with Shift held, a left press on one
 // vertex and a right or middle press on another draw a new arc once its capacity is answered.
 #include <QString>
+#include <optional>
 
 #include "ui/work/matrix_panel.h"
 #include "ui/work/painter_surface.h"
@@ -21,6 +22,12 @@ QString VertexPair(int first, int second) {
 }  // namespace
 
 void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+  // Every press starts a gesture of the mouse, and a step of it starts from the state before
+  // the press; only the press on the head of a new arc goes on with what its tail began.
+  ++MouseGesture;
+  if (!shift || button == Qt::LeftButton) {
+    MouseStepStart = TakeWorkState();
+  }
   if (!Graph->Editing) {
     return;
   }
@@ -60,6 +67,7 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
 }
 
 void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
+  const WorkState before = MouseStepBefore();
   // An arc drawn again keeps its cost; only its capacity changes.
   const bool exists = tail >= 0 && tail < Graph->VertexCount && head >= 0 &&
                       head < Graph->VertexCount &&
@@ -67,12 +75,12 @@ void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
   const std::int32_t cost = exists ? Graph->Costs[tail][head] : 0;
   // Refused without a word when no tail was chosen or tail and head are one vertex.
   if (Graph->SetEdge(tail, head, capacity, cost)) {
-    DocumentEdited();
     // An open grid shows the new arc, so that applying it keeps the arc.
     Graph->FillGrid(MtrPanel->Grid());
   }
   Graph->DrawGraph();
   ShowPicture();
+  DocumentEdited(Graph->Undirected ? StepNames::NewEdge : StepNames::NewArc, before);
 }
 
 void TWorkForm::FollowInGrid(int row, int column) {
@@ -91,11 +99,11 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     return;
   }
   PolyGraph& g = *Graph;
+  const WorkState before = MouseStepBefore();
   if (g.Undirected) {
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
   } else if (button == Qt::RightButton) {
     g.ReverseEdge(g.SelFirst, g.SelSecond);
-    DocumentEdited();
     g.FillGrid(MtrPanel->Grid());
     // The cell that now holds the arc.
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
@@ -115,6 +123,7 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     SetStatusText(0, Text(StatusLabels::ArcSelected));
     SetStatusText(1, VertexPair(g.SelFirst, g.SelSecond));
   }
+  DocumentEdited(StepNames::ReverseArc, before);
 }
 
 void TWorkForm::ScrMouseUp(bool shift) {
@@ -123,9 +132,14 @@ void TWorkForm::ScrMouseUp(bool shift) {
     Graph->SelFirst = -1;
   }
   Graph->SelSecond = -1;
+  const WorkState before = MouseStepBefore();
   if (Graph->Editing) {
     RedrawGraph();
   }
+  // The release ends the drag: the redraw has moved a vertex dragged past the picture's edge
+  // inside, and its step keeps that place. The movements after it make a step of their own.
+  DocumentEdited(StepNames::MoveVertex, before, MouseGesture);
+  ++MouseGesture;
 }
 
 void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
@@ -139,13 +153,14 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
   }
+  std::optional<WorkState> before;  // set when the vertex moves
   if (g.Editing) {
     // The picture just drawn still shows the vertex where it was, so the shown picture
     // trails the pointer by one movement; the release redraws the final place.
     const Point old = g.VertexPoint(g.SelFirst);
     if (old.x != x || old.y != y) {
+      before = MouseStepBefore();
       g.MoveVertex(x, y, g.SelFirst);
-      DocumentEdited();
     }
   } else {
     // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until
@@ -158,4 +173,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   // The window cannot be made smaller than the picture that the repaint above measured.
   FitMinimumSizeToPicture();
   ShowPicture();
+  if (before) {
+    // However many movements, one gesture moves the vertex in one step.
+    DocumentEdited(StepNames::MoveVertex, *before, MouseGesture);
+  }
 }

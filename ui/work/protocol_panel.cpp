@@ -2,6 +2,7 @@
 // minimum cut), and the buttons that replay the run and copy the protocol.
 #include "ui/work/protocol_panel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -117,6 +118,7 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
 }
 
 void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, std::size_t step) {
+  const bool focused = HoldsFocus();
   SetLabel(ProtocolHeading, heading);
   SetLabel(ProtocolLegend, FromUtf8(table.Legend));
   ProtocolLegend->show();
@@ -157,9 +159,17 @@ void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, 
 
   CurrentStep = std::min(step, StepCount());
   ShowStep();
+  // The panel that held the keyboard gives it to the new table, where the arrows replay.
+  if (focused) {
+    ProtocolSteps->setFocus();
+  }
 }
 
 void ProtocolPanel::ShowNoRun() {
+  // The keyboard stays with the panel while its table is hidden.
+  if (HoldsFocus()) {
+    setFocus();
+  }
   SetLabel(ProtocolHeading, Text(ProtocolPanelTexts::NoRun));
   ProtocolLegend->hide();
   Moving = true;
@@ -183,6 +193,11 @@ int ProtocolPanel::PreferredWidth() const {
 
 std::size_t ProtocolPanel::StepCount() const {
   return static_cast<std::size_t>(ProtocolSteps->rowCount());
+}
+
+bool ProtocolPanel::HoldsFocus() const {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr && (focused == this || isAncestorOf(focused));
 }
 
 void ProtocolPanel::TakeFocus() {

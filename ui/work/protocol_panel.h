@@ -64,6 +64,8 @@ class ProtocolPanel : public QDockWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The key table's route of a key pressed on one of the panel's controls; true when used up.
   bool KeyPressed(QObject* watched, int key);
+  // The keyboard is with the panel or one of its controls.
+  bool HoldsFocus() const;
   // Moves to the step and says so, when it is another one.
   void ChooseStep(std::size_t step);
   // The position, the buttons and the table's current row after the step changed.

@@ -94,7 +94,23 @@ const MenuText CopyMatr{"Скопировать матрицу в буфер", "
 const MenuText Print{"Печать изображения графа", "Печать изображения графа", ""};
 const MenuText MtrPrint{"Печать изображения матрицы", "Печать изображения матрицы", ""};
 const MenuText Help{"Справка", "Справка", ""};
+const MenuText Undo{"Отменить", "Отменить", ""};
+const MenuText Redo{"Повторить", "Повторить", ""};
 }  // namespace MenuTexts
+
+namespace StepNames {
+const char* const QuoteStart = " «";
+const char* const QuoteEnd = "»";
+const char* const MoveVertex = "Перемещение вершины";
+const char* const NewArc = "Новая дуга";
+const char* const NewEdge = "Новое ребро";
+const char* const ReverseArc = "Разворот дуги";
+const char* const DeleteArc = "Удаление дуги";
+const char* const DeleteEdge = "Удаление ребра";
+const char* const Capacities = "Изменение пропускных способностей";
+const char* const Costs = "Изменение стоимостей дуг";
+const char* const DefaultOrientation = "Ориентация по умолчанию";
+}  // namespace StepNames
 
 namespace AccessibleNames {
 const char* const Window = "Рабочее окно";

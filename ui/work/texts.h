@@ -87,7 +87,26 @@ extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditO
 extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow, Protocol;
 extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
 extern const MenuText Help;
+// Undo and redo, at the head of the Edit menu; while a step is there to take back or make
+// again, the caption names it: "Отменить «" + the step's name + "»".
+extern const MenuText Undo, Redo;
 }  // namespace MenuTexts
+
+// The names of the steps of the undo history, as the captions of undo and redo quote them.
+namespace StepNames {
+extern const char* const QuoteStart;  // " «"
+extern const char* const QuoteEnd;    // "»"
+extern const char* const MoveVertex;  // "Перемещение вершины"
+extern const char* const NewArc;      // "Новая дуга"
+extern const char* const NewEdge;     // "Новое ребро", in an undirected graph
+extern const char* const ReverseArc;  // "Разворот дуги"
+extern const char* const DeleteArc;   // "Удаление дуги"
+extern const char* const DeleteEdge;  // "Удаление ребра"
+extern const char* const Capacities;  // "Изменение пропускных способностей"
+extern const char* const Costs;  // "Изменение стоимостей дуг"
+extern const char* const DefaultOrientation;  // "Ориентация по умолчанию", asked by the flows
+// "Задать ориентацию" and "Убрать ориентацию" are named as their menu items.
+}  // namespace StepNames
 
 // Names a screen reader speaks for controls that show no text of their own.
 namespace AccessibleNames {

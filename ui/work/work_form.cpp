@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -43,7 +44,7 @@ constexpr int StatusHeight = 25;
 
 // The desktop theme's names for the menu pictures, by picture number; the program's own
 // 20 x 20 pictures stand in where the theme has none.
-const char* const ThemeIconNames[29] = {
+const char* const ThemeIconNames[31] = {
     "document-new",      // 0 new graph
     "document-print",    // 1 print the matrix
     "document-open",     // 2 load
@@ -72,7 +73,9 @@ const char* const ThemeIconNames[29] = {
     "",                  // 25 costs
     "document-print",    // 26 print the graph
     "edit-copy",         // 27 copy the graph
-    "",                  // 28 the protocol
+    "edit-undo",         // 28 undo
+    "edit-redo",         // 29 redo
+    "",                  // 30 the protocol
 };
 
 QIcon LoadMenuIcon(int picture) {
@@ -148,6 +151,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
+  History = new QUndoStack(this);
   BuildMenu();
   BuildStatusBar();
   VprPanel = new PromptPanel(Dialogs, Picture);
@@ -175,7 +179,11 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   RedrawGraph();
 }
 
-TWorkForm::~TWorkForm() = default;
+TWorkForm::~TWorkForm() {
+  // The history empties itself as it goes and says so, when the window is no longer there to
+  // listen.
+  History->disconnect(this);
+}
 
 void TWorkForm::BuildMenu() {
   QMenuBar* bar = menuBar();
@@ -244,6 +252,12 @@ void TWorkForm::BuildMenu() {
   mExitAll = item(mFile, "mExitAll", ExitAll, 6, ctrl(Qt::Key_Q), std::mem_fn(&W::mExitAllClick));
 
   mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
+  // Undo and redo head the Edit menu; their captions name the step (UpdateUndoMenu).
+  mUndo = item(mEdit, "mUndo", Undo, 28, ctrl(Qt::Key_Z), std::mem_fn(&W::mUndoClick));
+  mRedo = item(mEdit, "mRedo", Redo, 29, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+               std::mem_fn(&W::mRedoClick));
+  mRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
+  mEdit->addSeparator()->setObjectName("NUndo");
   mEditProp =
       item(mEdit, "mEditProp", EditProp, 24, ctrl(Qt::Key_N), std::mem_fn(&W::mEditPropClick));
   mEditPrice =
@@ -284,7 +298,7 @@ void TWorkForm::BuildMenu() {
   // The protocol of the last run: shown and hidden without closing the matrix panel, unless
   // the menu was opened for it.
   mAlgor->addSeparator()->setObjectName("N6");
-  mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 28, ctrl(Qt::Key_T),
+  mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 30, ctrl(Qt::Key_T),
                    std::mem_fn(&W::mProtocolClick));
   mProtocol->setCheckable(true);
   connect(mProtocol, &QAction::triggered, this,
@@ -373,6 +387,10 @@ void TWorkForm::ConnectPanels() {
   connect(VprPanel, &PromptPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
   connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 
+  // Undo and redo follow the history, and wait while a question waits.
+  connect(History, &QUndoStack::indexChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::UpdateUndoMenu);
+
   connect(Protocol, &ProtocolPanel::StepChosen, this, &TWorkForm::ProtocolStepChosen);
   connect(Protocol, &ProtocolPanel::CopyAsked, this, &TWorkForm::ProtocolCopyClick);
   connect(Protocol, &ProtocolPanel::Closed, this, &TWorkForm::ProtocolClosed);
@@ -421,12 +439,19 @@ void TWorkForm::UpdateMenus() {
 
 void TWorkForm::UpdateCaptionAndStatus() {
   SetCaption();
-  SetStatusText(0, Text(Graph->HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts));
-  SetStatusText(
-      1, Text(Graph->Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind));
-  SetStatusText(2, Text(StatusLabels::VertexCount) + QString::number(Graph->VertexCount));
-  SetStatusText(3, Text(Graph->Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
-                       QString::number(Graph->EdgeCount));
+  QString texts[4];
+  StatusSummary(texts);
+  for (int panel = 0; panel < 4; ++panel) {
+    SetStatusText(panel, texts[panel]);
+  }
+}
+
+void TWorkForm::StatusSummary(QString (&texts)[4]) const {
+  texts[0] = Text(Graph->HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts);
+  texts[1] = Text(Graph->Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind);
+  texts[2] = Text(StatusLabels::VertexCount) + QString::number(Graph->VertexCount);
+  texts[3] = Text(Graph->Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
+             QString::number(Graph->EdgeCount);
 }
 
 void TWorkForm::SetCaption() {
@@ -545,8 +570,18 @@ void TWorkForm::SetSideWidth(int side) {
   }
 }
 
-void TWorkForm::DocumentEdited() {
+void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture) {
+  DocumentEdited(stepName, before, TakeWorkState(), gesture);
+}
+
+void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
+                               unsigned gesture) {
+  if (after.Document == before.Document) {
+    return;
+  }
   EndRun();
+  MouseStepStart = after;
+  History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
   Modified = true;
   emit DocumentChanged();
 }
@@ -555,6 +590,7 @@ void TWorkForm::DocumentSwapped() {
   EndRun();
   ++DocumentNumber;
   VprPanel->Cancel();
+  StartHistory();
   emit DocumentReplaced();
 }
 
@@ -566,6 +602,7 @@ void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, boo
                           accepted(n);
                         }
                       });
+  UpdateUndoMenu();
   RedrawGraph();
 }
 
@@ -578,6 +615,7 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
           accepted(text);
         }
       });
+  UpdateUndoMenu();
   RedrawGraph();
 }
 

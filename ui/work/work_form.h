@@ -10,6 +10,7 @@
 //   picture_export.cpp     printing, the clipboard and bitmap files
 //   document_commands.cpp  the File menu and closing
 //   file_drop.cpp          a graph file dropped onto the window
+//   undo_commands.cpp      undo and redo of the changes to the document
 //   protocol_commands.cpp  the protocol panel, the replay of a run, what the picture shows
 #pragma once
 
@@ -24,6 +25,7 @@
 
 #include "model/poly_graph.h"
 #include "ui/desktop.h"
+#include "ui/work/document_step.h"
 #include "ui/work/texts.h"
 #include "view/shown_picture.h"
 
@@ -32,6 +34,7 @@ class QEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QUndoStack;
 class MatrixPanel;
 class PainterSurface;
 class PictureWidget;
@@ -73,6 +76,8 @@ class TWorkForm : public QMainWindow {
   bool HoldsSnapshot() const { return !Snapshot.isNull(); }
   std::uint8_t SavedView() const { return SavedMode; }
   QString StatusText(int panel) const;
+  // How many steps of the undo history are done (and so may be taken back).
+  int HistoryIndex() const;
   // The heights of the menu bar and the status bar, for the minimum size rules.
   int MenuBarHeight() const;
   int StatusBarHeight() const;
@@ -165,6 +170,10 @@ class TWorkForm : public QMainWindow {
   // A file of "Последние файлы": one that has gone is taken off the list with a message.
   void mRecentClick(const QString& file);
 
+  // ---- Undo and redo (undo_commands.cpp) ----
+  void mUndoClick();
+  void mRedoClick();
+
  private:
   // ---- Window (work_form.cpp) ----
   void BuildMenu();
@@ -180,11 +189,18 @@ class TWorkForm : public QMainWindow {
   void SetStatusText(int panel, const QString& text);
   // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
   void FitMinimumSizeToPicture();
-  // Every change of the document ends here: it is marked modified and DocumentChanged goes
-  // out.
-  void DocumentEdited();
-  // A new document in the window: a question asked for the old one is dropped.
+  // Every change of the document ends here: the change from `before` to the state now becomes
+  // one step of the undo history, named stepName (the movements of one mouse gesture make one
+  // step), the document is marked modified and DocumentChanged goes out. A command that
+  // changed nothing records nothing.
+  void DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture = 0);
+  void DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
+                      unsigned gesture);
+  // A new document in the window: a question asked for the old one is dropped and the undo
+  // history starts afresh.
   void DocumentSwapped();
+  // The status panels 0 to 3 as UpdateCaptionAndStatus writes them.
+  void StatusSummary(QString (&texts)[4]) const;
   // Asks in the prompt panel; the answer reaches the command only while the window still
   // holds the document it was asked for.
   void AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
@@ -202,6 +218,8 @@ class TWorkForm : public QMainWindow {
 
   // Closes the panel and drops a waiting question, as "Готово" does.
   void EndMatrixEditing();
+  // Hides the panel; the keyboard it held goes where SettleFocus says.
+  void HideMatrixPanel();
 
   // ---- Algorithms menu (flow_commands.cpp) ----
   // Asks whether an undirected graph gets its default orientation; false when cancelled.
@@ -256,6 +274,21 @@ class TWorkForm : public QMainWindow {
   // The close query: true when the window may close.
   bool FormCloseQuery();
   void FormClose();
+
+  // ---- Undo and redo (undo_commands.cpp) ----
+  // The document and what the window shows of it now.
+  WorkState TakeWorkState() const;
+  // What a step of the mouse takes back to: the state before the press that began the
+  // gesture (for a new arc the press on its tail), or after the last step since.
+  WorkState MouseStepBefore();
+  // Shows a state of the history, `shown`, left by the step that leads to or from `other`.
+  void ShowWorkState(const WorkState& shown, const WorkState& other);
+  // A fresh history for a new graph or a loaded file; the state now is the clean one.
+  void StartHistory();
+  // The document was saved: the state now is the one in the file.
+  void DocumentSaved();
+  // The captions and enabled states of undo and redo.
+  void UpdateUndoMenu();
 
   // ---- The document ----
   std::unique_ptr<PolyGraph> Graph;
@@ -317,6 +350,15 @@ class TWorkForm : public QMainWindow {
   // Set while the Algorithms menu is open, whose opening already ran mAlgorClick.
   bool AlgorMenuOpen = false;
 
+  // ---- Undo and redo ----
+  QAction* mUndo = nullptr;
+  QAction* mRedo = nullptr;
+  QUndoStack* History = nullptr;
+  // Where the next step of the mouse starts from: taken at the press that begins a gesture,
+  // and after every step, undo, redo and save.
+  std::optional<WorkState> MouseStepStart;
+  // Counts presses and releases: the movements between two of them make one step.
+  unsigned MouseGesture = 0;
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
   QAction* mProtocol = nullptr;
