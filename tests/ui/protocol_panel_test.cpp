@@ -276,6 +276,7 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
   struct Case {
     const char* Name;
     std::function<void(WorkWindow&)> Change;
+    bool Directed = false;  // the triangle of arcs 1 -> 2 -> 3 and 1 -> 3
   };
   const Case cases[] = {
       {"applied matrix",
@@ -290,6 +291,7 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
        }},
       {"undone", [](WorkWindow& w) { w.Trigger("mUndo"); }},
       {"orientation", [](WorkWindow& w) { w.Trigger("mOrient"); }},
+      {"orientation removed", [](WorkWindow& w) { w.Trigger("mUnOrient"); }, true},
       {"picture editing", [](WorkWindow& w) { w.Trigger("mEditOn"); }},
       {"new graph",
        [](WorkWindow& w) {
@@ -299,7 +301,7 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    SetUp();
+    Open(!c.Directed, Triangle, TriangleEdges);
     Window.Trigger("mProtocol");
     EXPECT_EQ(Heading(), Text(ProtocolPanelTexts::NoRun));
     EXPECT_FALSE(Steps()->isVisible());
@@ -309,7 +311,9 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
     EXPECT_EQ(Position(), U("Шаг 3 из 3"));
     Window.Trigger("mColors");
     EXPECT_EQ(Heading(), U("Минимальная раскраска: Количество цветов = 3"));
-    Key(Qt::Key_Home);
+    Key(Qt::Key_Left);  // two vertices coloured
+    ASSERT_NE(Window->OffscreenPicture(),
+              Expected(ShownPicture{Window.Graph().DisplayMode, nullptr, AllSteps}));
     if (std::string(c.Name) == "undone") {
       // Something to undo: the orientation, then a run on the graph as it is now.
       Window.Trigger("mOrient");
@@ -322,7 +326,7 @@ TEST_F(ProtocolTest, AChangeOfTheDocumentEndsTheRun) {
     EXPECT_EQ(Heading(), Text(ProtocolPanelTexts::NoRun));
     EXPECT_FALSE(Back()->isEnabled());
     EXPECT_FALSE(Forward()->isEnabled());
-    Window->ShowDocumentState();
+    // The picture as the change left it: the graph alone.
     EXPECT_EQ(Window->OffscreenPicture(),
               Expected(ShownPicture{Window.Graph().DisplayMode, nullptr, AllSteps}))
         << "the graph alone";

@@ -159,6 +159,7 @@ void TWorkForm::FormDblClick() {
 }
 
 void TWorkForm::mOrientClick() {
+  EndRun();  // picture editing begins, even where the graph was directed already
   const WorkState before = TakeWorkState();
   // The command starts picture editing, which marks the document even when the graph was
   // directed already.

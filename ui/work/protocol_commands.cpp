@@ -53,9 +53,15 @@ void TWorkForm::EndRun() {
   if (!LastRun) {
     return;
   }
+  const bool shown = ShownStep.has_value();
   LastRun.reset();
   ShownStep.reset();
   Protocol->ShowNoRun();
+  // The picture no longer shows what the run found, also where the change itself has already
+  // redrawn it.
+  if (shown) {
+    RedrawGraph();
+  }
 }
 
 bool TWorkForm::ReplayOnScreen() const {
