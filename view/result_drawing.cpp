@@ -199,6 +199,10 @@ void PolyGraph::DrawColouring(const ColouringResult& result, std::size_t steps) 
     }
     return;
   }
+  // The vertices still to be coloured gray, so that none of them passes for black (colour 0).
+  for (int v = 0; v < VertexCount; ++v) {
+    DrawVertex(v, clGray);
+  }
   for (std::size_t k = 0; k < steps; ++k) {
     DrawVertex(result.Steps[k].Vertex, PaletteColour(*this, result.Steps[k].Colour));
   }

@@ -321,7 +321,8 @@ TEST(ResultDrawing, ColouringStepColoursTheVerticesSoFar) {
   const ColouringResult r = g.ColourVertices();
   Drawn(surface, [&] { g.DrawColouring(r, 2); });
   EXPECT_EQ(OutlineColours(surface, g),
-            (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clNavy, clNavy}));
+            (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clGray, clGray}))
+      << "the vertices still to be coloured gray, none passing for black";
 }
 
 TEST(ResultDrawing, FlowStepShowsTheFlowAfterThosePaths) {
