@@ -86,7 +86,7 @@ class PolyGraph {
   void DrawPath(const ShortestPathResult& result, std::size_t steps = AllSteps);
   // The edges taken so far and, dimmed, the last one refused; then the vertices.
   void DrawSpanningTree(const SpanningTreeResult& result, std::size_t steps = AllSteps);
-  // The whole graph, the vertices coloured so far in their palette colours.
+  // The whole graph, the vertices coloured so far in their palette colours, the others gray.
   void DrawColouring(const ColouringResult& result, std::size_t steps = AllSteps);
   // The flow after the first `steps` augmenting paths, in the flow view.
   void DrawMaxFlow(const MaxFlowResult& result, std::size_t steps = AllSteps);

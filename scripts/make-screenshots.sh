@@ -2,7 +2,8 @@
 # Takes the pictures of the program for the README and the help document by driving the real
 # program on a private Xvfb display with xdotool: it loads the example graphs of docs/examples
 # through the File menu's open dialog, opens the matrix panel, runs the algorithms by their keys
-# and grabs the work window after each step. The pictures go to docs/screenshots/.
+# and grabs the work window after each step, the protocol panel's replay among them. The
+# pictures go to docs/screenshots/.
 #   scripts/make-screenshots.sh [BUILD_DIR]    (default: build)
 # Needs: Xvfb, xdotool, imagemagick (import), fonts-dejavu-core.
 set -euo pipefail
@@ -80,7 +81,15 @@ shot graph-with-matrix
 press Escape
 press F5
 shot shortest-path
+# The protocol panel (Ctrl+T) beside the picture; the arrow keys replay the search: the third
+# of its six steps.
+press ctrl+t
+press Up Up Up
+shot protocol-step
+# The maximum flow with its minimum cut marked, its augmenting paths and the cut in the panel.
 press F8
+shot minimum-cut
+press ctrl+t
 shot max-flow
 # The minimum-cost flow asks for the required amount in the prompt panel.
 press F9

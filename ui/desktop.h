@@ -56,6 +56,8 @@ class Desktop {
 
   // Replaces the clipboard's contents with the image.
   virtual void SetClipboardImage(const QImage& image) = 0;
+  // Replaces the clipboard's contents with the text.
+  virtual void SetClipboardText(const QString& text) = 0;
 
   // Opens a document with the desktop's default viewer. When the desktop has no viewer, or the
   // viewer reports that it failed, failed runs: at once or later, from the event loop.
@@ -88,6 +90,7 @@ class QtDesktop : public Desktop {
   std::optional<QString> OpenFileName(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   void SetClipboardImage(const QImage& image) override;
+  void SetClipboardText(const QString& text) override;
   void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;

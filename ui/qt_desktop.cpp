@@ -153,6 +153,10 @@ void QtDesktop::SetClipboardImage(const QImage& image) {
   QApplication::clipboard()->setImage(image);
 }
 
+void QtDesktop::SetClipboardText(const QString& text) {
+  QApplication::clipboard()->setText(text);
+}
+
 void QtDesktop::OpenDocument(const QString& path, std::function<void()> failed) {
   const QString document = QFileInfo(path).absoluteFilePath();
   // xdg-open says whether it found a viewer; Qt's own opener only says that it started one.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "model/poly_graph.h"
@@ -198,13 +199,19 @@ void PolyGraph::DrawLine(int x1, int y1, int x2, int y2) {
 void PolyGraph::DrawArrow(int x1, int y1, int x2, int y2, int barbLength, int angle) {
   // The shaft runs from centre to centre; the vertices drawn later cover its ends.
   DrawLine(x1, y1, x2, y2);
+  if (const std::optional<ArrowHead> head = ArrowHeadOf(x1, y1, x2, y2, barbLength, angle)) {
+    DrawLine(head->Barb1.x, head->Barb1.y, head->Tip.x, head->Tip.y);
+    DrawLine(head->Barb2.x, head->Barb2.y, head->Tip.x, head->Tip.y);
+  }
+}
 
+std::optional<ArrowHead> ArrowHeadOf(int x1, int y1, int x2, int y2, int barbLength, int angle) {
   const double dx = static_cast<double>(std::int64_t{x2} - x1);
   const double dy = static_cast<double>(std::int64_t{y2} - y1);
   const double length = std::sqrt(dx * dx + dy * dy);
   const double r = barbLength;
   if (length < 2 * r || length <= 0) {
-    return;  // the two circles overlap or touch: no room for a head
+    return std::nullopt;  // the two circles overlap or touch: no room for a head
   }
   const double alpha = angle * std::numbers::pi / 180;
   double phi = 0;
@@ -213,12 +220,11 @@ void PolyGraph::DrawArrow(int x1, int y1, int x2, int y2, int barbLength, int an
   } else {
     phi = std::atan2(dy, dx);
   }
-
-  // The tip sits on the head vertex's circle; both barbs lie on the tail side of it.
   const int tx = ToPixel(std::int64_t{x2} - Nearest(dx * r / length));
   const int ty = ToPixel(std::int64_t{y2} - Nearest(dy * r / length));
-  DrawLine(Nearest(tx - r * std::cos(phi + alpha)), Nearest(ty - r * std::sin(phi + alpha)), tx,
-           ty);
-  DrawLine(Nearest(tx - r * std::cos(phi - alpha)), Nearest(ty - r * std::sin(phi - alpha)), tx,
-           ty);
+  return ArrowHead{
+      Point{tx, ty},
+      Point{Nearest(tx - r * std::cos(phi + alpha)), Nearest(ty - r * std::sin(phi + alpha))},
+      Point{Nearest(tx - r * std::cos(phi - alpha)), Nearest(ty - r * std::sin(phi - alpha))},
+  };
 }

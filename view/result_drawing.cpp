@@ -1,7 +1,9 @@
 // Drawing what an algorithm found: the finished result as its command shows it, and the state
 // after any number of its steps, for the replay of a run on the picture.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +21,10 @@
 
 namespace {
 
-// The minimum cut is drawn in this colour.
+// The minimum cut is drawn in this colour; the vertices of its source side are filled with
+// the pale one.
 constexpr TColor CutColour = clRed;
+constexpr TColor SourceSideFill = 0xD8D8FF;
 
 TColor PaletteColour(const PolyGraph& graph, int colour) {
   const bool known = colour >= 0 && colour < static_cast<int>(VertexPalette.size());
@@ -52,6 +56,17 @@ void DrawVertexNote(PolyGraph& graph, int v, const std::string& text, TColor col
                   text);
 }
 
+// An arc of the cut stands out from the flow arcs (solid, 2 pixels): its shaft is dashed in
+// strokes 3 pixels wide, drawn one by one, since the surface dashes only a 1-pixel pen; its
+// head and its flow are red.
+constexpr int CutWidth = 3;
+constexpr double CutDash = 9;
+constexpr double CutGap = 5;
+
+int NearestPixel(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
+
 // An arc of the cut: a dashed red arrow with its flow.
 void DrawCutArc(PolyGraph& graph, int tail, int head, std::int32_t flow) {
   DrawingSurface* canvas = graph.Canvas;
@@ -59,11 +74,26 @@ void DrawCutArc(PolyGraph& graph, int tail, int head, std::int32_t flow) {
     return;
   }
   canvas->SetPenColor(CutColour);
-  canvas->SetPenWidth(1);
-  canvas->SetPenStyle(PenStyle::psDash);
+  canvas->SetPenWidth(CutWidth);
+  canvas->SetPenStyle(PenStyle::psSolid);
   const VertexRec& t = graph.Vertices[tail];
   const VertexRec& h = graph.Vertices[head];
-  graph.DrawArrow(t.X, t.Y, h.X, h.Y, graph.VertexRadius, ArrowAngle);
+  // The dashes run from centre to centre, as a shaft does; the vertices drawn later cover the
+  // ends.
+  const double dx = static_cast<double>(std::int64_t{h.X} - t.X);
+  const double dy = static_cast<double>(std::int64_t{h.Y} - t.Y);
+  const double length = std::sqrt(dx * dx + dy * dy);
+  for (double from = 0; from < length; from += CutDash + CutGap) {
+    const double to = std::min(from + CutDash, length);
+    graph.DrawLine(NearestPixel(t.X + dx * from / length), NearestPixel(t.Y + dy * from / length),
+                   NearestPixel(t.X + dx * to / length), NearestPixel(t.Y + dy * to / length));
+  }
+  canvas->SetPenWidth(2);
+  if (const std::optional<ArrowHead> arrow =
+          ArrowHeadOf(t.X, t.Y, h.X, h.Y, graph.VertexRadius, ArrowAngle)) {
+    graph.DrawLine(arrow->Barb1.x, arrow->Barb1.y, arrow->Tip.x, arrow->Tip.y);
+    graph.DrawLine(arrow->Barb2.x, arrow->Barb2.y, arrow->Tip.x, arrow->Tip.y);
+  }
   // The label sits where the flow views put it, 4/7 of the way from the tail.
   const std::string text = std::to_string(flow);
   canvas->SetFont(graph.LabelFont);
@@ -73,6 +103,18 @@ void DrawCutArc(PolyGraph& graph, int tail, int head, std::int32_t flow) {
   const std::int64_t py = (3 * std::int64_t{t.Y} + 4 * std::int64_t{h.Y}) / 7;
   canvas->TextOut(static_cast<int>(px - canvas->TextWidth(text) / 2),
                   static_cast<int>(py - canvas->TextHeight(text) / 2), text);
+}
+
+// A vertex of the source side: red on a pale red disc. The surface's brush is left as every
+// vertex leaves it, the background's colour.
+void DrawSourceSideVertex(PolyGraph& graph, int v) {
+  const TColor back = std::exchange(graph.BackColor, SourceSideFill);
+  graph.DrawVertex(v, CutColour);
+  graph.BackColor = back;
+  if (graph.Canvas != nullptr) {
+    graph.Canvas->SetBrushColor(back);
+    graph.Canvas->SetBrushStyle(BrushStyle::bsClear);
+  }
 }
 
 bool Inside(const PolyGraph& graph, int u, int v) {
@@ -157,6 +199,10 @@ void PolyGraph::DrawColouring(const ColouringResult& result, std::size_t steps) 
     }
     return;
   }
+  // The vertices still to be coloured gray, so that none of them passes for black (colour 0).
+  for (int v = 0; v < VertexCount; ++v) {
+    DrawVertex(v, clGray);
+  }
   for (std::size_t k = 0; k < steps; ++k) {
     DrawVertex(result.Steps[k].Vertex, PaletteColour(*this, result.Steps[k].Colour));
   }
@@ -187,7 +233,7 @@ void PolyGraph::DrawMinimumCut(const MaxFlowResult& result) {
   for (int v = 0; v < VertexCount; ++v) {
     const std::vector<int>& side = result.Cut.SourceSide;
     if (std::find(side.begin(), side.end(), v) != side.end()) {
-      DrawVertex(v, CutColour);
+      DrawSourceSideVertex(*this, v);
     } else {
       DrawVertex(v, v == SelFirst ? FrameColor : VertexFont.Color);
     }

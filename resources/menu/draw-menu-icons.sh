@@ -53,3 +53,6 @@ undo_arrow=(-fill none -stroke '#2050c0' -strokewidth 2 -draw "path 'M 6,7 L 12,
   -fill '#2050c0' -strokewidth 1 -draw "polygon 1,7 7,2 7,12")
 icon 28 "${undo_arrow[@]}"
 icon 29 "${undo_arrow[@]}" -flop
+icon 30 "${page[@]}" -fill navy -stroke none -draw "rectangle 5,4 6,5" -draw "rectangle 5,8 6,9" \
+  -draw "rectangle 5,12 6,13" -fill '#d02020' -draw "rectangle 5,16 6,17" -stroke '#404040' \
+  -draw "line 8,4 14,4" -draw "line 8,8 14,8" -draw "line 8,12 14,12" -stroke '#d02020' -draw "line 8,16 14,16"

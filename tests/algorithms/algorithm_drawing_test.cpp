@@ -191,12 +191,12 @@ std::string Drawn(RecordingSurface& surface, Draw draw) {
   return surface.Dump();
 }
 
-// Barbs of an arrowhead at the head vertex drawn in the colour.
-int BarbsAt(const RecordingSurface& surface, Point head, TColor colour) {
+// Barbs of an arrowhead at the head vertex drawn in the colour and pen width.
+int BarbsAt(const RecordingSurface& surface, Point head, TColor colour, int width) {
   int barbs = 0;
   for (const SurfaceCall& line : surface.Lines()) {
     const double d = std::hypot(line.X2 - head.x, line.Y2 - head.y);
-    if (line.Pen.Color == colour && d > 11.5 && d < 14.5) {
+    if (line.Pen.Color == colour && line.Pen.Width == width && d > 11.5 && d < 14.5) {
       ++barbs;
     }
   }
@@ -321,7 +321,8 @@ TEST(ResultDrawing, ColouringStepColoursTheVerticesSoFar) {
   const ColouringResult r = g.ColourVertices();
   Drawn(surface, [&] { g.DrawColouring(r, 2); });
   EXPECT_EQ(OutlineColours(surface, g),
-            (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clNavy, clNavy}));
+            (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clGray, clGray}))
+      << "the vertices still to be coloured gray, none passing for black";
 }
 
 TEST(ResultDrawing, FlowStepShowsTheFlowAfterThosePaths) {
@@ -347,6 +348,25 @@ TEST(ResultDrawing, FlowStepShowsTheFlowAfterThosePaths) {
   EXPECT_EQ(surface.FindText("3(4)"), nullptr);
 }
 
+// The lines lying on the segment from a to b, within a pixel of it, in call order.
+std::vector<SurfaceCall> LinesAlong(const RecordingSurface& surface, Point a, Point b) {
+  const auto near = [a, b](Point p) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (length * length);
+    const double off = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+    return t >= -0.01 && t <= 1.01 && off <= 1.0;
+  };
+  std::vector<SurfaceCall> along;
+  for (const SurfaceCall& line : surface.Lines()) {
+    if (near(line.From()) && near(line.To())) {
+      along.push_back(line);
+    }
+  }
+  return along;
+}
+
 TEST(ResultDrawing, TheMinimumCutIsMarked) {
   RecordingSurface surface;
   PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
@@ -355,13 +375,23 @@ TEST(ResultDrawing, TheMinimumCutIsMarked) {
   ASSERT_EQ(r.Cut.Arcs.size(), 2u);  // 1 -> 3 and 2 -> 4, both carrying 2
   Drawn(surface, [&] { g.DrawMinimumCut(r); });
   for (auto [a, b] : {std::pair{1, 3}, std::pair{2, 4}}) {
-    const std::vector<SurfaceCall> shafts = surface.LinesBetween(Centre(g, a), Centre(g, b));
-    ASSERT_EQ(shafts.size(), 1u) << a << " -> " << b << "\n" << surface.Dump();
-    EXPECT_EQ(shafts[0].Pen.Color, clRed);
-    EXPECT_EQ(shafts[0].Pen.Style, PenStyle::psDash);
-    EXPECT_EQ(shafts[0].Pen.Width, 1);
-    EXPECT_EQ(shafts[0].From(), Centre(g, a)) << "drawn from the tail";
-    EXPECT_EQ(BarbsAt(surface, Centre(g, b), clRed), 2);
+    SCOPED_TRACE(testing::Message() << a << " -> " << b << "\n" << surface.Dump());
+    // A dashed shaft of strokes wider than the flow arcs: the surface's dashed pen is only one
+    // pixel wide, so the strokes are drawn one by one, solid, with gaps between them.
+    const std::vector<SurfaceCall> dashes = LinesAlong(surface, Centre(g, a), Centre(g, b));
+    ASSERT_GE(dashes.size(), 5u);
+    EXPECT_TRUE(surface.LinesBetween(Centre(g, a), Centre(g, b)).empty()) << "no solid shaft";
+    EXPECT_EQ(dashes.front().From(), Centre(g, a)) << "drawn from the tail";
+    for (std::size_t k = 0; k < dashes.size(); ++k) {
+      EXPECT_EQ(dashes[k].Pen.Color, clRed);
+      EXPECT_EQ(dashes[k].Pen.Width, 3);
+      EXPECT_EQ(dashes[k].Pen.Style, PenStyle::psSolid);
+      if (k > 0) {
+        EXPECT_GT(std::hypot(dashes[k].X1 - dashes[k - 1].X2, dashes[k].Y1 - dashes[k - 1].Y2), 3.0)
+            << "a gap before stroke " << k;
+      }
+    }
+    EXPECT_EQ(BarbsAt(surface, Centre(g, b), clRed, 2), 2) << "a solid red head";
   }
   // The other flow arcs stay as the flow view draws them.
   for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
@@ -375,7 +405,19 @@ TEST(ResultDrawing, TheMinimumCutIsMarked) {
             (std::vector<TColor>{clBlue, clBlue, clNavy, clRed, clRed, clRed}));
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clRed, clRed, clNavy, clBlue}))
       << "the source side red, the selected vertex as the picture shows it";
+  // The source side's vertices stand on a pale red disc, the others on the background; the
+  // brush is left as every vertex leaves it.
+  for (int v = 1; v <= 4; ++v) {
+    const std::vector<SurfaceCall> discs = surface.EllipsesCentredAt(Centre(g, v));
+    ASSERT_FALSE(discs.empty());
+    const TColor fill = discs.back().Brush.Style == BrushStyle::bsSolid
+                            ? discs.back().Brush.Color
+                            : discs[discs.size() - 2].Brush.Color;
+    EXPECT_EQ(fill == clWhite, v > 2) << "vertex " << v;
+  }
+  EXPECT_EQ(surface.CurrentBrush().Color, g.BackColor);
   EXPECT_EQ(g.DisplayMode, WeightsView);
+  EXPECT_EQ(g.BackColor, clWhite);
 }
 
 // A result kept from before the graph lost vertices draws only what still fits the graph.

@@ -46,6 +46,13 @@ std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& pr
 
 void ScriptedDesktop::SetClipboardImage(const QImage& image) {
   Clipboard = image;
+  ClipboardText.clear();
+  ++ClipboardWrites;
+}
+
+void ScriptedDesktop::SetClipboardText(const QString& text) {
+  ClipboardText = text;
+  Clipboard = QImage();
   ++ClipboardWrites;
 }
 

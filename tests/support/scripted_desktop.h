@@ -25,6 +25,7 @@ class ScriptedDesktop : public Desktop {
   std::optional<QString> OpenFileName(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   void SetClipboardImage(const QImage& image) override;
+  void SetClipboardText(const QString& text) override;
   void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
@@ -47,7 +48,9 @@ class ScriptedDesktop : public Desktop {
   std::deque<std::optional<QString>> SaveNames;
   QStringList ProposedSaveNames;
 
+  // The clipboard holds the last image or text put there, never both.
   QImage Clipboard;
+  QString ClipboardText;
   int ClipboardWrites = 0;
   QStringList OpenedDocuments;
   // With false the viewer reports from the event loop that it could not open the document.

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -220,6 +221,43 @@ TEST_F(AccessibilityTest, TheGridGivesItsHeaderCells) {
   // The header cells are what the grid stores nothing for: reading the grid back is unchanged.
   EXPECT_EQ(Window.Grid()->CellText(0, 1), QString());
   EXPECT_EQ(Window.Grid()->CellText(1, 0), QString());
+}
+
+// The protocol panel reads as it shows: its table's cells under their column headings, the
+// selected row, and the heading and position labels as they change with the replay.
+TEST_F(AccessibilityTest, TheProtocolReadsItsStepsAndWhereTheReplayIs) {
+  Load(GraphFile("path.tgr", true, 3, {{0, 1, 2}, {1, 2, 3}, {0, 2, 7}}));
+  QTest::keyClick(Window.get(), Qt::Key_F5);
+  QTest::keyClick(Window.get(), Qt::Key_T, Qt::ControlModifier);
+  QWidget* steps = Named<QWidget>(Window.get(), "ProtocolSteps");
+  QAccessibleInterface* grid = Fresh(steps);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Name(grid), U("Шаги алгоритма"));
+  // The table has the keyboard; a screen reader is at its current cell, the last step.
+  QAccessibleInterface* focused = Accessible(Window.get())->focusChild();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == grid || focused->parent() == grid) << Name(focused).toStdString();
+  QAccessibleTableInterface* table = grid->tableInterface();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 3);
+  ASSERT_EQ(table->columnCount(), 7);
+  const char* const headings[7] = {"№", "Вершина", "Расстояние", "Предшественник", "1", "2", "3"};
+  const char* const last[7] = {"3", "3", "5", "2", "0*", "2 (1)*", "5 (2)*"};
+  for (int col = 0; col < 7; ++col) {
+    SCOPED_TRACE(col);
+    EXPECT_EQ(table->columnDescription(col), U(headings[col]));
+    EXPECT_EQ(Name(table->cellAt(2, col)), U(last[col]));
+  }
+  EXPECT_EQ(table->selectedRows(), QList<int>({2}));
+  const auto label = [this](const char* name) { return Name(Named<QWidget>(Window.get(), name)); };
+  EXPECT_EQ(label("ProtocolHeading"), U("Дейкстра: Путь min веса = 5"));
+  EXPECT_EQ(label("ProtocolPosition"), U("Шаг 3 из 3"));
+  QTest::keyClick(steps, Qt::Key_Up);
+  EXPECT_EQ(label("ProtocolPosition"), U("Шаг 2 из 3"));
+  EXPECT_EQ(Fresh(steps)->tableInterface()->selectedRows(), QList<int>({1}));
+  for (const char* button : {"ProtocolBack", "ProtocolForward", "ProtocolCopy"}) {
+    EXPECT_EQ(label(button), Named<QPushButton>(Window.get(), button)->text()) << button;
+  }
 }
 
 }  // namespace

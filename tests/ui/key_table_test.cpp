@@ -238,6 +238,64 @@ TEST_F(KeyTableTest, AfterAQuestionTheFocusGoesWhereTheUserLooks) {
   }
 }
 
+// The protocol panel's keys, from the second of two augmenting paths with the flow matrix open:
+// the arrows, Home and End replay the run wherever the panel has the keyboard, Enter presses a
+// focused button, and Esc reaches the matrix keys as on the window.
+TEST(ProtocolKeys, ReplayTheRunAndLeaveTheMatrixKeysToTheWindow) {
+  enum class Place { Table, Back, Forward, Copy };
+  struct Row {
+    Qt::Key Key;
+    Place Where;
+    std::size_t Step;  // afterwards, from 1 of 2
+    bool FlowsShown;
+    bool Copied;
+  };
+  using P = Place;
+  const Row table[] = {
+      // key            focus        step  flows  copied
+      {Qt::Key_Left, P::Table, 0, true, false},
+      {Qt::Key_Up, P::Table, 0, true, false},
+      {Qt::Key_Right, P::Table, 2, true, false},
+      {Qt::Key_Down, P::Table, 2, true, false},
+      {Qt::Key_Home, P::Table, 0, true, false},
+      {Qt::Key_End, P::Table, 2, true, false},
+      {Qt::Key_Left, P::Forward, 0, true, false},
+      {Qt::Key_Right, P::Back, 2, true, false},
+      {Qt::Key_Home, P::Copy, 0, true, false},
+      {Qt::Key_End, P::Copy, 2, true, false},
+      {Qt::Key_Return, P::Back, 0, true, false},
+      {Qt::Key_Return, P::Forward, 2, true, false},
+      {Qt::Key_Return, P::Copy, 1, true, true},
+      // Enter reaches the matrix keys, which never read back the read-only flows; Esc is
+      // "Готово".
+      {Qt::Key_Return, P::Table, 1, true, false},
+      {Qt::Key_Escape, P::Table, 1, false, false},
+      {Qt::Key_Escape, P::Back, 1, false, false},
+  };
+  const char* const names[] = {"ProtocolSteps", "ProtocolBack", "ProtocolForward", "ProtocolCopy"};
+  for (const Row& row : table) {
+    SCOPED_TRACE(testing::Message() << QKeySequence(row.Key).toString().toStdString() << " on "
+                                    << names[static_cast<int>(row.Where)]);
+    ScriptedDesktop desk;
+    const std::unique_ptr<TWorkForm> form = ShowNewWindow(desk);
+    WorkWindow window(form.get());
+    // 1 -> 2 -> 4 and 1 -> 3 -> 4.
+    window.Put(GraphOf(false, {{40, 140}, {160, 50}, {160, 230}, {300, 140}},
+                       {{0, 1, 3}, {1, 3, 2}, {0, 2, 2}, {2, 3, 3}}));
+    window.Trigger("mFF");
+    window.Trigger("mProtocol");
+    auto* target = Named<QWidget>(form.get(), names[static_cast<int>(row.Where)]);
+    QTest::keyClick(target, Qt::Key_Left);  // the second path: every button takes input
+    ASSERT_EQ(form->PictureShown().Step, 1u);
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QTest::keyClick(target, row.Key);
+    EXPECT_EQ(form->PictureShown().Step, row.Step);
+    EXPECT_EQ(window.Panel()->isVisible(), row.FlowsShown);
+    EXPECT_EQ(!desk.ClipboardText.isEmpty(), row.Copied);
+  }
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

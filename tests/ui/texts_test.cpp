@@ -19,6 +19,7 @@
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/texts.h"
+#include "view/protocol_texts.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ TEST(Texts, MenuCaptionsAndHints) {
       {"mColors", "Минимальная Раскраска", ""},
       {"mFF", "Форд-Фалкерсон (max поток)", "Max Поток"},
       {"mMinFlow", "Басакер-Гоуэн (поток min стоимости)", "Min Поток"},
+      {"mProtocol", "Протокол", "Шаги последнего алгоритма"},
       {"mDraw", "Отобразить веь граф", ""},
       {"mCopy", "Скопировать граф в буфер", ""},
       {"mCopyMatr", "Скопировать матрицу в буфер", ""},
@@ -230,6 +232,73 @@ TEST(Texts, UndoStepNames) {
       {"flows' orientation", Text(StepNames::DefaultOrientation), "Ориентация по умолчанию"},
       {"undo accessible", Text(MenuTexts::Undo.Accessible), "Отменить"},
       {"redo accessible", Text(MenuTexts::Redo.Accessible), "Повторить"},
+  });
+}
+
+// The protocol panel and the words of the protocols, which the console report writes too.
+TEST(Texts, TheProtocol) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  const auto shown = [&form](const char* name) {
+    return form.findChild<QWidget*>(QString::fromLatin1(name));
+  };
+  const auto button = [&shown](const char* name) {
+    return static_cast<QPushButton*>(shown(name))->text();
+  };
+  const auto word = [](const char* text) { return QString::fromUtf8(text); };
+  namespace P = ProtocolTexts;
+  ExpectSpelled({
+      {"panel", shown("ProtocolPanel")->windowTitle(), "Протокол"},
+      {"back", button("ProtocolBack"), "Назад"},
+      {"forward", button("ProtocolForward"), "Вперёд"},
+      {"copy", button("ProtocolCopy"), "Копировать"},
+      {"copy hint", shown("ProtocolCopy")->toolTip(), "Скопировать протокол в буфер обмена"},
+      {"steps table", shown("ProtocolSteps")->accessibleName(), "Шаги алгоритма"},
+      {"no run", Text(ProtocolPanelTexts::NoRun),
+       "Здесь появятся шаги алгоритма, запущенного из меню «Алгоритмы». После изменения графа "
+       "протокол начинается заново."},
+      {"position", Text(ProtocolPanelTexts::Position).arg(2).arg(5), "Шаг 2 из 5"},
+      {"steps", word(P::Steps), "шаги"},
+      {"path legend", word(P::PathLegend),
+       "вершина становится постоянной; метки: расстояние (предшественник), * — постоянная"},
+      {"tree legend", word(P::TreeLegend), "рёбра по возрастанию веса"},
+      {"colouring legend", word(P::ColouringLegend), "порядок раскраски"},
+      {"augmenting legend", word(P::AugmentingLegend), "увеличивающие пути"},
+      {"cheapest legend", word(P::CheapestLegend), "пути наименьшей стоимости"},
+      {"step number", word(P::StepNumber), "№"},
+      {"vertex", word(P::Vertex), "вершина"},
+      {"distance", word(P::Distance), "расстояние"},
+      {"pred", word(P::Pred), "предшественник"},
+      {"labels", word(P::Labels), "метки"},
+      {"edge", word(P::Edge), "ребро"},
+      {"weight", word(P::Weight), "вес"},
+      {"decision", word(P::Decision), "решение"},
+      {"tree weight", word(P::TreeWeight), "вес остова"},
+      {"colour", word(P::Colour), "цвет"},
+      {"path", word(P::Path), "путь"},
+      {"flow", word(P::Flow), "поток"},
+      {"total", word(P::Total), "всего"},
+      {"unit cost", word(P::UnitCost), "стоимость единицы"},
+      {"cost", word(P::Cost), "стоимость"},
+      {"no distance", word(P::NoDistance), "∞"},
+      {"no pred", word(P::NoPred), "—"},
+      {"taken", word(P::Taken), "взято"},
+      {"refused", word(P::Refused), "отвергнуто (замкнуло бы цикл)"},
+      {"none", word(P::None), "нет"},
+      {"minimum cut", word(P::MinCut), "минимальный разрез"},
+      {"source side", word(P::CutSourceSide), "сторона истока"},
+      {"cut arcs", word(P::CutArcs), "дуги разреза"},
+      {"cut capacity", word(P::CutCapacity), "пропускная способность разреза"},
+      {"colour 0", word(P::ColourNames[0]), "чёрный"},
+      {"colour 1", word(P::ColourNames[1]), "красный"},
+      {"colour 2", word(P::ColourNames[2]), "зелёный"},
+      {"colour 3", word(P::ColourNames[3]), "синий"},
+      {"colour 4", word(P::ColourNames[4]), "фуксия"},
+      {"colour 5", word(P::ColourNames[5]), "морская волна"},
+      {"colour 6", word(P::ColourNames[6]), "голубой"},
+      {"colour 7", word(P::ColourNames[7]), "светло-зелёный"},
+      {"colour 8", word(P::ColourNames[8]), "серо-бирюзовый"},
+      {"colour 9", word(P::ColourNames[9]), "жёлтый"},
   });
 }
 

@@ -154,6 +154,8 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
       {"mFF", "mAlgor", "Форд-Фалкерсон (max поток)", QKeySequence(Qt::Key_F8), "Max Поток"},
       {"mMinFlow", "mAlgor", "Басакер-Гоуэн (поток min стоимости)", QKeySequence(Qt::Key_F9),
        "Min Поток"},
+      {"mProtocol", "mAlgor", "Протокол", QKeySequence(Qt::CTRL | Qt::Key_T),
+       "Шаги последнего алгоритма"},
       {"mDraw", "mImg", "Отобразить веь граф", QKeySequence(Qt::CTRL | Qt::Key_V), ""},
       {"mCopy", "mImg", "Скопировать граф в буфер", QKeySequence(Qt::CTRL | Qt::Key_C), ""},
       {"mCopyMatr", "mImg", "Скопировать матрицу в буфер", QKeySequence(Qt::CTRL | Qt::Key_X), ""},
@@ -190,6 +192,18 @@ TEST_F(WorkFormTest, EveryMenuItemHasItsCaptionKeyHintAndPlace) {
                      {U("&Файл"), U("&Правка"), U("&Алгоритмы"), U("&Изображение"), U("Справка")}));
   EXPECT_EQ(Window.Action("mHelp")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_EQ(Window.Action("mHelp")->menu(), nullptr);
+
+  // No two commands of the window share a key.
+  QStringList keys;
+  for (QAction* action : Window->findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty()) {
+      keys << action->shortcut().toString();
+    }
+  }
+  keys.sort();
+  for (qsizetype k = 1; k < keys.size(); ++k) {
+    EXPECT_NE(keys[k], keys[k - 1]) << "two commands on " << keys[k].toStdString();
+  }
 }
 
 // Every key of the window starts one command: the menu items' keys and the submenus' own.

@@ -1,11 +1,12 @@
-// The picture copies on a real X display: the program's clipboard holds what the bitmap files
-// hold.
+// The copies on a real X display: the program's clipboard holds what the bitmap files hold,
+// and the protocol's text.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,19 @@ TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
                 written.convertToFormat(QImage::Format_RGB32));
     }
     EXPECT_TRUE(desktop.Messages.empty());
+
+    // The protocol goes to the clipboard as text, in place of the picture.
+    window.Trigger("mEditOff");
+    window.Trigger("mPrim");
+    window.Trigger("mProtocol");
+    QTest::mouseClick(Named<QPushButton>(&form, "ProtocolCopy"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromUtf8("Прим-Краскал: Остов min веса = 9\n"
+                                "Шаги: рёбра по возрастанию веса\n"
+                                "№\tРебро\tВес\tРешение\tВес остова\n"
+                                "1\t1–2\t9\tвзято\t9\n"));
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
   }
   QDir::setCurrent(previous);
 }

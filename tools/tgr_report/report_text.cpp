@@ -3,28 +3,12 @@
 
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_texts.h"
+#include "view/protocol.h"
+#include "view/protocol_texts.h"
 
 namespace {
 
-std::string Number(int v) {
-  return std::to_string(v + 1);
-}
-
-std::string VertexList(const std::vector<int>& vertices, const char* separator) {
-  std::string text;
-  for (const int v : vertices) {
-    if (!text.empty()) {
-      text += separator;
-    }
-    text += Number(v);
-  }
-  return text.empty() ? ReportTexts::None : text;
-}
-
-// "1→2" for the arc between two vertices.
-std::string ArcText(int u, int v) {
-  return Number(u) + "→" + Number(v);
-}
+namespace P = ProtocolTexts;
 
 // The arcs that carry flow, "1→2 = 5"; the mirrored negative entries are left out.
 std::string FlowList(const ContMatrix& flows) {
@@ -39,24 +23,21 @@ std::string FlowList(const ContMatrix& flows) {
       }
     }
   }
-  return text.empty() ? ReportTexts::None : text;
+  return text.empty() ? P::None : text;
 }
 
-std::string ColourName(int colour) {
-  constexpr int count = static_cast<int>(std::size(ReportTexts::ColourNames));
-  return colour >= 0 && colour < count ? ReportTexts::ColourNames[colour] : "?";
+// ", word value": one part of a step's sentence.
+std::string Part(const char* word, const std::string& value) {
+  return std::string(", ") + word + " " + value;
 }
 
-std::string ColourText(int colour) {
-  return ColourName(colour) + " (" + std::to_string(colour) + ")";
-}
-
-// A numbered table of steps, one a line, or "нет" when there are none.
+// A numbered table of steps under its title, one a line, or "нет" when there are none.
 template <typename Steps, typename StepText>
-void WriteSteps(std::ostream& out, const char* title, const Steps& steps, StepText stepText) {
-  out << title << '\n';
+void WriteSteps(std::ostream& out, const std::string& title, const Steps& steps,
+                StepText stepText) {
+  out << "  " << title << ":\n";
   if (steps.empty()) {
-    out << ReportTexts::NoSteps << '\n';
+    out << "    " << P::None << '\n';
   }
   int number = 0;
   for (const auto& step : steps) {
@@ -64,76 +45,66 @@ void WriteSteps(std::ostream& out, const char* title, const Steps& steps, StepTe
   }
 }
 
+// "шаги (what the steps are)".
+std::string StepsTitle(const char* legend) {
+  return std::string(P::Steps) + " (" + legend + ")";
+}
+
 // The labels of every vertex: "1: 0*, 2: 5 (1), 3: ∞".
 std::string LabelsText(const std::vector<PathLabel>& labels) {
   std::string text;
   for (std::size_t v = 0; v < labels.size(); ++v) {
-    const PathLabel& label = labels[v];
-    text += (text.empty() ? "" : ", ") + Number(static_cast<int>(v)) + ": ";
-    if (label.Dist >= NoEdge) {
-      text += ReportTexts::NoDistance;
-      continue;
-    }
-    text += std::to_string(label.Dist);
-    if (label.Pred >= 0) {
-      text += " (" + Number(label.Pred) + ")";
-    }
-    if (label.Permanent) {
-      text += "*";
-    }
+    text += (text.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + ": " +
+            LabelText(labels[v]);
   }
   return text;
 }
 
 void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
-  namespace T = ReportTexts;
-  WriteSteps(out, T::PathSteps, r.Steps, [](const ShortestPathStep& step) {
-    std::string text =
-        T::StepVertex + Number(step.Vertex) + T::StepDistance + std::to_string(step.Distance);
+  WriteSteps(out, StepsTitle(P::PathLegend), r.Steps, [](const ShortestPathStep& step) {
+    std::string text = std::string(P::Vertex) + " " + VertexNumber(step.Vertex) +
+                       Part(P::Distance, std::to_string(step.Distance));
     if (step.Pred >= 0) {
-      text += T::StepPred + Number(step.Pred);
+      text += Part(P::Pred, VertexNumber(step.Pred));
     }
-    return text + T::StepLabels + LabelsText(step.Labels);
+    return text + "; " + P::Labels + ": " + LabelsText(step.Labels);
   });
 }
 
 void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
-  namespace T = ReportTexts;
-  WriteSteps(out, T::TreeSteps, r.Steps, [](const TreeStep& step) {
-    return T::StepEdge + Number(step.Edge.first) + "–" + Number(step.Edge.second) + T::StepWeight +
-           std::to_string(step.Weight) + (step.Taken ? T::EdgeTaken : T::EdgeRefused) +
-           T::StepTreeWeight + std::to_string(step.RunningWeight);
+  WriteSteps(out, StepsTitle(P::TreeLegend), r.Steps, [](const TreeStep& step) {
+    return std::string(P::Edge) + " " + EdgeText(step.Edge) +
+           Part(P::Weight, std::to_string(step.Weight)) + ": " +
+           (step.Taken ? P::Taken : P::Refused) +
+           Part(P::TreeWeight, std::to_string(step.RunningWeight));
   });
 }
 
 void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
-  WriteSteps(out, ReportTexts::ColouringSteps, r.Steps, [](const ColouringStep& step) {
-    return ReportTexts::StepVertex + Number(step.Vertex) + " — " + ColourText(step.Colour);
+  WriteSteps(out, StepsTitle(P::ColouringLegend), r.Steps, [](const ColouringStep& step) {
+    return std::string(P::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
+           ColourText(step.Colour);
   });
 }
 
 void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
-  namespace T = ReportTexts;
-  WriteSteps(out, T::AugmentingPaths, r.Paths, [](const AugmentingPath& path) {
-    return VertexList(path.Path, " → ") + T::StepFlow + std::to_string(path.Amount) + T::StepTotal +
-           std::to_string(path.Total);
+  WriteSteps(out, P::AugmentingLegend, r.Paths, [](const AugmentingPath& path) {
+    return VertexList(path.Path, " → ") + ": " + P::Flow + " " + std::to_string(path.Amount) +
+           Part(P::Total, std::to_string(path.Total));
   });
-  std::string arcs;
-  for (const auto& [u, v] : r.Cut.Arcs) {
-    arcs += (arcs.empty() ? "" : ", ") + ArcText(u, v) + " = " + std::to_string(r.Flows[u][v]);
+  // The minimum cut as the protocol gives it.
+  out << "  " << P::MinCut << ":\n";
+  for (const std::string& note : ProtocolOf(AlgorithmRun(r)).Notes) {
+    out << "    " << note << '\n';
   }
-  out << T::MinCut << '\n'
-      << T::CutSourceSide << VertexList(r.Cut.SourceSide, ", ") << '\n'
-      << T::CutArcs << (arcs.empty() ? T::None : arcs) << '\n'
-      << T::CutCapacity << r.Cut.Capacity << '\n';
 }
 
 void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
-  namespace T = ReportTexts;
-  WriteSteps(out, T::CheapestPaths, r.Paths, [](const CheapestPath& path) {
-    return VertexList(path.Path, " → ") + T::StepUnitCost + std::to_string(path.UnitCost) +
-           T::StepSentFlow + std::to_string(path.Amount) + T::StepTotal +
-           std::to_string(path.TotalAmount) + T::StepTotalCost + std::to_string(path.TotalCost);
+  WriteSteps(out, P::CheapestLegend, r.Paths, [](const CheapestPath& path) {
+    return VertexList(path.Path, " → ") + ": " + P::UnitCost + " " + std::to_string(path.UnitCost) +
+           Part(P::Flow, std::to_string(path.Amount)) +
+           Part(P::Total, std::to_string(path.TotalAmount)) +
+           Part(P::Cost, std::to_string(path.TotalCost));
   });
 }
 
@@ -163,9 +134,9 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   out << T::SpanningTree << r.SpanningTree.Weight << '\n' << T::TreeEdges;
   std::string edges;
   for (const auto& [a, b] : r.SpanningTree.Edges) {
-    edges += (edges.empty() ? "" : ", ") + Number(a) + "–" + Number(b);
+    edges += (edges.empty() ? "" : ", ") + EdgeText({a, b});
   }
-  out << (edges.empty() ? T::None : edges) << '\n';
+  out << (edges.empty() ? P::None : edges) << '\n';
   if (steps) {
     WriteTreeSteps(out, r.SpanningTree);
   }
@@ -174,10 +145,10 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   std::string colours;
   for (std::size_t v = 0; v < r.Colouring.Colour.size(); ++v) {
     const int colour = r.Colouring.Colour[v];
-    colours +=
-        (colours.empty() ? "" : ", ") + Number(static_cast<int>(v)) + " — " + ColourText(colour);
+    colours += (colours.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + " — " +
+               ColourText(colour);
   }
-  out << (colours.empty() ? T::None : colours) << '\n';
+  out << (colours.empty() ? P::None : colours) << '\n';
   if (steps) {
     WriteColouringSteps(out, r.Colouring);
   }

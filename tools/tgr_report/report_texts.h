@@ -1,4 +1,6 @@
-// The report's Russian texts. The result captions are those of the window's status bar.
+// The report's Russian texts. The result captions are those of the window's status bar; the
+// protocols (--steps) and the values inside them are written in their words
+// (view/protocol_texts.h).
 #pragma once
 
 namespace ReportTexts {
@@ -25,7 +27,6 @@ inline constexpr const char* ReachedVertices = "  достижимые верш�
 inline constexpr const char* TreeEdges = "  рёбра остова: ";
 inline constexpr const char* VertexColours = "  цвета вершин: ";
 inline constexpr const char* ArcFlows = "  потоки по дугам: ";
-inline constexpr const char* None = "нет";
 inline constexpr const char* RequiredFlow = "  требуемый поток = ";
 inline constexpr const char* FlowComplete = ", поток досчитан";
 inline constexpr const char* FlowIncomplete = ", поток не был досчитан";
@@ -33,41 +34,6 @@ inline constexpr const char* NoCostFlowCosts =
     "Стоимость потока: не считается, матрица стоимостей не задана";
 inline constexpr const char* NoCostFlowAmount =
     "Стоимость потока: не считается, требуемый поток равен 0";
-
-// The protocol of each algorithm (--steps).
-inline constexpr const char* PathSteps =
-    "  шаги (вершина становится постоянной; метки: расстояние (предшественник), "
-    "* — постоянная):";
-inline constexpr const char* StepVertex = "вершина ";
-inline constexpr const char* StepDistance = ", расстояние ";
-inline constexpr const char* StepPred = ", предшественник ";
-inline constexpr const char* StepLabels = "; метки: ";
-inline constexpr const char* NoDistance = "∞";
-inline constexpr const char* TreeSteps = "  шаги (рёбра по возрастанию веса):";
-inline constexpr const char* StepEdge = "ребро ";
-inline constexpr const char* StepWeight = ", вес ";
-inline constexpr const char* EdgeTaken = ": взято";
-inline constexpr const char* EdgeRefused = ": отвергнуто (замкнуло бы цикл)";
-inline constexpr const char* StepTreeWeight = ", вес остова ";
-inline constexpr const char* ColouringSteps = "  шаги (порядок раскраски):";
-inline constexpr const char* AugmentingPaths = "  увеличивающие пути:";
-inline constexpr const char* StepFlow = ": поток ";
-inline constexpr const char* StepTotal = ", всего ";
-inline constexpr const char* MinCut = "  минимальный разрез:";
-inline constexpr const char* CutSourceSide = "    сторона истока: ";
-inline constexpr const char* CutArcs = "    дуги разреза: ";
-inline constexpr const char* CutCapacity = "    пропускная способность разреза = ";
-inline constexpr const char* CheapestPaths = "  пути наименьшей стоимости:";
-inline constexpr const char* StepUnitCost = ": стоимость единицы ";
-inline constexpr const char* StepSentFlow = ", поток ";
-inline constexpr const char* StepTotalCost = ", стоимость ";
-inline constexpr const char* NoSteps = "    нет";
-
-// Names of the colours of the vertex palette, by colour number.
-inline constexpr const char* ColourNames[] = {
-    "чёрный",        "красный", "зелёный",        "синий",          "фуксия",
-    "морская волна", "голубой", "светло-зелёный", "серо-бирюзовый", "жёлтый",
-};
 
 inline constexpr const char* Usage =
     "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]\n"

@@ -10,6 +10,7 @@
 #include "ui/recent_files.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
@@ -249,8 +250,10 @@ bool TWorkForm::FormCloseQuery() {
 }
 
 void TWorkForm::FormClose() {
-  // A question still waiting here gives up instead of waiting on a hidden window.
+  // A question still waiting here gives up instead of waiting on a hidden window; a floating
+  // protocol panel goes with the window.
   VprPanel->Cancel();
+  Protocol->hide();
   hide();
   emit Closed(Tag());
 }

@@ -50,11 +50,11 @@ void TWorkForm::mFFClick() {
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  const MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
   Graph->Flows = result.Flows;
   SetStatusText(1, QString::number(result.Value));
-  Graph->DrawMaxFlow(result);
-  ShowPicture();
+  // The flow with its minimum cut marked.
+  ShowRun(std::move(result));
   ShowFlowMatrix();
 }
 
@@ -85,7 +85,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
   SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
-  const MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
+  MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
@@ -95,7 +95,6 @@ void TWorkForm::SendRequiredFlow(int required) {
   SetStatusText(0, Text(ResultLabels::FlowCost));
   SetStatusText(1, QString::number(result.Cost));
   Graph->ClearPicture();
-  Graph->DrawMinCostFlow(result);
-  ShowPicture();
+  ShowRun(std::move(result));
   ShowFlowMatrix();
 }

@@ -44,6 +44,28 @@ constexpr KeyRule KeyTable[] = {
     {Qt::Key_Home, F::MatrixButton, E::MatrixKey, O::No},
     {Qt::Key_Delete, F::MatrixButton, E::MatrixKey, O::No},
 
+    // The protocol panel replays the run by the arrows; the keys of the matrix panel it leaves
+    // to the window, as the window's own controls do.
+    {Qt::Key_Left, F::Protocol, E::StepBack, O::No},
+    {Qt::Key_Up, F::Protocol, E::StepBack, O::No},
+    {Qt::Key_Right, F::Protocol, E::StepForward, O::No},
+    {Qt::Key_Down, F::Protocol, E::StepForward, O::No},
+    {Qt::Key_Home, F::Protocol, E::FirstStep, O::No},
+    {Qt::Key_End, F::Protocol, E::LastStep, O::No},
+    {Qt::Key_Return, F::Protocol, E::MatrixKey, O::No},
+    {Qt::Key_Escape, F::Protocol, E::MatrixKey, O::No},
+    {Qt::Key_Delete, F::Protocol, E::MatrixKey, O::No},
+
+    {Qt::Key_Left, F::ProtocolButton, E::StepBack, O::No},
+    {Qt::Key_Up, F::ProtocolButton, E::StepBack, O::No},
+    {Qt::Key_Right, F::ProtocolButton, E::StepForward, O::No},
+    {Qt::Key_Down, F::ProtocolButton, E::StepForward, O::No},
+    {Qt::Key_Home, F::ProtocolButton, E::FirstStep, O::No},
+    {Qt::Key_End, F::ProtocolButton, E::LastStep, O::No},
+    {Qt::Key_Return, F::ProtocolButton, E::PressButton, O::No},
+    {Qt::Key_Escape, F::ProtocolButton, E::MatrixKey, O::No},
+    {Qt::Key_Delete, F::ProtocolButton, E::MatrixKey, O::No},
+
     {Qt::Key_Return, F::Window, E::MatrixKey, O::No},
     {Qt::Key_Escape, F::Window, E::MatrixKey, O::No},
     {Qt::Key_Home, F::Window, E::MatrixKey, O::No},

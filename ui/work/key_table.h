@@ -4,12 +4,14 @@
 
 // What has the keyboard focus.
 enum class KeyFocus {
-  Answer,        // the prompt's edit box, Otvet
-  PromptButton,  // "Принять" or "Отмена"
-  CellEditor,    // the grid's in-place editor
-  Grid,          // the grid itself, while its current cell takes no typing
-  MatrixButton,  // "Применить" or "Готово"
-  Window,        // the window, or a control that leaves these keys to it
+  Answer,          // the prompt's edit box, Otvet
+  PromptButton,    // "Принять" or "Отмена"
+  CellEditor,      // the grid's in-place editor
+  Grid,            // the grid itself, while its current cell takes no typing
+  MatrixButton,    // "Применить" or "Готово"
+  Protocol,        // the protocol panel's table of steps
+  ProtocolButton,  // "Назад", "Вперёд" or "Копировать" of the protocol panel
+  Window,          // the window, or a control that leaves these keys to it
 };
 
 enum class KeyEffect {
@@ -18,6 +20,10 @@ enum class KeyEffect {
   CancelPrompt,  // as "Отмена"
   PressButton,   // a click on the focused button
   MatrixKey,     // the matrix panel's keys (MatrixKeyDown)
+  StepBack,      // the protocol's replay one step back, as "Назад"
+  StepForward,   // one step on, as "Вперёд"
+  FirstStep,     // back to the state before the first step
+  LastStep,      // on to the finished run
 };
 
 // Whether the focused control's own handling of the key follows the window's effect.

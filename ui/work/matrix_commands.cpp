@@ -145,6 +145,7 @@ void TWorkForm::mEditPriceClick() {
 }
 
 void TWorkForm::mEditOnClick() {
+  EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
   Modified = true;
   mAlgor->setEnabled(false);
@@ -158,6 +159,7 @@ void TWorkForm::FormDblClick() {
 }
 
 void TWorkForm::mOrientClick() {
+  EndRun();  // picture editing begins, even where the graph was directed already
   const WorkState before = TakeWorkState();
   // The command starts picture editing, which marks the document even when the graph was
   // directed already.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ui/work/matrix_panel.h"
+#include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
 
@@ -148,7 +149,7 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   PolyGraph& g = *Graph;
   // The picture is redrawn without being shown: the window goes on showing what it showed.
   Picture->HoldShownPicture();
-  g.DrawGraph();
+  DrawPictureOn(*ScrSurface);
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
   }

@@ -230,6 +230,10 @@ bool PromptPanel::eventFilter(QObject* watched, QEvent* event) {
         RouteKey(key, watched == Otvet ? KeyFocus::Answer : KeyFocus::PromptButton);
     switch (route.Effect) {
       case KeyEffect::None:
+      case KeyEffect::StepBack:  // the protocol panel's keys: none comes from the prompt
+      case KeyEffect::StepForward:
+      case KeyEffect::FirstStep:
+      case KeyEffect::LastStep:
         return false;
       case KeyEffect::AcceptPrompt:
         Accept();

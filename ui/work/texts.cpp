@@ -59,6 +59,9 @@ const char* const Accept = "Принять";
 const char* const Cancel = "Отмена";
 const char* const Apply = "Применить";
 const char* const Done = "Готово";
+const char* const Back = "Назад";
+const char* const Forward = "Вперёд";
+const char* const CopyProtocol = "Копировать";
 }  // namespace ControlTexts
 
 namespace MenuTexts {
@@ -83,6 +86,7 @@ const MenuText Prim{"Прим-Краскал (остов min веса)", "При
 const MenuText Colors{"Минимальная Раскраска", "Минимальная раскраска", ""};
 const MenuText FF{"Форд-Фалкерсон (max поток)", "Форд-Фалкерсон", "Max Поток"};
 const MenuText MinFlow{"Басакер-Гоуэн (поток min стоимости)", "Басакер-Гоуэн", "Min Поток"};
+const MenuText Protocol{"Протокол", "Протокол", "Шаги последнего алгоритма"};
 const MenuText Img{"&Изображение", "Изображение", ""};
 const MenuText Draw{"Отобразить веь граф", "Отобразить весь граф", ""};
 const MenuText Copy{"Скопировать граф в буфер", "Скопировать граф в буфер", ""};
@@ -120,7 +124,17 @@ const char* const MatrixPanel = "Панель матрицы";
 const char* const Grid = "Матрица";
 const char* const CellEditor = "Значение ячейки матрицы";
 const char* const CellPlace = "Строка %1, столбец %2";
+const char* const ProtocolSteps = "Шаги алгоритма";
 }  // namespace AccessibleNames
+
+namespace ProtocolPanelTexts {
+const char* const Caption = "Протокол";
+const char* const NoRun =
+    "Здесь появятся шаги алгоритма, запущенного из меню «Алгоритмы». После изменения графа "
+    "протокол начинается заново.";
+const char* const Position = "Шаг %1 из %2";
+const char* const CopyHint = "Скопировать протокол в буфер обмена";
+}  // namespace ProtocolPanelTexts
 
 namespace WindowTexts {
 const char* const DesignCaption = "Дугомер. Рабочее окно";

@@ -64,10 +64,13 @@ extern const char* const Flows;       // "Матрица потоков по д�
 // Captions of the panels' controls.
 namespace ControlTexts {
 extern const char* const Welcome;  // "Добро пожаловать!", the prompt's caption before a question
-extern const char* const Accept;  // "Принять"
-extern const char* const Cancel;  // "Отмена"
-extern const char* const Apply;   // "Применить"
-extern const char* const Done;    // "Готово"
+extern const char* const Accept;        // "Принять"
+extern const char* const Cancel;        // "Отмена"
+extern const char* const Apply;         // "Применить"
+extern const char* const Done;          // "Готово"
+extern const char* const Back;          // "Назад", the protocol's step back
+extern const char* const Forward;       // "Вперёд"
+extern const char* const CopyProtocol;  // "Копировать"
 }  // namespace ControlTexts
 
 // One item of the main menu: its caption (with the & of its key), the name a screen reader
@@ -81,7 +84,7 @@ namespace MenuTexts {
 extern const MenuText File, New, Load, Save, SaveAs, Exiter, ExitAll;
 extern const MenuText Recent;  // "&Последние файлы", beside "&Загрузить"
 extern const MenuText Edit, EditProp, EditPrice, Orient, UnOrient, EditOn, EditOff;
-extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow;
+extern const MenuText Algor, Dejkstra, Prim, Colors, FF, MinFlow, Protocol;
 extern const MenuText Img, Draw, Copy, CopyMatr, Print, MtrPrint;
 extern const MenuText Help;
 // Undo and redo, at the head of the Edit menu; while a step is there to take back or make
@@ -118,8 +121,17 @@ extern const char* const MatrixPanel;  // "Панель матрицы"
 extern const char* const Grid;         // "Матрица"
 extern const char* const CellEditor;   // "Значение ячейки матрицы"
 // The cell editor's description: %1 the row's header, %2 the column's ("X1", "X3").
-extern const char* const CellPlace;  // "Строка %1, столбец %2"
+extern const char* const CellPlace;      // "Строка %1, столбец %2"
+extern const char* const ProtocolSteps;  // "Шаги алгоритма", the protocol's table
 }  // namespace AccessibleNames
+
+// The protocol panel; its table's words are those of the protocols (view/protocol_texts.h).
+namespace ProtocolPanelTexts {
+extern const char* const Caption;   // "Протокол"
+extern const char* const NoRun;     // what the panel says before a run and after a change
+extern const char* const Position;  // "Шаг %1 из %2"
+extern const char* const CopyHint;  // the hint of "Копировать"
+}  // namespace ProtocolPanelTexts
 
 namespace WindowTexts {
 extern const char* const DesignCaption;   // "Дугомер. Рабочее окно"

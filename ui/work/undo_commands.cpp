@@ -52,6 +52,8 @@ void TWorkForm::mRedoClick() {
 }
 
 void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
+  // The last run belongs to the graph it ran on: its protocol and its picture end.
+  EndRun();
   Graph->RestoreState(shown.Document);
   // A vertex held or chosen on the picture is let go, as a release without Shift lets it go.
   Graph->SelFirst = -1;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/protocol_panel.h"
 #include "ui/work/recent_files_menu.h"
 
 namespace {
@@ -43,7 +45,7 @@ constexpr int StatusHeight = 25;
 
 // The desktop theme's names for the menu pictures, by picture number; the program's own
 // 20 x 20 pictures stand in where the theme has none.
-const char* const ThemeIconNames[30] = {
+const char* const ThemeIconNames[31] = {
     "document-new",      // 0 new graph
     "document-print",    // 1 print the matrix
     "document-open",     // 2 load
@@ -74,6 +76,7 @@ const char* const ThemeIconNames[30] = {
     "edit-copy",         // 27 copy the graph
     "edit-undo",         // 28 undo
     "edit-redo",         // 29 redo
+    "",                  // 30 the protocol
 };
 
 QIcon LoadMenuIcon(int picture) {
@@ -155,6 +158,9 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   VprPanel = new PromptPanel(Dialogs, Picture);
   MtrPanel =
       new MatrixPanel([this](int column, int row) { return CellEditable(column, row); }, Picture);
+  Protocol = new ProtocolPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, Protocol);
+  Protocol->hide();
   ConnectPanels();
 
   setMinimumSize(MinimumWidth, MinimumHeight);
@@ -290,6 +296,14 @@ void TWorkForm::BuildMenu() {
   mAlgor->addSeparator()->setObjectName("N4");
   mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
   mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
+  // The protocol of the last run: shown and hidden without closing the matrix panel, unless
+  // the menu was opened for it.
+  mAlgor->addSeparator()->setObjectName("N6");
+  mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 30, ctrl(Qt::Key_T),
+                   std::mem_fn(&W::mProtocolClick));
+  mProtocol->setCheckable(true);
+  connect(mProtocol, &QAction::triggered, this,
+          [this] { mProtocol->setChecked(Protocol->IsOpen()); });
 
   mImg = submenu("mImg", Img, ctrl(Qt::Key_I));
   mDraw = item(mImg, "mDraw", Draw, 21, ctrl(Qt::Key_V), std::mem_fn(&W::mDrawClick));
@@ -406,6 +420,12 @@ void TWorkForm::ConnectPanels() {
   // Undo and redo follow the history, and wait while a question waits.
   connect(History, &QUndoStack::indexChanged, this, &TWorkForm::UpdateUndoMenu);
   connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::UpdateUndoMenu);
+
+  connect(Protocol, &ProtocolPanel::StepChosen, this, &TWorkForm::ProtocolStepChosen);
+  connect(Protocol, &ProtocolPanel::CopyAsked, this, &TWorkForm::ProtocolCopyClick);
+  connect(Protocol, &ProtocolPanel::Closed, this, &TWorkForm::ProtocolClosed);
+  connect(Protocol, &ProtocolPanel::Placed, this, &TWorkForm::ProtocolPlaced);
+  connect(Protocol, &ProtocolPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 }
 
 void TWorkForm::CreateGraph() {
@@ -424,7 +444,10 @@ void TWorkForm::RedrawGraph() {
   if (!GraphPresent || !Graph) {
     return;
   }
-  Graph->DrawGraph();
+  // What the picture shows is drawn anew; a path, a tree or a colouring that no replay holds
+  // ends with the repaint.
+  EndPassingRun();
+  DrawPictureOn(*ScrSurface);
   ShowPicture();
 }
 
@@ -547,6 +570,39 @@ void TWorkForm::FitMinimumSizeToPicture() {
   setMinimumSize(width, height);
 }
 
+int TWorkForm::ScreenRoom() const {
+  const QScreen* shown = screen();
+  if (shown == nullptr) {
+    return MaximumWidth;
+  }
+  return shown->availableGeometry().width() - (frameGeometry().width() - width());
+}
+
+void TWorkForm::SetSideWidth(int side) {
+  if (side == SideWidth) {
+    return;
+  }
+  // The picture keeps its room: the window grows by the panel's width as far as the screen
+  // allows, and its widest size with it; it gives back what it grew when the room is free.
+  const int base = width() - SideGrowth;
+  const int growth = std::clamp(ScreenRoom() - base, 0, side);
+  if (side > SideWidth) {
+    setMaximumWidth(MaximumWidth + side);
+  }
+  resize(base + growth, height());
+  setMaximumWidth(MaximumWidth + side);
+  SideWidth = side;
+  SideGrowth = growth;
+  // A window that grew past the screen's right edge moves back onto it.
+  if (const QScreen* shown = screen(); shown != nullptr && isVisible()) {
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > room.right()) {
+      move(std::max(room.left(), frame.left() - (frame.right() - room.right())), pos().y());
+    }
+  }
+}
+
 void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture) {
   DocumentEdited(stepName, before, TakeWorkState(), gesture);
 }
@@ -556,6 +612,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
   if (after.Document == before.Document) {
     return;
   }
+  EndRun();
   MouseStepStart = after;
   History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
   Modified = true;
@@ -563,6 +620,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
 }
 
 void TWorkForm::DocumentSwapped() {
+  EndRun();
   ++DocumentNumber;
   VprPanel->Cancel();
   StartHistory();

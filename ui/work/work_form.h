@@ -11,11 +11,13 @@
 //   document_commands.cpp  the File menu and closing
 //   file_drop.cpp          a graph file dropped onto the window
 //   undo_commands.cpp      undo and redo of the changes to the document
+//   protocol_commands.cpp  the protocol panel, the replay of a run, what the picture shows
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "ui/desktop.h"
 #include "ui/work/document_step.h"
 #include "ui/work/texts.h"
+#include "view/shown_picture.h"
 
 class QAction;
 class QEvent;
@@ -38,6 +41,8 @@ class PainterSurface;
 class PictureWidget;
 class PromptPanel;
 class RecentFilesMenu;
+class ProtocolPanel;
+class DrawingSurface;
 
 class TWorkForm : public QMainWindow {
   Q_OBJECT
@@ -77,6 +82,13 @@ class TWorkForm : public QMainWindow {
   // The heights of the menu bar and the status bar, for the minimum size rules.
   int MenuBarHeight() const;
   int StatusBarHeight() const;
+
+  // ---- What the picture shows (protocol_commands.cpp) ----
+  // The graph in its view, or the last run's result after the steps the picture shows.
+  ShownPicture PictureShown() const;
+  // Draws that whole picture on the surface, as the repaint draws it on the window's own;
+  // for every copy of the picture.
+  void DrawPictureOn(DrawingSurface& surface);
 
  signals:
   // The window has closed (it is hidden, not destroyed); its number is free again.
@@ -127,6 +139,15 @@ class TWorkForm : public QMainWindow {
   void mColorsClick();
   void mFFClick();
   void mMinFlowClick();
+
+  // ---- The protocol panel (protocol_commands.cpp) ----
+  // "Протокол" (Ctrl+T): shows the panel, or hides it when it shows.
+  void mProtocolClick();
+  void ProtocolStepChosen(std::size_t step);
+  void ProtocolCopyClick();
+  void ProtocolClosed();
+  // The panel was docked or set floating.
+  void ProtocolPlaced();
 
   // ---- Mouse editing (mouse_editing.cpp) ----
   void ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y);
@@ -215,6 +236,27 @@ class TWorkForm : public QMainWindow {
   void ShowFlowMatrix();
   // The minimum-cost flow of the amount answered to its prompt.
   void SendRequiredFlow(int required);
+
+  // ---- The last run and its replay (protocol_commands.cpp) ----
+  // A command's run: its picture as the command draws it, and its protocol in the panel.
+  void ShowRun(AlgorithmRun run);
+  // The document changed or picture editing began: the last run describes a graph that is no
+  // more, so its protocol and its picture end.
+  void EndRun();
+  // Before a repaint: a path, a tree or a colouring lasts only until the next repaint, a flow
+  // while its view lasts, unless the protocol panel replays the run.
+  void EndPassingRun();
+  // The panel is open with a run: the picture shows the step chosen in it.
+  bool ReplayOnScreen() const;
+  // The panel's contents from the last run, at the step the picture shows.
+  void ShowProtocol();
+  // "Дейкстра: Путь min веса = 5": the command and its result, as the status bar shows it.
+  QString RunHeading() const;
+  // The room the docked panel takes beside the picture joins the window's width and its widest
+  // size.
+  void SetSideWidth(int side);
+  // The widest the window can be on its screen.
+  int ScreenRoom() const;
 
   // ---- Mouse editing (mouse_editing.cpp) ----
   void EdgeClick(Qt::MouseButton button, int x, int y);
@@ -350,4 +392,15 @@ class TWorkForm : public QMainWindow {
   std::optional<WorkState> MouseStepStart;
   // Counts presses and releases: the movements between two of them make one step.
   unsigned MouseGesture = 0;
+  // ---- The protocol panel and the last run (protocol_commands.cpp) ----
+  ProtocolPanel* Protocol = nullptr;
+  QAction* mProtocol = nullptr;
+  // The last run on this document; none before the first and after a change.
+  std::shared_ptr<const AlgorithmRun> LastRun;
+  // The steps of the last run that the picture shows; none: the picture shows the graph.
+  std::optional<std::size_t> ShownStep;
+  // The width the docked protocol panel takes beside the picture, 0 while hidden or floating;
+  // and how much of it the window grew for it (the screen may not have had room for all).
+  int SideWidth = 0;
+  int SideGrowth = 0;
 };
