@@ -246,9 +246,20 @@ TEST_F(ReportPicturesTest, ThePngIsGraphBmpInEveryView) {
   };
   const View views[] = {
       {"weights", [] {}},
+      // What a run found stays on the picture while its protocol is open, a step of its
+      // replay too.
+      {"a tree's replay at its first step",
+       [this] {
+         Form.Trigger("mPrim");
+         Form.Trigger("mProtocol");
+         ASSERT_NE(QApplication::focusWidget(), nullptr);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+         ASSERT_TRUE(Form->PictureShown().Run);
+         ASSERT_EQ(Form->PictureShown().Step, 1u);
+       }},
       {"costs", [this] { Form.Trigger("mEditPrice"); }},
       {"editing, all edges dimmed", [this] { Form.Trigger("mEditOn"); }},
-      {"flows",
+      {"the maximum flow with its minimum cut",
        [this] {
          Desk.Answers.push_back(Answer::No);
          Form.Trigger("mFF");

@@ -159,13 +159,6 @@ void TWorkForm::MtrPrintClick() {
 
 // ---- Pictures for reports, and prints with a choice of printer ----
 
-void TWorkForm::DrawPictureForExport(DrawingSurface& surface) {
-  DrawingSurface* own = Graph->Canvas;
-  Graph->Canvas = &surface;
-  Graph->DrawGraph();
-  Graph->Canvas = own;
-}
-
 void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, QSize size,
                               const PicturePainting& paint) {
   const std::optional<PictureChoice> choice =
@@ -180,12 +173,12 @@ void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, 
 }
 
 void TWorkForm::mExportGraphClick() {
-  // The picture of graph.bmp, drawn afresh: no panel lies over it.
+  // The picture of graph.bmp, drawn afresh: no panel lies over it. A run's result or the
+  // step of its replay that the window shows is drawn with it.
   ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""),
                 GraphPictureSize(*Graph), [this](QPainter& painter) {
-                  PaintGraphPicture(*Graph, painter, [this](DrawingSurface& surface) {
-                    DrawPictureForExport(surface);
-                  });
+                  PaintGraphPicture(*Graph, painter,
+                                    [this](DrawingSurface& surface) { DrawPictureOn(surface); });
                 });
 }
 

@@ -279,8 +279,6 @@ class TWorkForm : public QMainWindow {
   // chosen; a file that cannot be written is reported.
   void ExportPicture(const MenuText& command, const QString& proposed, QSize size,
                      const PicturePainting& paint);
-  // The graph picture as the window shows it, without what lies over it, on the surface.
-  void DrawPictureForExport(DrawingSurface& surface);
   // The print dialog or the print preview of the desktop.
   using DialogPrinting = std::optional<PrintOutcome> (Desktop::*)(QWidget*, const QString&,
                                                                   const PagePainting&);
