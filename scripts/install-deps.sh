@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libx11-dev libcups2-dev
+  cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libx11-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   # run: Cyrillic fonts, Qt's Russian button texts, the platform plugins
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins

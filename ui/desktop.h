@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "ui/picture_file.h"
+
 class QObject;
 class QWidget;
 class QPainter;
@@ -33,6 +35,10 @@ class PrintJob {
   // Ends the job and hands it to the printer. A job destroyed without End is abandoned.
   virtual PrintOutcome End() = 0;
 };
+
+// Paints the one page of a document on a printer's painter; page is the printable area in the
+// printer's pixels, from (0, 0).
+using PagePainting = std::function<void(QPainter& painter, const QRect& page)>;
 
 class Desktop {
  public:
@@ -61,6 +67,19 @@ class Desktop {
   // message in errorText when there is no printer or the job cannot start).
   virtual bool PrinterBusy() = 0;
   virtual std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) = 0;
+
+  // ---- Pictures for reports, and printing with a choice of printer ----
+  // The export dialog, captioned caption: the file types of PictureFileTypes, starting in the
+  // folder the dialogs used last with the proposed name. Empty when cancelled.
+  virtual std::optional<PictureChoice> PictureFileName(QWidget* parent, const QString& caption,
+                                                       const QString& proposed) = 0;
+  // The print dialog and the print preview, with every printer of the system and printing to a
+  // PDF file, for a document of one page that page paints on the printer the user chose.
+  // Empty when the user did not print; otherwise what became of the job.
+  virtual std::optional<PrintOutcome> PrintWithDialog(QWidget* parent, const QString& title,
+                                                      const PagePainting& page) = 0;
+  virtual std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
+                                                   const PagePainting& page) = 0;
 };
 
 // The real desktop, through Qt.
@@ -75,6 +94,12 @@ class QtDesktop : public Desktop {
   void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+  std::optional<PictureChoice> PictureFileName(QWidget* parent, const QString& caption,
+                                               const QString& proposed) override;
+  std::optional<PrintOutcome> PrintWithDialog(QWidget* parent, const QString& title,
+                                              const PagePainting& page) override;
+  std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
+                                           const PagePainting& page) override;
   // Ends the viewers' openers still running (a viewer they started stays open).
   ~QtDesktop() override;
 
@@ -83,4 +108,5 @@ class QtDesktop : public Desktop {
   // The openers started for documents, while they run.
   std::unique_ptr<QObject> Openers;
   friend class QtPrintJob;
+  friend struct DialogPrint;
 };

@@ -13,4 +13,11 @@ const char* const NoBitmap =
     "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP.";
 const char* const RecentGoneStart = "Файла «";
 const char* const RecentGoneEnd = "» больше нет. Он убран из списка последних файлов.";
+const char* const PngFilter = "Рисунок PNG (*.png)";
+const char* const PngTwiceFilter = "Рисунок PNG, 2× (*.png)";
+const char* const SvgFilter = "Рисунок SVG (*.svg)";
+const char* const PdfFilter = "Документ PDF (*.pdf)";
+const char* const NoPicture =
+    "Не удалось записать файл «%1»: картинку не удалось представить в формате %2.";
+const char* const PrintFileFailed = "Не удалось напечатать в файл «%1».";
 }  // namespace DesktopTexts

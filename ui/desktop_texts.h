@@ -1,5 +1,5 @@
 // The user's texts of the desktop seam and what it keeps: the file dialogs' filter, the
-// printer, the bitmap files and the list of recent files.
+// printer, the bitmap files, the list of recent files and the picture files.
 #pragma once
 
 namespace DesktopTexts {
@@ -11,4 +11,11 @@ extern const char* const JobHeld;          // %1: the stopped printer, whose que
 extern const char* const NoBitmap;         // %1: the bitmap file the picture could not be put into
 extern const char* const RecentGoneStart;  // "Файла «" + the file + end: gone from the disk
 extern const char* const RecentGoneEnd;
+// The export dialog's file types, and a picture that could not be made in a format.
+extern const char* const PngFilter;       // "Рисунок PNG (*.png)"
+extern const char* const PngTwiceFilter;  // "Рисунок PNG, 2× (*.png)": twice the pixels each way
+extern const char* const SvgFilter;       // "Рисунок SVG (*.svg)"
+extern const char* const PdfFilter;       // "Документ PDF (*.pdf)"
+extern const char* const NoPicture;       // %1: the file, %2: the format
+extern const char* const PrintFileFailed;  // %1: the PDF file the print dialog could not write
 }  // namespace DesktopTexts

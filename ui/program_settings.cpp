@@ -6,6 +6,7 @@
 namespace {
 
 const char* const DialogFolderKey = "dialogs/folder";
+const char* const PictureTypeKey = "dialogs/pictureType";
 
 }  // namespace
 
@@ -25,4 +26,14 @@ QString DialogFolder() {
 void RememberDialogFolder(const QString& chosenFile) {
   ProgramSettings()->setValue(QString::fromLatin1(DialogFolderKey),
                               QFileInfo(chosenFile).absolutePath());
+}
+
+int PictureFileTypeUsed(int count) {
+  bool read = false;
+  const int type = ProgramSettings()->value(QString::fromLatin1(PictureTypeKey)).toInt(&read);
+  return read && type >= 0 && type < count ? type : 0;
+}
+
+void RememberPictureFileType(int type) {
+  ProgramSettings()->setValue(QString::fromLatin1(PictureTypeKey), type);
 }

@@ -1,6 +1,6 @@
 // What the program remembers between runs, kept with QSettings in the user's configuration
-// folder (~/.config/dugomer/dugomer.conf): the folder the file dialogs used last and the
-// recent graphs (recent_files.h).
+// folder (~/.config/dugomer/dugomer.conf): the folder the file dialogs used last, the
+// recent graphs (recent_files.h) and the file type of the last picture exported.
 #pragma once
 
 #include <QSettings>
@@ -14,3 +14,7 @@ std::unique_ptr<QSettings> ProgramSettings();
 QString DialogFolder();
 // Remembers the folder of a file chosen in a dialog.
 void RememberDialogFolder(const QString& chosenFile);
+
+// The file type the picture export dialog used last, as an index below count (0 at first).
+int PictureFileTypeUsed(int count);
+void RememberPictureFileType(int type);

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "ui/desktop.h"
 #include "ui/desktop_texts.h"
@@ -107,6 +109,44 @@ std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& p
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
   return Chosen(QFileDialog::getSaveFileName(
       parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+}
+
+std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const QString& caption,
+                                                        const QString& proposed) {
+  const std::vector<PictureFileType>& types = PictureFileTypes();
+  QStringList filters;
+  for (const PictureFileType& type : types) {
+    filters << QString::fromUtf8(type.Filter);
+  }
+  // The type used last is offered first; the name gets its suffix, and another type chosen in
+  // the dialog changes the suffix with it.
+  const int used = PictureFileTypeUsed(static_cast<int>(types.size()));
+  QFileDialog dialog(parent, caption, DialogFolder());
+  dialog.setObjectName(QStringLiteral("PictureDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters[used]);
+  dialog.setDefaultSuffix(QString::fromLatin1(types[static_cast<std::size_t>(used)].Suffix));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &filters, &types](const QString& filter) {
+                     const qsizetype type = filters.indexOf(filter);
+                     if (type >= 0) {
+                       dialog.setDefaultSuffix(
+                           QString::fromLatin1(types[static_cast<std::size_t>(type)].Suffix));
+                     }
+                   });
+  dialog.selectFile(proposed + QChar('.') +
+                    QString::fromLatin1(types[static_cast<std::size_t>(used)].Suffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  const QString name = dialog.selectedFiles().constFirst();
+  const int type =
+      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+  RememberDialogFolder(name);
+  RememberPictureFileType(type);
+  return ChoosePicture(name, type);
 }
 
 void QtDesktop::SetClipboardImage(const QImage& image) {

@@ -171,6 +171,8 @@ done <<'LINES'
 --flow 0 example.tgr|после --flow нужно целое число не меньше 1
 --flow x example.tgr|после --flow нужно целое число не меньше 1
 --flow|после --flow нужно целое число не меньше 1
+--picture|после --picture нужна папка
+--picture= example.tgr|после --picture нужна папка
 --colour example.tgr|неизвестный ключ --colour
 -x example.tgr|неизвестный ключ -x
 |не указано ни одного файла
@@ -180,7 +182,8 @@ LINES
 for args in --help -h; do
   run $args
   expect_status "$args" 0
-  if ! head -n 1 out.txt | grep -qxF "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ..." ||
+  if ! head -n 1 out.txt | grep -qxF "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]" ||
+    ! grep -qF "  --picture ПАПКА" out.txt ||
     ! grep -qF "Файл «-» — стандартный ввод." out.txt || [ -s err.txt ]; then
     fail "$args: no usage on standard output"
   fi
@@ -211,6 +214,64 @@ if ! grep -q '^{"file": "n\\ufffd\\ufffd(.tgr", "undirected": false,' out.txt ||
   ! iconv -f UTF-8 -t UTF-8 out.txt >/dev/null 2>&1; then
   fail "non-UTF-8 name: the JSON line is not valid UTF-8 with U+FFFD"
   cat out.txt
+fi
+
+# --picture: each file read gets its picture as PNG and SVG, drawn without any display; the
+# report itself is as without it, and nothing is said on standard error.
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+  "$report" --json example.tgr undirected.tgr >plain.txt 2>&1
+  "$report" --json --picture pictures/new example.tgr - broken.tgr <undirected.tgr >out.txt 2>err.txt
+  echo $? >status.txt)
+status=$(cat status.txt)
+expect_status "pictures" 1
+if ! diff -q <(sed 's/"undirected.tgr"/"-"/' plain.txt) out.txt >/dev/null; then
+  fail "pictures: the report differs from the one without pictures"
+  diff <(sed 's/"undirected.tgr"/"-"/' plain.txt) out.txt
+fi
+if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -q '^tgr-report: .*broken.tgr' err.txt; then
+  fail "pictures: standard error holds more than the unread file"
+  cat err.txt
+fi
+for picture in "example 331 x 231" "stdin 231 x 231"; do
+  name=${picture%% *}
+  if ! file pictures/new/$name.png | grep -qF "PNG image data, ${picture#* }"; then
+    fail "pictures: $name.png is not a PNG of the picture's size: $(file pictures/new/$name.png)"
+  fi
+  # The SVG holds the vertex numbers as text.
+  for vertex in 1 2 3; do
+    if ! grep -q ">$vertex</text>" pictures/new/$name.svg; then
+      fail "pictures: $name.svg has no text $vertex"
+    fi
+  done
+done
+if [ "$(ls pictures/new)" != "$(printf 'example.png\nexample.svg\nstdin.png\nstdin.svg')" ]; then
+  fail "pictures: the folder holds $(ls pictures/new | tr '\n' ' ')"
+fi
+# Two files of one name: the second one's pictures are refused, the first's stay.
+mkdir other && cp undirected.tgr other/example.tgr
+before=$(md5sum pictures/new/example.png)
+run --picture pictures/new example.tgr other/example.tgr
+expect_status "same name" 1
+if [ "$(cat err.txt)" != "tgr-report: картинки файла «$PWD/other/example.tgr» не записаны: «$PWD/pictures/new/example.png» уже записан для файла «$PWD/example.tgr»" ] ||
+  [ "$(md5sum pictures/new/example.png)" != "$before" ]; then
+  fail "same name: $(cat err.txt)"
+fi
+# A picture that cannot be written, and a folder that cannot be made.
+mkdir -p pictures/new/single.png
+run --picture pictures/new single.tgr
+expect_status "unwritable picture" 1
+if ! grep -qF "tgr-report: Не удалось записать файл «$PWD/pictures/new/single.png»: это папка, а не файл." err.txt; then
+  fail "unwritable picture: $(cat err.txt)"
+fi
+run --picture example.tgr single.tgr
+expect_status "a file for a folder" 1
+if [ "$(cat err.txt)" != "tgr-report: не удалось создать папку для картинок «$PWD/example.tgr»: это не папка" ]; then
+  fail "a file for a folder: $(cat err.txt)"
+fi
+run --picture example.tgr/pictures single.tgr
+expect_status "no folder" 1
+if [ -s out.txt ] || [ "$(cat err.txt)" != "tgr-report: не удалось создать папку для картинок «$PWD/example.tgr/pictures»: часть пути не является папкой" ]; then
+  fail "no folder: $(cat err.txt)"
 fi
 
 if [ "$failures" -ne 0 ]; then

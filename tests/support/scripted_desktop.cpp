@@ -103,3 +103,43 @@ std::unique_ptr<PrintJob> ScriptedDesktop::BeginPrintJob(const QString& title, Q
   JobTitles << title;
   return std::make_unique<ImagePrintJob>(*this, PageSize);
 }
+
+std::optional<PictureChoice> ScriptedDesktop::PictureFileName(QWidget*, const QString& caption,
+                                                              const QString& proposed) {
+  PictureCaptions << caption;
+  ProposedPictureNames << proposed;
+  if (PictureChoices.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<PictureChoice> choice = PictureChoices.front();
+  PictureChoices.pop_front();
+  return choice;
+}
+
+namespace {
+
+QImage RenderedPage(QSize size, const PagePainting& page) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  page(painter, QRect(QPoint(0, 0), size));
+  return picture;
+}
+
+}  // namespace
+
+std::optional<PrintOutcome> ScriptedDesktop::PrintWithDialog(QWidget*, const QString& title,
+                                                             const PagePainting& page) {
+  DialogTitles << title;
+  if (!DialogPrints) {
+    return std::nullopt;
+  }
+  DialogPages.push_back(RenderedPage(PageSize, page));
+  return JobOutcome;
+}
+
+std::optional<PrintOutcome> ScriptedDesktop::PrintPreview(QWidget* parent, const QString& title,
+                                                          const PagePainting& page) {
+  PreviewPages.push_back(RenderedPage(PageSize, page));
+  return PrintWithDialog(parent, title, page);
+}

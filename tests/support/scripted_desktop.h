@@ -29,6 +29,12 @@ class ScriptedDesktop : public Desktop {
   void OpenDocument(const QString& path, std::function<void()> failed) override;
   bool PrinterBusy() override;
   std::unique_ptr<PrintJob> BeginPrintJob(const QString& title, QString* errorText) override;
+  std::optional<PictureChoice> PictureFileName(QWidget* parent, const QString& caption,
+                                               const QString& proposed) override;
+  std::optional<PrintOutcome> PrintWithDialog(QWidget* parent, const QString& title,
+                                              const PagePainting& page) override;
+  std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
+                                           const PagePainting& page) override;
 
   // Answers for the next message boxes, in order; with none left a box answers Ok for an Ok
   // box and Cancel otherwise (and the test sees it in Messages).
@@ -58,4 +64,19 @@ class ScriptedDesktop : public Desktop {
   QSize PageSize{4800, 6600};
   QStringList JobTitles;
   std::vector<QImage> Pages;
+
+  // The export dialog returns these choices in order (std::nullopt: cancelled) and keeps the
+  // captions and names it was shown.
+  std::deque<std::optional<PictureChoice>> PictureChoices;
+  QStringList PictureCaptions;
+  QStringList ProposedPictureNames;
+
+  // The print dialog and the preview on a printer of PageSize: the preview renders the page
+  // into PreviewPages; with DialogPrints the user prints (from the dialog, or from the
+  // preview), the page lands in DialogPages and the job ends as JobOutcome says; without, the
+  // user closes the dialog.
+  bool DialogPrints = true;
+  QStringList DialogTitles;
+  std::vector<QImage> PreviewPages;
+  std::vector<QImage> DialogPages;
 };

@@ -73,9 +73,13 @@ TEST(PageLayout, ScalesToHalfThePageCentredBelowTheHeader) {
 
 // ---- The window ----
 
-bool IsWhite(QRgb pixel) {
-  return (pixel & 0xFFFFFF) == 0xFFFFFF;
-}
+class PictureExportTest : public PictureMenuTest {
+ protected:
+  void SetUp() override {
+    PictureMenuTest::SetUp();
+    ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
+  }
+};
 
 // The printer's font as the page device measures it.
 QFontMetrics PrintMetrics(QImage& page) {
@@ -83,110 +87,6 @@ QFontMetrics PrintMetrics(QImage& page) {
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(14);
   return QFontMetrics(font, &page);
-}
-
-// Types text into the edit box as key events (Cyrillic included).
-void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
-class PictureExportTest : public SmallGraphWindowTest {
- protected:
-  void SetUp() override {
-    SmallGraphWindowTest::SetUp();
-    ASSERT_TRUE(Form.Action("mPrint")->isEnabled());
-  }
-
-  // Answers the header prompt that a print has just opened: the proposed answer is kept, then
-  // text is typed over it and accepted, or, without text, the prompt is cancelled.
-  void AnswerPrompt(std::optional<QString> text) {
-    if (!Form.Asking() || Form.Vopros()->text() != HeaderQuestion) {
-      return;
-    }
-    ProposedAnswer = Form.Otvet()->text();
-    ++PromptsShown;
-    if (!text) {
-      QTest::mouseClick(Form.NotGo(), Qt::LeftButton);
-      return;
-    }
-    Form.Otvet()->setFocus();
-    Form.Otvet()->selectAll();
-    QTest::keyClick(Form.Otvet(), Qt::Key_Delete);
-    TypeText(Form.Otvet(), *text);
-    QTest::mouseClick(Form.Go(), Qt::LeftButton);
-  }
-
-  void OpenMatrixPanel() {
-    Form.Trigger("mEditProp");
-    QApplication::processEvents();
-    ASSERT_TRUE(Form.Panel()->isVisible());
-    ASSERT_TRUE(Form.Action("mCopyMatr")->isEnabled());
-    ASSERT_TRUE(Form.Action("MtrPrint")->isEnabled());
-  }
-
-  // The graph as drawn, PictureWidth x PictureHeight from the top left of the picture.
-  QImage GraphPicture() const {
-    return Form->OffscreenPicture()
-        .copy(0, 0, Form.Graph().PictureWidth, Form.Graph().PictureHeight)
-        .convertToFormat(QImage::Format_RGB32);
-  }
-
-  QString ProposedAnswer;
-  int PromptsShown = 0;
-};
-
-// A 24-bit uncompressed bitmap decoded by hand from its bytes; a null image when the file is
-// not such a bitmap (the failure says why).
-QImage ReadBitmap24(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  const QByteArray bytes = file.readAll();
-  auto u16 = [&](int at) {
-    return static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1])
-                                                                     << 8);
-  };
-  auto u32 = [&](int at) { return static_cast<quint32>(u16(at) | u16(at + 2) << 16); };
-  if (bytes.size() < 54 || bytes.left(2) != "BM") {
-    ADD_FAILURE() << "not a bitmap";
-    return QImage();
-  }
-  EXPECT_EQ(u32(14), 40u) << "info header size";
-  EXPECT_EQ(u16(28), 24) << "biBitCount";
-  EXPECT_EQ(u32(30), 0u) << "biCompression";
-  const int width = static_cast<int>(u32(18));
-  const int height = static_cast<int>(u32(22));  // positive: rows bottom-up
-  const int offset = static_cast<int>(u32(10));
-  const int rowSize = (3 * width + 3) & ~3;
-  if (u16(28) != 24 || u32(30) != 0 || width <= 0 || height <= 0 ||
-      bytes.size() < offset + rowSize * height) {
-    ADD_FAILURE() << "unexpected layout " << width << " x " << height;
-    return QImage();
-  }
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    const char* row = bytes.constData() + offset + (height - 1 - y) * rowSize;
-    for (int x = 0; x < width; ++x) {
-      const auto b = static_cast<quint8>(row[3 * x]);
-      const auto g = static_cast<quint8>(row[3 * x + 1]);
-      const auto r = static_cast<quint8>(row[3 * x + 2]);
-      image.setPixel(x, y, qRgb(r, g, b));
-    }
-  }
-  return image;
-}
-
-bool HasInk(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (!IsWhite(image.pixel(x, y))) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 TEST_F(PictureExportTest, GraphCopyWritesTheBitmapAndTheClipboard) {

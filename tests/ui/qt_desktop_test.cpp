@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "support/gui_test_main.h"
+#include "support/modal_dialog.h"
 #include "support/test_paths.h"
 #include "ui/desktop.h"
 #include "ui/program_settings.h"
@@ -27,36 +30,6 @@ namespace {
 
 QString U(const char* text) {
   return QString::fromUtf8(text);
-}
-
-// Acts on the modal dialog once it is up and waiting (seen on two ticks, so that its own event
-// loop runs); with again, also while that same dialog stays up (a file dialog may still be
-// reading its folder the first time).
-template <typename Dialog>
-void WhenShown(std::function<void(Dialog*)> action, bool again = false) {
-  auto* timer = new QTimer;
-  timer->setInterval(50);
-  auto target = std::make_shared<QPointer<Dialog>>();
-  auto found = std::make_shared<bool>(false);
-  QObject::connect(timer, &QTimer::timeout, [timer, action, again, target, found] {
-    if (!*found) {
-      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (dialog != nullptr && dialog->isVisible()) {
-        *target = dialog;
-        *found = true;
-      }
-      return;
-    }
-    if (!target->isNull() && (*target)->isVisible()) {
-      action(*target);
-      if (again) {
-        return;
-      }
-    }
-    timer->stop();
-    timer->deleteLater();
-  });
-  timer->start();
 }
 
 // The user types the file's name into the file dialog that comes next and presses Enter.
@@ -226,6 +199,58 @@ TEST(QtDesktopTest, TheDialogsStartInTheFolderUsedLast) {
     EXPECT_EQ(name, c.Name);
   }
   EXPECT_EQ(QDir::currentPath(), start);
+  ProgramSettings()->clear();
+}
+
+// The export dialog: the four file types, the folder used last and the proposed name with the
+// type's suffix, which follows the type the user picks; the type used goes first next time.
+TEST(QtDesktopTest, ThePictureDialogOffersTheFileTypesInTheFolderUsedLast) {
+  ProgramSettings()->clear();
+  const QString folder = QString::fromStdString(ScratchFolder("qt-desktop-pictures"));
+  RememberDialogFolder(QDir(folder).filePath("graph.tgr"));
+  QtDesktop desktop;
+  QStringList filters;
+  QString openFolder;
+  QString caption;
+  QStringList names;  // as the type changes: PNG, PNG 2x, SVG, back to PNG 2x
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(types, nullptr);
+    filters = dialog->nameFilters();
+    openFolder = dialog->directory().absolutePath();
+    caption = dialog->windowTitle();
+    names << edit->text();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+      QTest::keyClick(types, key);
+      names << edit->text();
+    }
+    edit->setText(QStringLiteral("picture"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  const std::optional<PictureChoice> choice =
+      desktop.PictureFileName(nullptr, U("Экспорт изображения графа"), QStringLiteral("lab"));
+  EXPECT_EQ(filters, QStringList({U("Рисунок PNG (*.png)"), U("Рисунок PNG, 2× (*.png)"),
+                                  U("Рисунок SVG (*.svg)"), U("Документ PDF (*.pdf)")}));
+  EXPECT_EQ(QDir(openFolder).canonicalPath(), QDir(folder).canonicalPath());
+  EXPECT_EQ(caption, U("Экспорт изображения графа"));
+  EXPECT_EQ(names, QStringList({"lab.png", "lab.png", "lab.svg", "lab.png"}));
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(QDir(QFileInfo(choice->File).absolutePath()).canonicalPath(),
+            QDir(folder).canonicalPath());
+  EXPECT_EQ(QFileInfo(choice->File).fileName(), QStringLiteral("picture.png"));
+  EXPECT_EQ(choice->Format, PictureFormat::Png);
+  EXPECT_EQ(choice->Scale, 2);
+
+  // Next time the dialog offers the twice as large PNG first; cancelled, it gives nothing.
+  QString offered;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
+  EXPECT_EQ(offered, U("Рисунок PNG, 2× (*.png)"));
   ProgramSettings()->clear();
 }
 

@@ -356,6 +356,48 @@ TEST(Texts, TheShell) {
                  {"help missing", desktop.Messages[0].Text, "Файл справки не найден!"}});
 }
 
+// Pictures for reports and prints with a choice of printer: the picture menu's items as the
+// window shows them, with the names a screen reader speaks (which also caption the export
+// dialogs), the export dialog's file types and the messages.
+TEST(Texts, PicturesForReportsAndPrintsWithAChoiceOfPrinter) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  const WorkWindow window(&form);
+  const auto caption = [&window](const char* name) { return window.Action(name)->text(); };
+  const auto spoken = [&window](const char* name) {
+    return window.Action(name)->property("accessibleName").toString();
+  };
+  ExpectSpelled({
+      {"export graph", caption("mExportGraph"), "Экспорт изображения графа…"},
+      {"export graph, spoken", spoken("mExportGraph"), "Экспорт изображения графа"},
+      {"export matrix", caption("mExportMatr"), "Экспорт изображения матрицы…"},
+      {"export matrix, spoken", spoken("mExportMatr"), "Экспорт изображения матрицы"},
+      {"graph prints", window.Menu("mGraphPrinting")->title(), "Печать графа с выбором принтера"},
+      {"graph prints, spoken", window.Menu("mGraphPrinting")->accessibleName(),
+       "Печать графа с выбором принтера"},
+      {"graph preview", caption("mGraphPreview"), "Предварительный просмотр печати…"},
+      {"graph preview, spoken", spoken("mGraphPreview"), "Предварительный просмотр печати графа"},
+      {"graph print", caption("mGraphPrintTo"), "Печать…"},
+      {"graph print, spoken", spoken("mGraphPrintTo"), "Печать графа на выбранном принтере"},
+      {"matrix prints", window.Menu("MtrPrinting")->title(), "Печать матрицы с выбором принтера"},
+      {"matrix prints, spoken", window.Menu("MtrPrinting")->accessibleName(),
+       "Печать матрицы с выбором принтера"},
+      {"matrix preview", caption("MtrPreview"), "Предварительный просмотр печати…"},
+      {"matrix preview, spoken", spoken("MtrPreview"), "Предварительный просмотр печати матрицы"},
+      {"matrix print", caption("MtrPrintTo"), "Печать…"},
+      {"matrix print, spoken", spoken("MtrPrintTo"), "Печать матрицы на выбранном принтере"},
+      {"matrix picture's name", Text(ExportTexts::MatrixFileEnd), "-matrix"},
+      {"unnamed picture", Text(ExportTexts::UnnamedFile), "graph"},
+      {"png", U(DesktopTexts::PngFilter), "Рисунок PNG (*.png)"},
+      {"png twice", U(DesktopTexts::PngTwiceFilter), "Рисунок PNG, 2× (*.png)"},
+      {"svg", U(DesktopTexts::SvgFilter), "Рисунок SVG (*.svg)"},
+      {"pdf", U(DesktopTexts::PdfFilter), "Документ PDF (*.pdf)"},
+      {"no picture", U(DesktopTexts::NoPicture),
+       "Не удалось записать файл «%1»: картинку не удалось представить в формате %2."},
+      {"print file failed", U(DesktopTexts::PrintFileFailed), "Не удалось напечатать в файл «%1»."},
+  });
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

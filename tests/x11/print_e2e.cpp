@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -32,8 +37,10 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "support/export_fixtures.h"
+#include "support/modal_dialog.h"
 #include "support/scripted_desktop.h"
 #include "support/work_window.h"
 #include "ui/application_setup.h"
@@ -397,6 +404,161 @@ TEST_F(PrintEndToEnd, MatrixPrintsWhiteUnderItsTitle) {
     }
   }
   EXPECT_LT(dark, ink.width() * ink.height() * 0.35);
+}
+
+// The white sheet the preview shows on its grey surround, from its grab.
+QImage PreviewedSheet(QPrintPreviewDialog* dialog) {
+  auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+  if (preview == nullptr) {
+    ADD_FAILURE() << "no preview in the dialog";
+    return QImage();
+  }
+  EXPECT_EQ(preview->pageCount(), 1);
+  dialog->resize(900, 1000);
+  preview->fitInView();
+  QApplication::processEvents();
+  const QImage shown = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if ((shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) {
+    ADD_FAILURE() << "no sheet in the preview";
+    return QImage();
+  }
+  return shown.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+// Where the ink of a page lies, as shares of the page's width and height: the header's box
+// above the picture's, and the picture's.
+struct InkPlaces {
+  QRectF Header;
+  QRectF Picture;
+};
+
+InkPlaces PlacesOfInk(const QImage& page) {
+  // The header's row of ink ends where a blank band begins; the picture's ink lies below.
+  int headerBottom = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < page.width() && !ink; ++x) {
+      ink = Ink(page.pixel(x, y));
+    }
+    if (ink) {
+      headerBottom = y;
+    } else if (headerBottom >= 0) {
+      break;
+    }
+  }
+  const QRect header = InkBox(page, QRect(0, 0, page.width(), headerBottom + 1));
+  const QRect picture =
+      InkBox(page, QRect(0, headerBottom + 1, page.width(), page.height() - headerBottom - 1));
+  const auto share = [&page](const QRect& box) {
+    return QRectF(box.x() / double(page.width()), box.y() / double(page.height()),
+                  box.width() / double(page.width()), box.height() / double(page.height()));
+  };
+  return InkPlaces{share(header), share(picture)};
+}
+
+void ExpectSamePlaces(const InkPlaces& a, const InkPlaces& b, double slack) {
+  for (const auto& [name, x, y] :
+       {std::tuple{"header", a.Header, b.Header}, std::tuple{"picture", a.Picture, b.Picture}}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(x.isEmpty());
+    EXPECT_NEAR(x.left(), y.left(), slack);
+    EXPECT_NEAR(x.top(), y.top(), slack);
+    EXPECT_NEAR(x.right(), y.right(), slack);
+    EXPECT_NEAR(x.bottom(), y.bottom(), slack);
+  }
+}
+
+// The preview shows the page of the print on the default printer, and printing from it on that
+// printer gives that very page.
+TEST_F(PrintEndToEnd, ThePreviewShowsAndPrintsTheDirectPrintsPage) {
+  SetPdfPrinter(true);
+  for (const char* direct : {"mPrint", "MtrPrint"}) {
+    SCOPED_TRACE(direct);
+    const bool matrix = QLatin1String(direct) == QLatin1String("MtrPrint");
+    if (matrix) {
+      Form.Trigger("mEditProp");
+      QApplication::processEvents();
+    }
+    const QString header = QString::fromUtf8("ПРОСМОТР");
+    const QImage page = PrintPage(Form.Action(direct), header, false);
+    ASSERT_FALSE(page.isNull());
+
+    QImage sheet;
+    bool printDialogShown = false;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+      sheet = PreviewedSheet(dialog);
+      // Printing from the preview asks the print dialog first, on the default printer.
+      WhenShown<QPrintDialog>([&](QPrintDialog* print) {
+        printDialogShown = true;
+        print->accept();
+      });
+      auto* bar = dialog->findChild<QToolBar*>();
+      ASSERT_NE(bar, nullptr);
+      bar->actions().constLast()->trigger();
+    });
+    const QStringList before = PdfFiles();
+    Form.Trigger(matrix ? "MtrPreview" : "mGraphPreview");
+    AnswerPrompt(header, false);
+    EXPECT_TRUE(printDialogShown);
+    EXPECT_TRUE(Desk.Messages.empty());
+    ASSERT_FALSE(sheet.isNull());
+    // The sheet, as large as the preview shows it, has its ink where the job's page has.
+    EXPECT_NEAR(sheet.width() / double(sheet.height()), page.width() / double(page.height()), 0.01);
+    ExpectSamePlaces(PlacesOfInk(sheet), PlacesOfInk(page), 0.01);
+    const std::optional<QString> printed = WaitForNewPdf(before);
+    ASSERT_TRUE(printed.has_value()) << "no PDF from the preview";
+    EXPECT_EQ(RenderPage(*printed, Scratch->path()), page);
+  }
+}
+
+// The print dialog offers printing to a PDF file, which gets the page of the print on the
+// default printer.
+TEST_F(PrintEndToEnd, TheDialogsPdfPrinterWritesTheDirectPrintsPage) {
+  SetPdfPrinter(true);
+  const QString header = QString::fromUtf8("В ФАЙЛ");
+  const QImage page = PrintPage(Form.Action("mPrint"), header, false);
+  ASSERT_FALSE(page.isNull());
+  const QString file = Scratch->path() + "/printed.pdf";
+  QStringList printers;
+  WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+    auto* choice = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(name, nullptr);
+    for (int i = 0; i < choice->count(); ++i) {
+      if (!choice->itemText(i).isEmpty()) {  // not the separator
+        printers << choice->itemText(i);
+      }
+    }
+    // The last entry is printing to a file.
+    choice->setCurrentIndex(choice->count() - 1);
+    name->setText(file);
+    dialog->accept();
+  });
+  Form.Trigger("mGraphPrintTo");
+  AnswerPrompt(header, false);
+  EXPECT_TRUE(Desk.Messages.empty());
+  // Every printer of the system, and the file.
+  EXPECT_EQ(printers,
+            QStringList({QStringLiteral("DugomerPDF"), QString::fromUtf8("Печать в файл (PDF)")}));
+  QString info;
+  ASSERT_EQ(RunTool(QStringLiteral("pdfinfo"), {file}, &info), 0) << "no PDF written";
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+      << info.toStdString();
+  const QImage written = RenderPage(file, Scratch->path());
+  ASSERT_EQ(written.size(), page.size());
+  ExpectSamePlaces(PlacesOfInk(written), PlacesOfInk(page), 0.005);
 }
 
 // A printer that rejects jobs (also while it is stopped) gets none, and the user is told so

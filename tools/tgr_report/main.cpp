@@ -1,16 +1,22 @@
 // tgr-report: prints for each graph file what the five algorithms give, as plain Russian text
-// or as one JSON object per file. A file that cannot be read is reported on standard error,
-// the others are still reported, and the exit status is 1.
+// or as one JSON object per file, and with --picture writes the graph's picture beside. A file
+// that cannot be read (or whose picture cannot be written) is reported on standard error, the
+// others are still reported, and the exit status is 1.
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/file_messages.h"
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_output.h"
+#include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "view/null_surface.h"
@@ -40,6 +46,7 @@ int main(int argc, char** argv) {
   ReportOptions options;
   bool json = false;
   bool steps = false;
+  std::optional<std::string> pictureFolder;
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -60,6 +67,20 @@ int main(int argc, char** argv) {
       options.Orient = true;
     } else if (arg == "--steps") {
       steps = true;
+    } else if (arg == "--picture" || arg.substr(0, 10) == "--picture=") {
+      std::string_view value;
+      if (arg == "--picture") {
+        if (i + 1 >= argc) {
+          return CommandLineError(ReportTexts::BadPicture);
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(10);
+      }
+      if (value.empty()) {
+        return CommandLineError(ReportTexts::BadPicture);
+      }
+      pictureFolder = std::string(value);
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
@@ -83,6 +104,18 @@ int main(int argc, char** argv) {
     return CommandLineError(ReportTexts::NoFiles);
   }
 
+  std::unique_ptr<PictureDrawing> drawing;
+  // Which file each picture name was written for.
+  std::map<std::string, std::string> pictured;
+  if (pictureFolder) {
+    drawing = std::make_unique<PictureDrawing>(argv[0]);
+    std::string error;
+    if (!PictureDrawing::MakeFolder(*pictureFolder, error)) {
+      std::cerr << ReportTexts::Program << error << '\n';
+      return ExitUnreadFile;
+    }
+  }
+
   int status = 0;
   bool firstText = true;
   NullSurface surface;
@@ -98,6 +131,21 @@ int main(int argc, char** argv) {
                 << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
       status = ExitUnreadFile;
       continue;
+    }
+    if (pictureFolder) {
+      const std::string name = PictureName(file);
+      const auto [earlier, fresh] = pictured.emplace(name, file);
+      std::string error;
+      if (!fresh) {
+        error = ReportTexts::SameNameStart + QuotedFileName(file) + ReportTexts::SameNameMiddle +
+                QuotedFileName(PicturePath(*pictureFolder, name, ".png")) +
+                ReportTexts::SameNameEnd + QuotedFileName(earlier->second);
+      }
+      if (!fresh || !WriteGraphPictures(graph, *pictureFolder, name, error)) {
+        std::cout.flush();
+        std::cerr << ReportTexts::Program << error << '\n';
+        status = ExitUnreadFile;
+      }
     }
     const GraphReport report = RunReport(file, graph, options);
     if (json) {

@@ -36,7 +36,8 @@ inline constexpr const char* NoCostFlowAmount =
     "Стоимость потока: не считается, требуемый поток равен 0";
 
 inline constexpr const char* Usage =
-    "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] ФАЙЛ...\n"
+    "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]\n"
+    "                          ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
     "Файл «-» — стандартный ввод.\n"
     "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
@@ -47,9 +48,15 @@ inline constexpr const char* Usage =
     "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
     "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
     "              разрез, пути наименьшей стоимости\n"
+    "  --picture ПАПКА\n"
+    "              для каждого прочитанного файла ещё и картинка графа (вид весов),\n"
+    "              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя\n"
+    "              файла без «.tgr» (для стандартного ввода — stdin); папка\n"
+    "              создаётся, если её нет; дисплей не нужен\n"
     "  -h, --help  показать эту справку и выйти\n"
     "  --version   показать версию и выйти\n"
-    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан;\n"
+    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан\n"
+    "или его картинка не записана;\n"
     "2 при ошибке в командной строке.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
@@ -58,5 +65,15 @@ inline constexpr const char* BadFlow = "после --flow нужно целое 
 inline constexpr const char* UnknownOption = "неизвестный ключ ";
 inline constexpr const char* NoFiles = "не указано ни одного файла";
 inline constexpr const char* CannotRead = "не удалось прочитать файл";
+
+// The pictures (--picture).
+inline constexpr const char* BadPicture = "после --picture нужна папка";
+inline constexpr const char* NoPictureFolder = "не удалось создать папку для картинок ";
+inline constexpr const char* NotAFolder = "это не папка";
+inline constexpr const char* StandardInputPicture = "stdin";
+// "картинки файла «b/x.tgr» не записаны: «DIR/x.png» уже записан для файла «a/x.tgr»"
+inline constexpr const char* SameNameStart = "картинки файла ";
+inline constexpr const char* SameNameMiddle = " не записаны: ";
+inline constexpr const char* SameNameEnd = " уже записан для файла ";
 
 }  // namespace ReportTexts

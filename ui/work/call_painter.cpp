@@ -1,6 +1,7 @@
 #include "ui/work/call_painter.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -85,6 +86,16 @@ FontSpec FaceOf(const FontSpec& font) {
   return face;
 }
 
+// A picture of another device pixel ratio, and a device without pixels of its own (an SVG or
+// PDF file, a printer), would have a thin pen straddle the picture's pixels.
+bool MovesThinPens(const QPainter& painter) {
+  if (!painter.isActive() || painter.device() == nullptr || painter.paintEngine() == nullptr) {
+    return false;
+  }
+  return painter.paintEngine()->type() != QPaintEngine::Raster ||
+         painter.device()->devicePixelRatioF() != 1.0;
+}
+
 }  // namespace
 
 QColor ToQColor(TColor colour) {
@@ -94,7 +105,7 @@ QColor ToQColor(TColor colour) {
 
 CallPainter::CallPainter(QPainter& painter, PainterFonts& fonts, const QPaintDevice* metricsDevice)
     : Painter(painter),
-      ShiftThinPens(painter.device() != nullptr && painter.device()->devicePixelRatioF() != 1.0),
+      ShiftThinPens(MovesThinPens(painter)),
       Fonts(fonts),
       MetricsDevice(metricsDevice) {}
 

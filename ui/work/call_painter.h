@@ -51,8 +51,9 @@ class CallPainter {
   void Smooth(bool on);
 
   QPainter& Painter;
-  // A 1-pixel pen on a picture of another device pixel ratio is moved by half a pixel, so
-  // that it covers the same picture pixels as at a ratio of 1.
+  // A 1-pixel pen on a picture of another device pixel ratio, or on a device without pixels
+  // (SVG, PDF, a printer), is moved by half a pixel, so that it covers the same picture pixels
+  // as at a ratio of 1.
   bool ShiftThinPens;
   PainterFonts& Fonts;
   const QPaintDevice* MetricsDevice;

@@ -1,5 +1,6 @@
 #include "ui/work/painter_fonts.h"
 
+#include <QFontInfo>
 #include <QPaintDevice>
 #include <QString>
 #include <algorithm>
@@ -78,7 +79,10 @@ PainterFont& PainterFonts::For(const FontSpec& spec, const QPaintDevice* device)
       return *Fonts.front();
     }
   }
-  const QFont font = ToQFont(spec);
+  QFont font = ToQFont(spec);
+  if (Naming == Faces::Named) {
+    font.setFamily(QFontInfo(font).family());
+  }
   const QFontMetrics metrics = device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
   Fonts.insert(Fonts.begin(), std::unique_ptr<PainterFont>(new PainterFont(spec, font, metrics)));
   constexpr std::size_t MaxFonts = 8;

@@ -41,6 +41,12 @@ struct PainterFont {
 
 class PainterFonts {
  public:
+  // How a font names its face: as the graph gives it (the default face by its generic name,
+  // which the toolkit resolves), or by the face the toolkit chose for it, for files that carry
+  // the face's name to other programs (SVG, PDF).
+  enum class Faces { AsGiven, Named };
+  explicit PainterFonts(Faces faces = Faces::AsGiven) : Naming(faces) {}
+
   // The font for the spec, measured on the device (a null device: the screen's metrics). The
   // reference stays valid until the next call.
   PainterFont& For(const FontSpec& spec, const QPaintDevice* device);
@@ -50,6 +56,7 @@ class PainterFonts {
   static QFont ToQFont(const FontSpec& font);
 
  private:
+  Faces Naming;
   std::vector<std::unique_ptr<PainterFont>> Fonts;
   int DeviceDpi = -1;
 };

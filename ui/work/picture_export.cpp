@@ -1,54 +1,27 @@
 // The picture menu: the graph or the matrix grid to the clipboard and a bitmap file, or to the
-// default printer under a typed header line. Nothing here changes the graph.
-#include <QAbstractScrollArea>
+// default printer under a typed header line; and for reports, the graph or the matrix as a PNG,
+// SVG or PDF file, and the same prints on a printer chosen in a dialog or from a preview.
+// Nothing here changes the graph.
 #include <QApplication>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
+#include <QFileInfo>
 #include <QPainter>
-#include <QPalette>
 #include <algorithm>
 #include <utility>
 
 #include "ui/bitmap_file.h"
+#include "ui/picture_file.h"
+#include "ui/work/graph_picture.h"
+#include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
-#include "ui/work/print_layout.h"
+#include "ui/work/print_page.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
 namespace {
 
-const char* const PrintFontName = "Courier New";
-constexpr int PrintFontSize = 14;
-// The grid's bottom rows that the printed matrix leaves out.
-constexpr int MatrixPrintCut = 5;
-
 QString JobTitle(const QString& fileName) {
   return Text(WindowTexts::JobTitleStart) + fileName + Text(WindowTexts::JobTitleEnd);
-}
-
-// The page: the header line and the source rectangle of the picture stretched below it.
-void PrintPage(PrintJob& job, const QString& header, const QImage& picture, const QRect& source,
-               int pictureWidth, int pictureHeight) {
-  QPainter& painter = job.Painter();
-  const QRect page = job.PageRect();
-  QFont font = painter.font();
-  font.setFamily(QString::fromUtf8(PrintFontName));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(PrintFontSize);
-  painter.setFont(font);
-  const QFontMetrics metrics(painter.font(), painter.device());
-  const PageLayout layout = LayOutPage(pictureWidth, pictureHeight, page.width(), page.height(),
-                                       metrics.horizontalAdvance(header), metrics.height());
-  painter.translate(page.topLeft());
-  painter.drawText(QPoint(layout.HeaderX, layout.HeaderY + metrics.ascent()), header);
-  const QRect target(layout.Picture.X, layout.Picture.Y, layout.Picture.Width,
-                     layout.Picture.Height);
-  if (!target.isEmpty() && !source.isEmpty()) {
-    painter.drawImage(target, picture, source);
-  }
 }
 
 // The widget as it shows itself, from its top-left corner; what lies beyond the widget
@@ -62,22 +35,33 @@ QImage WidgetPicture(QWidget& widget, QSize size) {
   return picture;
 }
 
-// The grid as printed: its cells and lines without the in-place editor that lies over the
-// current cell, so that every cell shows white with its value.
-QImage GridPictureForPrint(QAbstractScrollArea& grid) {
-  QImage picture(grid.size(), QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  grid.render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground);
-  for (QWidget* part : grid.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (part == grid.viewport()) {
-      part->render(&painter, part->pos(), QRegion(), QWidget::DrawWindowBackground);
-    } else if (part->isVisible()) {
-      part->render(&painter, part->pos(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
+// The matrix picture: the grid's columns and rows with a margin.
+QSize MatrixPictureSize(const MatrixGrid& grid) {
+  int width = 10;
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    width += grid.columnWidth(column);
   }
-  return picture;
+  int height = 12;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    height += grid.rowHeight(row);
+  }
+  return QSize(width, height);
+}
+
+// A print through the dialogs is named after the document's file: the dialog proposes that name
+// for printing to a PDF file ("lab.tgr" gives "lab.pdf"), which a title quoting a path would
+// turn into a folder that is not there.
+QString DialogJobTitle(const QString& fileName) {
+  return QFileInfo(fileName).fileName();
+}
+
+// The name the export dialog proposes: the document's, with the end given, without a suffix.
+QString ProposedPictureName(const QString& documentName, const char* end) {
+  QString name = QFileInfo(documentName).completeBaseName();
+  if (name.isEmpty()) {
+    name = Text(ExportTexts::UnnamedFile);
+  }
+  return name + Text(end);
 }
 
 }  // namespace
@@ -108,6 +92,10 @@ std::unique_ptr<PrintJob> TWorkForm::StartPrintJob(const QString& title) {
 void TWorkForm::EndPrintJob(std::unique_ptr<PrintJob> job) {
   const PrintOutcome outcome = job->End();
   job.reset();
+  ReportPrintOutcome(outcome);
+}
+
+void TWorkForm::ReportPrintOutcome(const PrintOutcome& outcome) {
   // How the job ended, when it did not simply print: refused or held by the printer, or
   // aborted.
   if (!outcome.Notice.isEmpty()) {
@@ -132,16 +120,7 @@ void TWorkForm::mCopyClick() {
 }
 
 void TWorkForm::mCopyMatrClick() {
-  const MatrixGrid& grid = MtrPanel->Grid();
-  int width = 10;
-  for (int column = 0; column < grid.columnCount(); ++column) {
-    width += grid.columnWidth(column);
-  }
-  int height = 12;
-  for (int row = 0; row < grid.rowCount(); ++row) {
-    height += grid.rowHeight(row);
-  }
-  Snapshot = WidgetPicture(MtrPanel->Grid(), QSize(width, height));
+  Snapshot = WidgetPicture(MtrPanel->Grid(), MatrixPictureSize(MtrPanel->Grid()));
   ExportSnapshot(WindowTexts::MatrixBitmapName);
 }
 
@@ -155,8 +134,8 @@ void TWorkForm::mPrintClick() {
             if (!job) {
               return;
             }
-            PrintPage(*job, header, picture, picture.rect(), Graph->PictureWidth,
-                      Graph->PictureHeight);
+            PaintPrintPage(job->Painter(), job->PageRect(), header, picture, picture.rect(),
+                           Graph->PictureWidth, Graph->PictureHeight);
             EndPrintJob(std::move(job));
           });
 }
@@ -171,20 +150,104 @@ void TWorkForm::MtrPrintClick() {
       return;
     }
     // Every cell white while the grid is taken for the page.
-    MatrixGrid& grid = MtrPanel->Grid();
-    const QPalette normalColours = grid.palette();
-    QPalette white = normalColours;
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Window, Qt::white);
-    grid.SetPrintColours(true);
-    grid.setPalette(white);
-    grid.repaint();
-    const QImage picture = GridPictureForPrint(grid);
-    const QRect source(0, 0, picture.width(), picture.height() - MatrixPrintCut);
-    PrintPage(*job, header, picture, source, picture.width(), picture.height());
-    grid.SetPrintColours(false);
-    grid.setPalette(normalColours);
-    grid.repaint();
+    const QImage picture = GridPictureForPrint(MtrPanel->Grid());
+    PaintPrintPage(job->Painter(), job->PageRect(), header, picture, PrintedGridArea(picture),
+                   picture.width(), picture.height());
     EndPrintJob(std::move(job));
   });
+}
+
+// ---- Pictures for reports, and prints with a choice of printer ----
+
+void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, QSize size,
+                              const PicturePainting& paint) {
+  const std::optional<PictureChoice> choice =
+      Dialogs.PictureFileName(this, Text(command.Accessible), proposed);
+  if (!choice) {
+    return;
+  }
+  QString error;
+  if (!WritePictureFile(*choice, size, JobTitle(CurrentFileName), paint, &error)) {
+    Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
+  }
+}
+
+void TWorkForm::mExportGraphClick() {
+  // The picture of graph.bmp, drawn afresh: no panel lies over it. A run's result or the
+  // step of its replay that the window shows is drawn with it.
+  ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""),
+                GraphPictureSize(*Graph), [this](QPainter& painter) {
+                  PaintGraphPicture(*Graph, painter,
+                                    [this](DrawingSurface& surface) { DrawPictureOn(surface); });
+                });
+}
+
+void TWorkForm::mExportMatrClick() {
+  // The picture of matrix.bmp.
+  MatrixGrid& grid = MtrPanel->Grid();
+  const QSize size = MatrixPictureSize(grid);
+  ExportPicture(ExportTexts::ExportMatr,
+                ProposedPictureName(CurrentFileName, ExportTexts::MatrixFileEnd), size,
+                [&grid, size](QPainter& painter) {
+                  grid.render(&painter, QPoint(0, 0), QRegion(QRect(QPoint(0, 0), size)),
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                });
+}
+
+void TWorkForm::PrintPageThrough(DialogPrinting dialog, const QString& title,
+                                 const PagePainting& page) {
+  if (Dialogs.PrinterBusy()) {
+    return;
+  }
+  if (const std::optional<PrintOutcome> outcome = (Dialogs.*dialog)(this, title, page)) {
+    ReportPrintOutcome(*outcome);
+  }
+}
+
+void TWorkForm::PrintGraphThrough(DialogPrinting dialog) {
+  // The page of "Печать изображения графа".
+  GrabPicture();
+  const QString title = DialogJobTitle(CurrentFileName);
+  AskText(
+      Text(PromptTexts[HeaderPrompt]), std::nullopt,
+      [this, dialog, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
+        const int width = Graph->PictureWidth;
+        const int height = Graph->PictureHeight;
+        PrintPageThrough(dialog, title,
+                         [&header, &picture, width, height](QPainter& painter, const QRect& page) {
+                           PaintPrintPage(painter, page, header, picture, picture.rect(), width,
+                                          height);
+                         });
+      });
+}
+
+void TWorkForm::PrintMatrixThrough(DialogPrinting dialog) {
+  // The page of "Печать изображения матрицы".
+  QApplication::processEvents();
+  const QString title = DialogJobTitle(CurrentFileName);
+  AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(),
+          [this, dialog, title](const QString& header) {
+            const QImage picture = GridPictureForPrint(MtrPanel->Grid());
+            PrintPageThrough(
+                dialog, title, [&header, &picture](QPainter& painter, const QRect& page) {
+                  PaintPrintPage(painter, page, header, picture, PrintedGridArea(picture),
+                                 picture.width(), picture.height());
+                });
+          });
+}
+
+void TWorkForm::mGraphPreviewClick() {
+  PrintGraphThrough(&Desktop::PrintPreview);
+}
+
+void TWorkForm::mGraphPrintToClick() {
+  PrintGraphThrough(&Desktop::PrintWithDialog);
+}
+
+void TWorkForm::MtrPreviewClick() {
+  PrintMatrixThrough(&Desktop::PrintPreview);
+}
+
+void TWorkForm::MtrPrintToClick() {
+  PrintMatrixThrough(&Desktop::PrintWithDialog);
 }

@@ -152,3 +152,20 @@ const char* const JobTitleStart = "Дугомер (";
 const char* const JobTitleEnd = ")";
 const char* const PrintAborted = "Печать была прервана!";
 }  // namespace WindowTexts
+
+namespace ExportTexts {
+const MenuText ExportGraph{"Экспорт изображения графа…", "Экспорт изображения графа", ""};
+const MenuText ExportMatr{"Экспорт изображения матрицы…", "Экспорт изображения матрицы", ""};
+const MenuText GraphPrinting{"Печать графа с выбором принтера", "Печать графа с выбором принтера",
+                             ""};
+const MenuText GraphPreview{"Предварительный просмотр печати…",
+                            "Предварительный просмотр печати графа", ""};
+const MenuText GraphPrintTo{"Печать…", "Печать графа на выбранном принтере", ""};
+const MenuText MatrPrinting{"Печать матрицы с выбором принтера",
+                            "Печать матрицы с выбором принтера", ""};
+const MenuText MatrPreview{"Предварительный просмотр печати…",
+                           "Предварительный просмотр печати матрицы", ""};
+const MenuText MatrPrintTo{"Печать…", "Печать матрицы на выбранном принтере", ""};
+const char* const MatrixFileEnd = "-matrix";
+const char* const UnnamedFile = "graph";
+}  // namespace ExportTexts

@@ -153,6 +153,22 @@ extern const char* const JobTitleEnd;    // ")"
 extern const char* const PrintAborted;   // "Печать была прервана!"
 }  // namespace WindowTexts
 
+// The pictures for reports (PNG, SVG and PDF files of the graph and of the matrix) and the
+// prints with a choice of printer: the items of the picture menu, whose accessible names also
+// caption the export dialogs, and the end of the matrix picture's proposed name.
+namespace ExportTexts {
+extern const MenuText ExportGraph;  // "Экспорт изображения графа…"
+extern const MenuText ExportMatr;   // "Экспорт изображения матрицы…"
+extern const MenuText GraphPrinting;  // "Печать графа с выбором принтера", a submenu
+extern const MenuText GraphPreview;  // "Предварительный просмотр печати…"
+extern const MenuText GraphPrintTo;  // "Печать…"
+extern const MenuText MatrPrinting;  // "Печать матрицы с выбором принтера", a submenu
+extern const MenuText MatrPreview;  // "Предварительный просмотр печати…"
+extern const MenuText MatrPrintTo;       // "Печать…"
+extern const char* const MatrixFileEnd;  // "-matrix", after the document's name
+extern const char* const UnnamedFile;    // "graph", for a document without a name
+}  // namespace ExportTexts
+
 // Converts one of the texts above into a QString.
 inline QString Text(const char* text) {
   return QString::fromUtf8(text);

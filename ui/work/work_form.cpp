@@ -22,6 +22,7 @@
 
 #include "ui/application_setup.h"
 #include "ui/deferred_icon.h"
+#include "ui/work/graph_picture.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -315,6 +316,35 @@ void TWorkForm::BuildMenu() {
   MtrPrint = item(mImg, "MtrPrint", MenuTexts::MtrPrint, 1,
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), std::mem_fn(&W::MtrPrintClick));
 
+  // Pictures for reports, and prints with a choice of printer and a preview.
+  {
+    using namespace ExportTexts;
+    const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    // A submenu of the picture menu.
+    auto printing = [this](const char* name, const MenuText& text) {
+      QMenu* menu = mImg->addMenu(Text(text.Caption));
+      menu->setObjectName(QString::fromLatin1(name));
+      menu->setAccessibleName(Text(text.Accessible));
+      menu->menuAction()->setObjectName(QString::fromLatin1(name) + "Item");
+      return menu;
+    };
+    mImg->addSeparator()->setObjectName("N6");
+    mExportGraph = item(mImg, "mExportGraph", ExportGraph, 13, ctrlShift(Qt::Key_E),
+                        std::mem_fn(&W::mExportGraphClick));
+    mExportMatr = item(mImg, "mExportMatr", ExportMatr, 14, ctrlShift(Qt::Key_M),
+                       std::mem_fn(&W::mExportMatrClick));
+    mGraphPrinting = printing("mGraphPrinting", GraphPrinting);
+    mGraphPreview = item(mGraphPrinting, "mGraphPreview", GraphPreview, 26, ctrlShift(Qt::Key_R),
+                         std::mem_fn(&W::mGraphPreviewClick));
+    mGraphPrintTo = item(mGraphPrinting, "mGraphPrintTo", GraphPrintTo, 26, ctrlShift(Qt::Key_P),
+                         std::mem_fn(&W::mGraphPrintToClick));
+    MtrPrinting = printing("MtrPrinting", MatrPrinting);
+    MtrPreview = item(MtrPrinting, "MtrPreview", MatrPreview, 1, QKeySequence(),
+                      std::mem_fn(&W::MtrPreviewClick));
+    MtrPrintTo = item(MtrPrinting, "MtrPrintTo", MatrPrintTo, 1, QKeySequence(),
+                      std::mem_fn(&W::MtrPrintToClick));
+  }
+
   // "Справка" is a command of the menu bar itself.
   // A picture would stand in place of the caption on the bar, so it shows as text only.
   mHelp = new QAction(Text(Help.Caption), bar);
@@ -400,8 +430,8 @@ void TWorkForm::ConnectPanels() {
 
 void TWorkForm::CreateGraph() {
   Graph = std::make_unique<PolyGraph>(ScrSurface.get());
-  Graph->VertexFont.Size = 13;
-  Graph->LabelFont.Size = 13;
+  Graph->VertexFont.Size = WindowFontSize;
+  Graph->LabelFont.Size = WindowFontSize;
   GraphPresent = true;
   Modified = false;
   Graph->Undirected = true;
@@ -435,6 +465,9 @@ void TWorkForm::UpdateMenus() {
   const bool matrixShown = MtrPanel->IsShown();
   mCopyMatr->setEnabled(matrixShown);
   MtrPrint->setEnabled(matrixShown);
+  // The matrix picture's export and prints, beside them.
+  mExportMatr->setEnabled(matrixShown);
+  MtrPrinting->menuAction()->setEnabled(matrixShown);
 }
 
 void TWorkForm::UpdateCaptionAndStatus() {

@@ -7,7 +7,7 @@
 //   mouse_editing.cpp      editing the picture with the mouse
 //   algorithm_commands.cpp shortest path, spanning tree and colouring commands
 //   flow_commands.cpp      the maximum-flow and minimum-cost-flow commands
-//   picture_export.cpp     printing, the clipboard and bitmap files
+//   picture_export.cpp     printing, the clipboard, bitmap and picture files
 //   document_commands.cpp  the File menu and closing
 //   file_drop.cpp          a graph file dropped onto the window
 //   undo_commands.cpp      undo and redo of the changes to the document
@@ -36,6 +36,7 @@ class QMenu;
 class QStatusBar;
 class QUndoStack;
 class MatrixPanel;
+class DrawingSurface;
 class PainterSurface;
 class PictureWidget;
 class PromptPanel;
@@ -158,6 +159,13 @@ class TWorkForm : public QMainWindow {
   void mCopyMatrClick();
   void mPrintClick();
   void MtrPrintClick();
+  // Pictures for reports, and prints with a choice of printer.
+  void mExportGraphClick();
+  void mExportMatrClick();
+  void mGraphPreviewClick();
+  void mGraphPrintToClick();
+  void MtrPreviewClick();
+  void MtrPrintToClick();
 
   // ---- Document commands (document_commands.cpp) ----
   void mNewClick();
@@ -265,6 +273,20 @@ class TWorkForm : public QMainWindow {
   // (which is reported); ending a job reports an aborted one.
   std::unique_ptr<PrintJob> StartPrintJob(const QString& title);
   void EndPrintJob(std::unique_ptr<PrintJob> job);
+  // Tells the user how a job ended when it did not simply print.
+  void ReportPrintOutcome(const PrintOutcome& outcome);
+  // The export dialog for the command, then the picture of size pixels painted into the file
+  // chosen; a file that cannot be written is reported.
+  void ExportPicture(const MenuText& command, const QString& proposed, QSize size,
+                     const PicturePainting& paint);
+  // The print dialog or the print preview of the desktop.
+  using DialogPrinting = std::optional<PrintOutcome> (Desktop::*)(QWidget*, const QString&,
+                                                                  const PagePainting&);
+  // The graph's or the matrix's print, with the header asked as for the default printer, on
+  // the printer chosen in the dialog.
+  void PrintGraphThrough(DialogPrinting dialog);
+  void PrintMatrixThrough(DialogPrinting dialog);
+  void PrintPageThrough(DialogPrinting dialog, const QString& title, const PagePainting& page);
 
   // ---- Document commands (document_commands.cpp) ----
   // The save question, then the file's load, as "Загрузить" does after its dialog.
@@ -346,6 +368,15 @@ class TWorkForm : public QMainWindow {
   QAction* mCopyMatr = nullptr;
   QAction* mPrint = nullptr;
   QAction* MtrPrint = nullptr;
+  // Pictures for reports, and prints with a choice of printer.
+  QAction* mExportGraph = nullptr;
+  QAction* mExportMatr = nullptr;
+  QMenu* mGraphPrinting = nullptr;
+  QAction* mGraphPreview = nullptr;
+  QAction* mGraphPrintTo = nullptr;
+  QMenu* MtrPrinting = nullptr;
+  QAction* MtrPreview = nullptr;
+  QAction* MtrPrintTo = nullptr;
   QAction* mHelp = nullptr;
   // Set while the Algorithms menu is open, whose opening already ran mAlgorClick.
   bool AlgorMenuOpen = false;

@@ -1,0 +1,109 @@
+#include "tools/tgr_report/report_pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cerrno>
+#include <filesystem>
+
+#include "model/file_messages.h"
+#include "model/poly_graph.h"
+#include "tools/tgr_report/report_texts.h"
+#include "tools/tgr_report/standard_input.h"
+#include "ui/picture_file.h"
+#include "ui/work/graph_picture.h"
+
+namespace {
+
+QString FromLocal(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+std::string Joined(const std::string& folder, const std::string& file) {
+  return (std::filesystem::path(folder) / file).string();
+}
+
+// Qt's own messages go to standard error as always, except its note that a console session has
+// no runtime folder, which says nothing about the pictures.
+QtMessageHandler QtMessages = nullptr;
+
+void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+    return;
+  }
+  QtMessages(type, context, text);
+}
+
+}  // namespace
+
+PictureDrawing::PictureDrawing(const char* program) {
+  // No display is needed, whatever the session offers: the pictures are drawn off screen.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QtMessages = qInstallMessageHandler(ReportQtMessage);
+  Argv[0] = const_cast<char*>(program);
+  Application = std::make_unique<QGuiApplication>(Argc, Argv);
+}
+
+PictureDrawing::~PictureDrawing() {
+  Application.reset();
+  qInstallMessageHandler(QtMessages);
+}
+
+bool PictureDrawing::MakeFolder(const std::string& folder, std::string& error) {
+  const QString path = FromLocal(folder);
+  if (QFileInfo(path).isDir() || (!QFileInfo::exists(path) && QDir().mkpath(path))) {
+    return true;
+  }
+  const int cause = errno;
+  error = ReportTexts::NoPictureFolder + QuotedFileName(folder) + ": " +
+          (QFileInfo::exists(path) ? std::string(ReportTexts::NotAFolder) : FailureReason(cause));
+  return false;
+}
+
+std::string PictureName(const std::string& file) {
+  if (file == StandardInputName) {
+    return ReportTexts::StandardInputPicture;
+  }
+  std::string name = std::filesystem::path(file).filename().string();
+  constexpr std::string_view suffix = ".tgr";
+  if (name.size() > suffix.size() &&
+      QString::fromStdString(name.substr(name.size() - suffix.size())).toLower() ==
+          QLatin1String(suffix.data())) {
+    name.resize(name.size() - suffix.size());
+  }
+  return name;
+}
+
+std::string PicturePath(const std::string& folder, const std::string& name, const char* suffix) {
+  return Joined(folder, name + suffix);
+}
+
+bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::string& name,
+                        std::string& error) {
+  // The graph's own surface counts nothing but text widths; the picture has a real one.
+  DrawingSurface* own = graph.Canvas;
+  graph.VertexFont.Size = WindowFontSize;
+  graph.LabelFont.Size = WindowFontSize;
+  const PicturePainting paint = [&graph](QPainter& painter) {
+    PaintGraphPicture(graph, painter, [&graph](DrawingSurface& surface) {
+      graph.Canvas = &surface;
+      graph.DrawGraph();
+    });
+  };
+  const QString title = FromLocal(name);
+  const QSize size = GraphPictureSize(graph);
+  QString message;
+  bool written = true;
+  for (const auto& [format, suffix] :
+       {std::pair{PictureFormat::Png, ".png"}, std::pair{PictureFormat::Svg, ".svg"}}) {
+    const PictureChoice choice{FromLocal(PicturePath(folder, name, suffix)), format, 1};
+    if (!WritePictureFile(choice, size, title, paint, &message)) {
+      error = message.toStdString();
+      written = false;
+      break;
+    }
+  }
+  graph.Canvas = own;
+  return written;
+}
