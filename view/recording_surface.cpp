@@ -1,6 +1,5 @@
 #include "view/recording_surface.h"
 
-
 namespace {
 
 // Counts code points: a continuation byte of UTF-8 starts no character.

@@ -18,7 +18,6 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = Wa
 
 // Waits for the condition; when it does not come true in time the test fails and stops.
 #define WAIT_UNTIL(condition) WAIT_UNTIL_WITHIN(condition, WaitTimeoutMs)
-#define WAIT_UNTIL_WITHIN(condition, timeoutMs)                                      \
-  ASSERT_TRUE(WaitUntil([&]() -> bool { return static_cast<bool>(condition); }, \
-                        (timeoutMs)))                                                \
+#define WAIT_UNTIL_WITHIN(condition, timeoutMs)                                               \
+  ASSERT_TRUE(WaitUntil([&]() -> bool { return static_cast<bool>(condition); }, (timeoutMs))) \
       << "waited " << (timeoutMs) << " ms for: " #condition
