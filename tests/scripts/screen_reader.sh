@@ -14,48 +14,16 @@ program=$binary_dir/dugomer
 probe=(/usr/bin/python3 "$source_dir/tests/scripts/lib/screen_reader.py")
 launcher=/usr/libexec/at-spi-bus-launcher
 
-if [ ! -x "$program" ]; then
-  echo "FAIL: dugomer is not built at $program"
-  exit 1
-fi
-for tool in Xvfb dbus-run-session openbox xdotool "$launcher"; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"
-    exit 1
-  fi
-done
+# shellcheck source=lib/desktop_session.sh
+source "$source_dir/tests/scripts/lib/desktop_session.sh"
+need_tools Xvfb dbus-run-session openbox xdotool "$launcher"
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   echo "FAIL: python3-pyatspi is missing (scripts/install-deps.sh installs it)"
   exit 1
 fi
-if [ -z "${DUGOMER_DESKTOP_READY:-}" ]; then
-  export DUGOMER_DESKTOP_READY=1
-  exec bash "$source_dir/scripts/with-xvfb.sh" dbus-run-session -- bash "$0" "$@"
-fi
+on_private_desktop "$0" "$@"
+begin_checks
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-# eventually COMMAND...: true once the command succeeds, trying for up to 15 s.
-eventually() {
-  for _ in $(seq 1 75); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 ask() { timeout 20 "${probe[@]}" "$@" 2>/dev/null; }
 # reads WHAT EXPECTED: what the probe says of WHAT is exactly EXPECTED (lines joined by |).
 reads() { [ "$(ask "$1" | paste -sd '|')" = "$2" ]; }

@@ -12,38 +12,12 @@ source_dir=$1
 binary_dir=$2
 program=$binary_dir/dugomer
 
-if [ ! -x "$program" ]; then
-  echo "FAIL: dugomer is not built at $program"
-  exit 1
-fi
-for tool in Xvfb dbus-run-session openbox trayer xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"
-    exit 1
-  fi
-done
+# shellcheck source=lib/desktop_session.sh
+source "$source_dir/tests/scripts/lib/desktop_session.sh"
+need_tools Xvfb dbus-run-session openbox trayer xdotool xwininfo
 # The checks themselves run on a private display with a private session bus.
-if [ -z "${DUGOMER_DESKTOP_READY:-}" ]; then
-  export DUGOMER_DESKTOP_READY=1
-  exec bash "$source_dir/scripts/with-xvfb.sh" dbus-run-session -- bash "$0" "$@"
-fi
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill -CONT "$pid" 2>/dev/null
-    kill "$pid" 2>/dev/null
-  done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+on_private_desktop "$0" "$@"
+begin_checks
 
 mkdir "$scratch/graphs" "$scratch/elsewhere"
 for name in a b c e; do
@@ -60,15 +34,6 @@ titles() {
   for window in $(xdotool search --name 'Дугомер' 2>/dev/null); do
     xdotool getwindowname "$window" 2>/dev/null
   done
-}
-# eventually COMMAND...: true once the command succeeds, trying for up to 15 s (windows come
-# and go while the X server is asked about them, so one look may miss one).
-eventually() {
-  for _ in $(seq 1 150); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 has_title() { titles | grep -qxF -- "$1"; }
 titles_counted() { [ "$(titles | grep -cxF -- "$1")" -eq "$2" ]; }
