@@ -21,9 +21,13 @@ bool SameFace(const FontSpec& a, const FontSpec& b) {
 
 }  // namespace
 
-PainterFont::PainterFont(const FontSpec& spec, const QFont& font, const QFontMetrics& metrics)
-    : Font(font), Ascent(metrics.ascent()), Height(metrics.height()), Spec(spec), Metrics(metrics) {
-  Spec.Color = 0;
+PainterFont::PainterFont(const FontSpec& graphFont, const QFont& font, const QFontMetrics& metrics)
+    : Font(font),
+      Ascent(metrics.ascent()),
+      Height(metrics.height()),
+      GraphFont(graphFont),
+      Metrics(metrics) {
+  GraphFont.Color = 0;
 }
 
 const PainterFont::Measure& PainterFont::Measured(const std::string& text) {
@@ -64,14 +68,14 @@ QFont PainterFonts::ToQFont(const FontSpec& font) {
   return result;
 }
 
-PainterFont& PainterFonts::For(const FontSpec& spec, const QPaintDevice* device) {
+PainterFont& PainterFonts::For(const FontSpec& graphFont, const QPaintDevice* device) {
   const int dpi = device != nullptr ? device->logicalDpiY() : 0;
   if (dpi != DeviceDpi) {
     Fonts.clear();
     DeviceDpi = dpi;
   }
   for (std::size_t i = 0; i < Fonts.size(); ++i) {
-    if (SameFace(Fonts[i]->Spec, spec)) {
+    if (SameFace(Fonts[i]->GraphFont, graphFont)) {
       if (i > 0) {
         std::rotate(Fonts.begin(), Fonts.begin() + static_cast<std::ptrdiff_t>(i),
                     Fonts.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -79,12 +83,13 @@ PainterFont& PainterFonts::For(const FontSpec& spec, const QPaintDevice* device)
       return *Fonts.front();
     }
   }
-  QFont font = ToQFont(spec);
+  QFont font = ToQFont(graphFont);
   if (Naming == Faces::Named) {
     font.setFamily(QFontInfo(font).family());
   }
   const QFontMetrics metrics = device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
-  Fonts.insert(Fonts.begin(), std::unique_ptr<PainterFont>(new PainterFont(spec, font, metrics)));
+  Fonts.insert(Fonts.begin(),
+               std::unique_ptr<PainterFont>(new PainterFont(graphFont, font, metrics)));
   constexpr std::size_t MaxFonts = 8;
   if (Fonts.size() > MaxFonts) {
     Fonts.pop_back();

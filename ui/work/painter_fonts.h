@@ -27,14 +27,14 @@ struct PainterFont {
 
  private:
   friend class PainterFonts;
-  PainterFont(const FontSpec& spec, const QFont& font, const QFontMetrics& metrics);
+  PainterFont(const FontSpec& graphFont, const QFont& font, const QFontMetrics& metrics);
   struct Measure {
     int Width = 0;
     QRect Ink;
   };
   const Measure& Measured(const std::string& text);
 
-  FontSpec Spec;  // the colour is not part of it
+  FontSpec GraphFont;  // the colour is not part of it
   QFontMetrics Metrics;
   std::unordered_map<std::string, Measure> Texts;
 };
@@ -47,9 +47,9 @@ class PainterFonts {
   enum class Faces { AsGiven, Named };
   explicit PainterFonts(Faces faces = Faces::AsGiven) : Naming(faces) {}
 
-  // The font for the spec, measured on the device (a null device: the screen's metrics). The
-  // reference stays valid until the next call.
-  PainterFont& For(const FontSpec& spec, const QPaintDevice* device);
+  // The font for the graph's font, measured on the device (a null device: the screen's metrics).
+  // The reference stays valid until the next call.
+  PainterFont& For(const FontSpec& graphFont, const QPaintDevice* device);
 
   // The toolkit font that stands for a graph's font: an empty face is the default sans-serif
   // face, the size is in points at 96 dots per inch, as on the desktop the program was made for.
