@@ -32,7 +32,12 @@ expect_reading() {  # WHAT EXPECTED DESCRIPTION
     fail "$3: expected '$2', a screen reader gets '$(ask "$1" | paste -sd '|')'"
   fi
 }
-press() { xdotool windowactivate --sync "$window" >/dev/null 2>&1; xdotool key --clearmodifiers "$@"; }
+# press KEY...: the keys to the work window, made active first (waiting no longer than 5 s for
+# the window manager to do it).
+press() {
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  xdotool key --clearmodifiers "$@"
+}
 
 cp "$source_dir/docs/examples/network.tgr" "$scratch/"
 export XDG_CONFIG_HOME="$scratch/config"

@@ -48,12 +48,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# eventually COMMAND...: true once the command succeeds, trying for up to 15 s (windows come
-# and go while the X server is asked about them, so one look may miss one).
+# eventually COMMAND...: true once the command succeeds, trying for up to 15 s however long
+# each try takes (windows come and go while the X server is asked about them, so one look may
+# miss one).
 eventually() {
-  for _ in $(seq 1 150); do
+  local deadline=$((SECONDS + 15))
+  while true; do
     "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
