@@ -6,6 +6,7 @@
 
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
+#include "ui/work/painter_fonts.h"
 #include "ui/work/painter_surface.h"
 
 namespace {
@@ -42,12 +43,12 @@ TEST(PainterSurface, ColoursAreBlueGreenRedFromTheHighByte) {
 // The graph's fonts start with an empty face: the default sans-serif face, which must carry
 // Cyrillic, at 13 points of 96 dots per inch.
 TEST(PainterSurface, FontIsASansSerifFaceWithCyrillicAtThirteenPoints) {
-  const QFont font = PainterSurface::ToQFont(FontSpec{"", 13, true, true, clBlue});
+  const QFont font = PainterFonts::ToQFont(FontSpec{"", 13, true, true, clBlue});
   EXPECT_EQ(font.pixelSize(), 17);
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
   EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x041F))) << QFontInfo(font).family().toStdString();
-  EXPECT_EQ(QFontInfo(PainterSurface::ToQFont(FontSpec{})).styleHint(), QFont::SansSerif);
+  EXPECT_EQ(QFontInfo(PainterFonts::ToQFont(FontSpec{})).styleHint(), QFont::SansSerif);
 }
 
 TEST(PainterSurface, RectangleCoversUpToButNotIncludingTheSecondCorner) {

@@ -49,10 +49,6 @@ class PainterSurface : public DrawingSurface {
   // cleared, painted once more at that ratio (the same pixels as on a screen of that ratio).
   QImage LogicalPicture();
 
-  // The toolkit font that stands for a graph's font: an empty face is the default sans-serif
-  // face, the size is in points at 96 dots per inch, as on the desktop the program was made for.
-  static QFont ToQFont(const FontSpec& font) { return PainterFonts::ToQFont(font); }
-
  protected:
   void DoLineTo(int x1, int y1, int x2, int y2) override;
 
