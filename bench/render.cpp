@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "model/poly_graph.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 
 namespace {
 

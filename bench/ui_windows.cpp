@@ -17,8 +17,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "ui/application_setup.h"
-#include "ui/desktop.h"
+#include "ui/startup/application_setup.h"
+#include "ui/desktop/desktop.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 

@@ -19,7 +19,7 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
-#include "ui/desktop.h"
+#include "ui/desktop/desktop.h"
 #include "ui/work/work_form.h"
 
 // Three vertices with a long and a short edge, drawn and shown; the picture menu is on.

@@ -6,7 +6,7 @@
 #include <QString>
 #include <ostream>
 
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 
 // Failed expectations show texts as text, not as bytes.
 inline void PrintTo(const QString& text, std::ostream* os) {

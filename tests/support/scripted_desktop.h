@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/desktop.h"
+#include "ui/desktop/desktop.h"
 
 struct ShownMessage {
   MessageIcon Icon = MessageIcon::None;

@@ -19,7 +19,7 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/print_layout.h"
 #include "ui/work/texts.h"

@@ -6,8 +6,8 @@
 
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
-#include "ui/work/painter_fonts.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_fonts.h"
+#include "paint/painter_surface.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "support/wait.h"
 #include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"

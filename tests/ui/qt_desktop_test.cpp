@@ -23,8 +23,8 @@
 #include "support/gui_test_main.h"
 #include "support/modal_dialog.h"
 #include "support/test_paths.h"
-#include "ui/desktop.h"
-#include "ui/program_settings.h"
+#include "ui/desktop/desktop.h"
+#include "ui/settings/program_settings.h"
 
 namespace {
 

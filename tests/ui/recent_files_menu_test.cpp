@@ -18,8 +18,8 @@
 #include "support/test_paths.h"
 #include "support/wait.h"
 #include "support/work_window.h"
-#include "ui/program_settings.h"
-#include "ui/recent_files.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/recent_files.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 

@@ -9,8 +9,8 @@
 
 #include "support/gui_test_main.h"
 #include "support/test_paths.h"
-#include "ui/program_settings.h"
-#include "ui/recent_files.h"
+#include "ui/settings/program_settings.h"
+#include "ui/settings/recent_files.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
-#include "ui/work/painter_surface.h"
-#include "ui/work/piece_stamps.h"
+#include "paint/painter_surface.h"
+#include "paint/piece_stamps.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "support/scripted_desktop.h"
 #include "support/small_file_system.h"
 #include "support/work_window.h"
-#include "ui/picture_file.h"
+#include "ui/files/picture_file.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/work_form.h"
 

@@ -15,7 +15,8 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
-#include "ui/desktop_texts.h"
+#include "ui/desktop/desktop_texts.h"
+#include "ui/files/file_texts.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/texts.h"
@@ -118,7 +119,7 @@ TEST(Texts, WindowQuestionsMessagesAndFiles) {
 // opening named files and the help's own window.
 TEST(Texts, TheDesktopTheCommandLineAndOpenedFiles) {
   ExpectSpelled({
-      {"program", QString::fromUtf8(DesktopTexts::ProgramName), "Дугомер"},
+      {"program", QString::fromUtf8(FileTexts::ProgramName), "Дугомер"},
       {"no printer", QString::fromUtf8(DesktopTexts::NoPrinter),
        "Принтер не установлен.\nУстановите принтер по умолчанию и повторите печать."},
       {"job failed", QString::fromUtf8(DesktopTexts::JobFailed),
@@ -126,7 +127,7 @@ TEST(Texts, TheDesktopTheCommandLineAndOpenedFiles) {
       {"job held", QString::fromUtf8(DesktopTexts::JobHeld),
        "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер "
        "снова включат."},
-      {"no bitmap", QString::fromUtf8(DesktopTexts::NoBitmap),
+      {"no bitmap", QString::fromUtf8(FileTexts::NoBitmap),
        "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP."},
       {"recent file gone",
        QString::fromUtf8(DesktopTexts::RecentGoneStart) + "a.tgr" +
@@ -388,11 +389,11 @@ TEST(Texts, PicturesForReportsAndPrintsWithAChoiceOfPrinter) {
       {"matrix print, spoken", spoken("MtrPrintTo"), "Печать матрицы на выбранном принтере"},
       {"matrix picture's name", Text(ExportTexts::MatrixFileEnd), "-matrix"},
       {"unnamed picture", Text(ExportTexts::UnnamedFile), "graph"},
-      {"png", U(DesktopTexts::PngFilter), "Рисунок PNG (*.png)"},
-      {"png twice", U(DesktopTexts::PngTwiceFilter), "Рисунок PNG, 2× (*.png)"},
-      {"svg", U(DesktopTexts::SvgFilter), "Рисунок SVG (*.svg)"},
-      {"pdf", U(DesktopTexts::PdfFilter), "Документ PDF (*.pdf)"},
-      {"no picture", U(DesktopTexts::NoPicture),
+      {"png", U(FileTexts::PngFilter), "Рисунок PNG (*.png)"},
+      {"png twice", U(FileTexts::PngTwiceFilter), "Рисунок PNG, 2× (*.png)"},
+      {"svg", U(FileTexts::SvgFilter), "Рисунок SVG (*.svg)"},
+      {"pdf", U(FileTexts::PdfFilter), "Документ PDF (*.pdf)"},
+      {"no picture", U(FileTexts::NoPicture),
        "Не удалось записать файл «%1»: картинку не удалось представить в формате %2."},
       {"print file failed", U(DesktopTexts::PrintFileFailed), "Не удалось напечатать в файл «%1»."},
   });

@@ -43,7 +43,7 @@
 #include "support/modal_dialog.h"
 #include "support/scripted_desktop.h"
 #include "support/work_window.h"
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/work_form.h"
 

@@ -16,7 +16,7 @@
 
 #include "support/scripted_desktop.h"
 #include "support/wait.h"
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
 

@@ -11,8 +11,8 @@
 #include "model/poly_graph.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
-#include "ui/picture_file.h"
-#include "ui/work/graph_picture.h"
+#include "ui/files/picture_file.h"
+#include "paint/graph_picture.h"
 
 namespace {
 

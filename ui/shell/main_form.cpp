@@ -17,7 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/work_form.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/desktop.h"
+#include "ui/desktop/desktop.h"
 
 class QAction;
 class QMenu;

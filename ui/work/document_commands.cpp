@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "ui/recent_files.h"
-#include "ui/work/painter_surface.h"
+#include "ui/settings/recent_files.h"
+#include "paint/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"

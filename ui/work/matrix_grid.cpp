@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/texts.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 #include "ui/work/key_table.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/texts.h"
 
 namespace {

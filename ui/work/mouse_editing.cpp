@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ui/work/matrix_panel.h"
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/bitmap_file.h"
-#include "ui/picture_file.h"
-#include "ui/work/graph_picture.h"
+#include "ui/files/bitmap_file.h"
+#include "ui/files/picture_file.h"
+#include "paint/graph_picture.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "model/number_answer.h"
-#include "ui/application_setup.h"
-#include "ui/desktop.h"
+#include "ui/startup/application_setup.h"
+#include "ui/desktop/desktop.h"
 #include "ui/work/key_table.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <variant>
 
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/work_form.h"

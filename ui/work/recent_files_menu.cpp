@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ui/recent_files.h"
+#include "ui/settings/recent_files.h"
 
 namespace {
 

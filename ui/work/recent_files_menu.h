@@ -1,5 +1,5 @@
 // RecentFilesMenu (mRecent): the File menu's "Последние файлы", the graphs opened or saved last
-// in any window, newest first. The list lives in the program's settings (ui/recent_files.h),
+// in any window, newest first. The list lives in the program's settings (ui/settings/recent_files.h),
 // which every window and a program started meanwhile share, so the menu reads it anew each
 // time it opens. A chosen file is said by a signal; loading it is the window's business.
 #pragma once

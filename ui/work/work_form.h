@@ -24,7 +24,7 @@
 #include <optional>
 
 #include "model/poly_graph.h"
-#include "ui/desktop.h"
+#include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
 #include "ui/work/texts.h"
 #include "view/shown_picture.h"

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <string>
 
-#include "ui/work/call_painter.h"
-#include "ui/work/painter_fonts.h"
+#include "paint/call_painter.h"
+#include "paint/painter_fonts.h"
 #include "view/drawing_surface.h"
 
 class QPainter;

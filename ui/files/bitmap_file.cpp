@@ -1,4 +1,4 @@
-#include "ui/bitmap_file.h"
+#include "ui/files/bitmap_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/safe_file.h"
-#include "ui/desktop_texts.h"
+#include "ui/files/file_texts.h"
 
 bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* errorText) {
   QByteArray bytes;
@@ -16,7 +16,7 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
       *errorText =
-          QString::fromUtf8(DesktopTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
+          QString::fromUtf8(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
     }
     return false;
   }

@@ -1,4 +1,4 @@
-#include "ui/application_setup.h"
+#include "ui/startup/application_setup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include "ui/desktop_texts.h"
+#include "ui/files/file_texts.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -92,9 +92,9 @@ void SetUpApplication(QApplication& app) {
 #endif
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
-  QApplication::setApplicationName(QString::fromUtf8(DesktopTexts::ProgramName));
+  QApplication::setApplicationName(QString::fromUtf8(FileTexts::ProgramName));
   QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
-  QApplication::setOrganizationName(QString::fromUtf8(DesktopTexts::ProgramName));
+  QApplication::setOrganizationName(QString::fromUtf8(FileTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
   // The window icon in the sizes a desktop shows it in, each read as PNG outright: asking which
   // reader fits would load an image plugin or two first. The 256-pixel picture would take as

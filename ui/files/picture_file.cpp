@@ -1,4 +1,4 @@
-#include "ui/picture_file.h"
+#include "ui/files/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/safe_file.h"
-#include "ui/desktop_texts.h"
+#include "ui/files/file_texts.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ QByteArray SvgBytes(QSize size, const QString& title, const PicturePainting& pai
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(title);
-  generator.setDescription(QString::fromUtf8(DesktopTexts::ProgramName));
+  generator.setDescription(QString::fromUtf8(FileTexts::ProgramName));
   QPainter painter;
   if (!painter.begin(&generator)) {
     return QByteArray();
@@ -98,7 +98,7 @@ QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& pai
     QPdfWriter writer(&buffer);
     writer.setResolution(ScreenDpi);
     writer.setTitle(title);
-    writer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
+    writer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
     const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
@@ -115,10 +115,10 @@ QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& pai
 
 const std::vector<PictureFileType>& PictureFileTypes() {
   static const std::vector<PictureFileType> types = {
-      {DesktopTexts::PngFilter, "png", PictureFormat::Png, 1},
-      {DesktopTexts::PngTwiceFilter, "png", PictureFormat::Png, 2},
-      {DesktopTexts::SvgFilter, "svg", PictureFormat::Svg, 1},
-      {DesktopTexts::PdfFilter, "pdf", PictureFormat::Pdf, 1},
+      {FileTexts::PngFilter, "png", PictureFormat::Png, 1},
+      {FileTexts::PngTwiceFilter, "png", PictureFormat::Png, 2},
+      {FileTexts::SvgFilter, "svg", PictureFormat::Svg, 1},
+      {FileTexts::PdfFilter, "pdf", PictureFormat::Pdf, 1},
   };
   return types;
 }
@@ -160,7 +160,7 @@ bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& ti
   const QByteArray bytes = PictureBytes(choice.Format, size, choice.Scale, title, paint);
   if (bytes.isEmpty()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(DesktopTexts::NoPicture)
+      *errorText = QString::fromUtf8(FileTexts::NoPicture)
                        .arg(QFileInfo(choice.File).absoluteFilePath(),
                             QString::fromLatin1(FormatName(choice.Format)));
     }

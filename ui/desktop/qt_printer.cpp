@@ -7,9 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "ui/desktop.h"
-#include "ui/desktop_texts.h"
-#include "ui/print_scheduler.h"
+#include "ui/desktop/desktop.h"
+#include "ui/desktop/desktop_texts.h"
+#include "ui/files/file_texts.h"
+#include "ui/desktop/print_scheduler.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ PrintOutcome JobOutcome(const QPrinter& printer, bool ended, const QString& name
 
 void NameJob(QPrinter& printer, const QString& title) {
   printer.setDocName(title);
-  printer.setCreator(QString::fromUtf8(DesktopTexts::ProgramName));
+  printer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
 }
 
 QRect PrintableArea(const QPrinter& printer) {

@@ -1,10 +1,10 @@
-#include "ui/print_scheduler.h"
+#include "ui/desktop/print_scheduler.h"
 
 #include <QByteArray>
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/cups_library.h"
+#include "ui/desktop/cups_library.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "ui/work/call_painter.h"
-#include "ui/work/line_spans.h"
-#include "ui/work/painter_fonts.h"
-#include "ui/work/pixel_target.h"
+#include "paint/call_painter.h"
+#include "paint/line_spans.h"
+#include "paint/painter_fonts.h"
+#include "paint/pixel_target.h"
 #include "view/drawing_surface.h"
 
 class QPainter;

@@ -1,4 +1,4 @@
-#include "ui/work/device_surface.h"
+#include "paint/device_surface.h"
 
 #include <QPainter>
 

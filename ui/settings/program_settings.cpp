@@ -1,4 +1,4 @@
-#include "ui/program_settings.h"
+#include "ui/settings/program_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/work/call_painter.h"
-#include "ui/work/pixel_target.h"
+#include "paint/call_painter.h"
+#include "paint/pixel_target.h"
 
 class PainterFonts;
 

@@ -1,4 +1,4 @@
-#include "ui/work/painter_fonts.h"
+#include "paint/painter_fonts.h"
 
 #include <QFontInfo>
 #include <QPaintDevice>

@@ -1,10 +1,10 @@
-#include "ui/work/piece_stamps.h"
+#include "paint/piece_stamps.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 
-#include "ui/work/painter_fonts.h"
+#include "paint/painter_fonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/work/call_painter.h"
+#include "paint/call_painter.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/work/painter_fonts.h"
+#include "paint/painter_fonts.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/work/call_painter.h"
-#include "ui/work/pixel_target.h"
+#include "paint/call_painter.h"
+#include "paint/pixel_target.h"
 
 class LineSpans {
  public:

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/desktop.h"
-#include "ui/desktop_texts.h"
-#include "ui/program_settings.h"
+#include "ui/desktop/desktop.h"
+#include "ui/desktop/desktop_texts.h"
+#include "ui/settings/program_settings.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // a batch (a full repaint) one painter stays open, a line that was drawn in the last repaint
 // is put down from the pixels it covered then, and a piece that was painted before is put
 // down from what it painted; the pixels are the same as those of plain painting.
-#include "ui/work/painter_surface.h"
+#include "paint/painter_surface.h"
 
 #include <QPainter>
 
-#include "ui/work/piece_stamps.h"
+#include "paint/piece_stamps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/work/line_spans.h"
+#include "paint/line_spans.h"
 
 #include <QColor>
 #include <algorithm>

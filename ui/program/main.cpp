@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/application_setup.h"
-#include "ui/desktop.h"
+#include "ui/startup/application_setup.h"
+#include "ui/desktop/desktop.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"

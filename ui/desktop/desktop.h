@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/picture_file.h"
+#include "ui/files/picture_file.h"
 
 class QObject;
 class QWidget;

@@ -1,9 +1,9 @@
-#include "ui/work/graph_picture.h"
+#include "paint/graph_picture.h"
 
 #include <algorithm>
 
 #include "model/poly_graph.h"
-#include "ui/work/device_surface.h"
+#include "paint/device_surface.h"
 
 QSize GraphPictureSize(const PolyGraph& graph) {
   return QSize(std::max(graph.PictureWidth, 1), std::max(graph.PictureHeight, 1));

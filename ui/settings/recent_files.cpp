@@ -1,10 +1,10 @@
-#include "ui/recent_files.h"
+#include "ui/settings/recent_files.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "ui/desktop_texts.h"
-#include "ui/program_settings.h"
+#include "ui/desktop/desktop_texts.h"
+#include "ui/settings/program_settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/deferred_icon.h"
+#include "ui/startup/deferred_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

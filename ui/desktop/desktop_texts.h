@@ -1,0 +1,13 @@
+// The user's texts of the desktop seam and what it keeps: the file dialogs' filter, the
+// printer and the list of recent files (the picture files' texts are in ui/files/file_texts.h).
+#pragma once
+
+namespace DesktopTexts {
+extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
+extern const char* const NoPrinter;        // no default printer is installed
+extern const char* const JobFailed;        // %1: the printer that could not start the job
+extern const char* const JobHeld;          // %1: the stopped printer, whose queue holds the job
+extern const char* const RecentGoneStart;  // "Файла «" + the file + end: gone from the disk
+extern const char* const RecentGoneEnd;
+extern const char* const PrintFileFailed;  // %1: the PDF file the print dialog could not write
+}  // namespace DesktopTexts
