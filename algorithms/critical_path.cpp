@@ -66,6 +66,8 @@ TopologicalResult TopologicalOrder(const PolyGraph& graph, int start, int end) {
   const bool ends = HasVertex(graph, start) && HasVertex(graph, end);
   std::vector<std::optional<std::int64_t>> earliest(At(n));
   if (ends) {
+    result.Start = start;
+    result.End = end;
     earliest[At(start)] = 0;
   }
   std::vector<std::size_t> waiting(At(n));

@@ -38,6 +38,8 @@ struct CriticalPath {
 
 struct TopologicalResult {
   bool Refused = false;  // an undirected graph, or one that is not Ready
+  int Start = -1;        // the ends asked for; -1 where one lies outside the graph
+  int End = -1;
   bool Acyclic = false;
   std::vector<int> Order;  // the whole order when acyclic; the vertices taken before the cycle
   std::vector<int> Cycle;  // a directed cycle, its first vertex repeated at its end
