@@ -144,7 +144,7 @@ ProtocolTable RunProtocol(const TopologicalResult& r) {
   } else if (!r.Acyclic) {
     table.Notes = {G::CycleStatus + VertexList(r.Cycle, " → ")};
   } else {
-    table.Notes = {Note(G::Order, VertexList(r.Order, ", "))};
+    table.Notes = {Note(G::TopologicalOrder, VertexList(r.Order, ", "))};
     if (r.Critical) {
       const CriticalPath& c = *r.Critical;
       table.Notes.push_back(Note(G::CriticalPath, VertexList(c.Path, " → ")) + ", " + G::Length +

@@ -9,6 +9,14 @@
 
 namespace GraphRunTexts {
 
+// The names of the runs, as the menu and the report call them.
+inline constexpr const char* BreadthName = "Обход в ширину";
+inline constexpr const char* DepthName = "Обход в глубину";
+inline constexpr const char* ComponentsName = "Компоненты связности";
+inline constexpr const char* DistancesName = "Расстояния между всеми вершинами";
+inline constexpr const char* EulerName = "Эйлеров цикл или путь";
+inline constexpr const char* TopologicalName = "Топологический порядок и критический путь";
+
 // What a table of steps lists.
 inline constexpr const char* BreadthLegend = "вершина берётся из очереди";
 inline constexpr const char* DepthLegend = "вход в вершину и выход из неё";
@@ -44,6 +52,7 @@ inline constexpr const char* Unreached = "—";
 inline constexpr const char* Result = "итог";
 inline constexpr const char* Order = "порядок обхода";
 inline constexpr const char* FinishOrder = "порядок завершения";
+inline constexpr const char* TopologicalOrder = "топологический порядок";
 inline constexpr const char* WeakCount = "компонент слабой связности";
 inline constexpr const char* Trail = "путь";
 inline constexpr const char* Latest = "позднее время";

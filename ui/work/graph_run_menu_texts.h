@@ -3,19 +3,18 @@
 #pragma once
 
 #include "ui/work/texts.h"
+#include "view/graph_run_texts.h"
 
 namespace GraphRunMenuTexts {
 
-inline constexpr MenuText Breadth{"Обход в ширину", "Обход в ширину", "Порядок обхода в ширину"};
-inline constexpr MenuText Depth{"Обход в глубину", "Обход в глубину", "Порядок обхода в глубину"};
-inline constexpr MenuText Components{"Компоненты связности", "Компоненты связности",
+namespace G = GraphRunTexts;
+inline constexpr MenuText Breadth{G::BreadthName, G::BreadthName, "Порядок обхода в ширину"};
+inline constexpr MenuText Depth{G::DepthName, G::DepthName, "Порядок обхода в глубину"};
+inline constexpr MenuText Components{G::ComponentsName, G::ComponentsName,
                                      "Компоненты связности графа"};
-inline constexpr MenuText Distances{"Расстояния между всеми вершинами",
-                                    "Расстояния между всеми вершинами", "Матрица расстояний"};
-inline constexpr MenuText Euler{"Эйлеров цикл или путь", "Эйлеров цикл или путь",
-                                "Путь по всем рёбрам по разу"};
-inline constexpr MenuText Topological{"Топологический порядок и критический путь",
-                                      "Топологический порядок и критический путь",
+inline constexpr MenuText Distances{G::DistancesName, G::DistancesName, "Матрица расстояний"};
+inline constexpr MenuText Euler{G::EulerName, G::EulerName, "Путь по всем рёбрам по разу"};
+inline constexpr MenuText Topological{G::TopologicalName, G::TopologicalName,
                                       "Критический путь сетевого графика"};
 
 }  // namespace GraphRunMenuTexts
