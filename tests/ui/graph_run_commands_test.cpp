@@ -154,6 +154,33 @@ TEST_F(GraphRunTest, TheDistancesStandReadOnlyInTheMatrixPanel) {
   EXPECT_EQ(Window.Graph().Weights, weights);
 }
 
+// Replayed, the matrix panel shows the distances after each step, the cells that step improved
+// in brackets; the last step is the finished matrix.
+TEST_F(GraphRunTest, TheReplayShowsTheDistancesAfterEachStep) {
+  Window->setFocus();
+  Key(Qt::Key_4, Qt::ControlModifier);
+  Key(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(Steps()->rowCount(), 5);
+  const auto cell = [this](int row, int col) {
+    return QString::fromStdString(Window.Grid()->Cell(col, row));
+  };
+  struct Row {
+    Qt::Key Key;
+    int Row;
+    int Col;
+    const char* Text;
+  };
+  // Through 1: 2 - 3 at 5; through 2: 1 - 4 at 6; through 3: 1 - 4 at 4.
+  const Row table[] = {
+      {Qt::Key_Home, 1, 4, "∞"},    {Qt::Key_Right, 2, 3, "[5]"}, {Qt::Key_Right, 1, 4, "[6]"},
+      {Qt::Key_Right, 1, 4, "[4]"}, {Qt::Key_Right, 2, 3, "5"},   {Qt::Key_End, 1, 4, "4"},
+  };
+  for (const Row& row : table) {
+    Key(row.Key);
+    EXPECT_EQ(cell(row.Row, row.Col), U(row.Text)) << Window->PictureShown().Step;
+  }
+}
+
 // The protocol panel replays a run step by step and copies it as a table.
 TEST_F(GraphRunTest, TheProtocolReplaysAndCopiesTheRun) {
   Window->setFocus();

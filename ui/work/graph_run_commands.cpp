@@ -4,6 +4,8 @@
 // the next repaint, unless the protocol panel replays it; the distances also stand read-only
 // in the matrix panel. None of them changes the document.
 #include <optional>
+#include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -91,26 +93,49 @@ void TWorkForm::mComponentsClick() {
   ShowGraphRun(Components(*Graph));
 }
 
-void TWorkForm::mDistancesClick() {
-  AllDistancesResult result = AllDistances(*Graph);
-  // The matrix, read-only, under its own title: a row per vertex, "∞" where no path leads.
-  MatrixGrid& grid = MtrPanel->Grid();
+namespace {
+
+// The distances after the steps in the grid, a row per vertex, "∞" where no path leads; the
+// cells the last of those steps improved in brackets, none once the run is finished.
+void FillDistances(MatrixGrid& grid, const AllDistancesResult& r, std::size_t steps) {
+  const DistanceMatrix& matrix = r.MatrixAfter(steps);
+  std::set<std::pair<int, int>> improved;
+  if (steps > 0 && steps < r.Steps.size()) {
+    improved.insert(r.Steps[steps - 1].Improved.begin(), r.Steps[steps - 1].Improved.end());
+  }
   const int f = grid.FixedCols();
-  const int n = static_cast<int>(result.Matrix.size());
+  const int n = static_cast<int>(matrix.size());
   grid.SetColCount(f + n);
   grid.SetRowCount(f + n);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      const std::int64_t d =
-          result.Matrix[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-      grid.SetCell(f + j, f + i, d == NoPath ? GraphRunTexts::NoPathCell : std::to_string(d));
+      const std::int64_t d = matrix[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      const std::string text = d == NoPath ? GraphRunTexts::NoPathCell : std::to_string(d);
+      grid.SetCell(f + j, f + i, improved.count({i, j}) != 0 ? "[" + text + "]" : text);
     }
   }
+}
+
+}  // namespace
+
+void TWorkForm::mDistancesClick() {
+  AllDistancesResult result = AllDistances(*Graph);
+  // The matrix, read-only, under its own title.
+  FillDistances(MtrPanel->Grid(), result, AllSteps);
   MtrPanel->SetTitle(Text(GraphRunTexts::DistancesTitle));
   SelectMatrixCell(1, 1);
   MtrPanel->ShowReadOnly();
   UpdateMenus();
   ShowGraphRun(std::move(result));
+}
+
+void TWorkForm::ShowDistancesStep() {
+  const auto* r = LastRun ? std::get_if<AllDistancesResult>(LastRun.get()) : nullptr;
+  if (r == nullptr || !MtrPanel->IsShown() ||
+      MtrPanel->Title() != Text(GraphRunTexts::DistancesTitle)) {
+    return;
+  }
+  FillDistances(MtrPanel->Grid(), *r, ShownStep.value_or(AllSteps));
 }
 
 void TWorkForm::mEulerClick() {

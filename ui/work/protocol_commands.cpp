@@ -139,6 +139,7 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
   }
   ShownStep = step;
   RedrawGraph();
+  ShowDistancesStep();
 }
 
 void TWorkForm::ProtocolCopyClick() {

@@ -256,6 +256,9 @@ class TWorkForm : public QMainWindow {
   // A run over the graph's structure: its result into the status bar, then shown as every
   // run (graph_run_commands.cpp).
   void ShowGraphRun(AlgorithmRun run);
+  // While the distances stand in the matrix panel: the matrix after the step the picture
+  // shows, the cells that step improved in brackets (graph_run_commands.cpp).
+  void ShowDistancesStep();
   // The document changed or picture editing began: the last run describes a graph that is no
   // more, so its protocol and its picture end.
   void EndRun();
