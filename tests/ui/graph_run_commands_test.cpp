@@ -179,6 +179,14 @@ TEST_F(GraphRunTest, TheReplayShowsTheDistancesAfterEachStep) {
     Key(row.Key);
     EXPECT_EQ(cell(row.Row, row.Col), U(row.Text)) << Window->PictureShown().Step;
   }
+  // Closed on a step, the protocol leaves the finished matrix behind.
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Right);
+  ASSERT_EQ(cell(2, 3), U("[5]"));
+  Key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(Named<QWidget>(Window.get(), "ProtocolPanel")->isVisible());
+  EXPECT_EQ(cell(2, 3), U("5"));
+  EXPECT_EQ(cell(1, 4), U("4"));
 }
 
 // The protocol panel replays a run step by step and copies it as a table.

@@ -158,6 +158,7 @@ void TWorkForm::ProtocolClosed() {
   }
   SetSideWidth(0);
   RedrawGraph();
+  ShowDistancesStep();
   mProtocol->setChecked(false);
   SettleFocus();
 }
