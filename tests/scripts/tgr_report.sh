@@ -289,6 +289,10 @@ run --algorithms topological undirected.tgr
 expect_output "topological of an undirected graph" 'Файл: undirected.tgr
 Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей
 Топологический порядок и критический путь: Топологический порядок есть только у орграфа'
+run --json --algorithms topological,components undirected.tgr
+if ! grep -qF '"components": {"strong": false, "count": 1, "component": [1, 1, 1, 1]}, "topological": null}' out.txt; then
+  fail "topological of an undirected graph in JSON: $(cat out.txt)"
+fi
 for list in "" "bfs,,dfs" "path,walk"; do
   run --algorithms "$list" example.tgr
   expect_status "bad list «$list»" 2

@@ -177,7 +177,12 @@ void WriteEuler(std::ostream& out, const EulerTrailResult& r, bool steps) {
   out << '}';
 }
 
+// An undirected graph has no topological order: the value is null.
 void WriteTopological(std::ostream& out, const TopologicalResult& r, bool steps) {
+  if (r.Refused) {
+    out << ", \"topological\": null";
+    return;
+  }
   out << ", \"topological\": {\"acyclic\": " << (r.Acyclic ? "true" : "false") << ", \"order\": ";
   WriteVertices(out, r.Order);
   out << ", \"cycle\": ";
