@@ -27,6 +27,16 @@ bool* Flag(RunSelection& s, std::string_view name) {
   return nullptr;
 }
 
+// Every run on, or every run off.
+RunSelection Every(bool on) {
+  RunSelection s;
+  for (const char* name : {"path", "tree", "colouring", "flow", "costflow", "bfs", "dfs",
+                           "components", "distances", "euler", "topological"}) {
+    *Flag(s, name) = on;
+  }
+  return s;
+}
+
 }  // namespace
 
 bool ParseRunSelection(std::string_view list, RunSelection& selection) {
@@ -38,7 +48,7 @@ bool ParseRunSelection(std::string_view list, RunSelection& selection) {
     const std::size_t comma = list.find(',');
     const std::string_view name = list.substr(0, comma);
     if (name == "all") {
-      chosen = RunSelection{true, true, true, true, true, true, true, true, true, true, true};
+      chosen = Every(true);
     } else if (bool* flag = Flag(chosen, name)) {
       *flag = true;
     } else {
