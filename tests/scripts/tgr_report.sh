@@ -289,6 +289,17 @@ run --algorithms topological undirected.tgr
 expect_output "topological of an undirected graph" 'Файл: undirected.tgr
 Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей
 Топологический порядок и критический путь: Топологический порядок есть только у орграфа'
+run --steps --algorithms bfs undirected.tgr
+expect_output "breadth-first with steps" 'Файл: undirected.tgr
+Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей
+Обход в ширину: Порядок обхода: 1, 3, 2, 4
+  Шаги: вершина берётся из очереди:
+    1. Вершина 1; Уровень 0; Предшественник —; Новые вершины 3; Очередь 3
+    2. Вершина 3; Уровень 1; Предшественник 1; Новые вершины 2; Очередь 2
+    3. Вершина 2; Уровень 2; Предшественник 3; Новые вершины 4; Очередь 4
+    4. Вершина 4; Уровень 3; Предшественник 2; Новые вершины нет; Очередь нет
+  Итог:
+    порядок обхода: 1, 3, 2, 4'
 run --json --algorithms topological,components undirected.tgr
 if ! grep -qF '"components": {"strong": false, "count": 1, "component": [1, 1, 1, 1]}, "topological": null}' out.txt; then
   fail "topological of an undirected graph in JSON: $(cat out.txt)"

@@ -133,4 +133,31 @@ TEST(GraphRunProtocol, TheWorkedExamplesInTheSystemsWords) {
   EXPECT_EQ(strong.Notes, (std::vector<std::string>{"компонент слабой связности = 1"}));
 }
 
+// The results as the status bar says them, where the run finds its answer and where it finds
+// none.
+TEST(GraphRunStatus, SaysTheResultOrWhyThereIsNone) {
+  BlankSurface blank;
+  const PolyGraph apart = MakeGraph(&blank, 3, false, {{2, 1, 1}, {2, 3, 1}});
+  const PolyGraph pair = MakeGraph(&blank, 2, true, {{1, 2, 4}});
+  const PolyGraph lone = MakeGraph(&blank, 2, true, {});
+  struct Case {
+    RunStatusText Shown;
+    const char* Label;
+    const char* Value;
+  };
+  const Case cases[] = {
+      {RunStatus(TopologicalOrder(apart, 0, 2)),
+       "Топологический порядок: ", "2, 1, 3; нет пути из вершины 1 в вершину 3"},
+      {RunStatus(Components(apart)), "Компонент сильной связности = ", "3, слабой = 1"},
+      {RunStatus(EulerTrail(pair, 0)), "Эйлеров путь: ", "1 → 2"},
+      {RunStatus(EulerTrail(lone, 0)), "Эйлерова пути нет: в графе нет рёбер", ""},
+      {RunStatus(AllDistances(lone)), "Пар вершин без пути = ", "2"},
+      {RunStatus(DepthFirst(pair, 1)), "Порядок обхода: ", "2, 1; завершения: 1, 2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.Shown.first, c.Label);
+    EXPECT_EQ(c.Shown.second, c.Value);
+  }
+}
+
 }  // namespace
