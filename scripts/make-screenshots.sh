@@ -103,3 +103,29 @@ press F6
 shot spanning-tree
 press F7
 shot colouring
+# The runs over the graph's structure (Ctrl+1 to Ctrl+6) on the network; the components of a
+# digraph of two cycles and an Euler path on a small house graph, both written here.
+load network.tgr
+press ctrl+1
+shot breadth-first
+press ctrl+2
+shot depth-first
+press ctrl+4
+shot distances
+press Escape
+press ctrl+6
+shot critical-path
+press ctrl+t
+shot critical-path-protocol
+press ctrl+t
+printf '%s\n' FALSE 6 '40 190' '140 70' '140 310' '250 70' '250 310' '340 190' \
+  '0 1 0 0 0 0 ' '0 0 1 0 0 0 ' '1 0 0 1 0 0 ' '0 0 0 0 0 1 ' '0 0 0 1 0 0 ' '0 0 0 0 1 0 ' \
+  '' FALSE >"$work/cycles.tgr"
+load cycles.tgr
+press ctrl+3
+shot components
+printf '%s\n' TRUE 5 '60 230' '260 230' '60 400' '260 400' '160 80' \
+  '0 4 3 0 2 ' '4 0 0 5 6 ' '3 0 0 1 0 ' '0 5 1 0 0 ' '2 6 0 0 0 ' '' FALSE >"$work/house.tgr"
+load house.tgr
+press ctrl+5
+shot euler-path

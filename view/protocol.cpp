@@ -130,6 +130,7 @@ ProtocolTable ProtocolOf(const AlgorithmRun& run) {
                         [](const ColouringResult& r) { return ColouringProtocol(r); },
                         [](const MaxFlowResult& r) { return MaxFlowProtocol(r); },
                         [](const MinCostFlowResult& r) { return MinCostFlowProtocol(r); },
+                        [](const auto& r) { return RunProtocol(r); },
                     },
                     run);
 }

@@ -20,6 +20,7 @@ std::size_t StepCount(const AlgorithmRun& run) {
                         [](const ColouringResult& r) { return r.Steps.size(); },
                         [](const MaxFlowResult& r) { return r.Paths.size(); },
                         [](const MinCostFlowResult& r) { return r.Paths.size(); },
+                        [](const auto& r) { return RunSteps(r); },
                     },
                     run);
 }
@@ -55,6 +56,7 @@ void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurfac
                      }
                    },
                    [&](const MinCostFlowResult& r) { graph.DrawMinCostFlow(r, step); },
+                   [&](const auto& r) { DrawRun(graph, surface, r, step); },
                },
                *shown.Run);
   }

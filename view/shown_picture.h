@@ -15,12 +15,16 @@
 #include "algorithms/spanning_tree.h"
 #include "model/graph_types.h"
 #include "model/poly_graph.h"
+#include "view/graph_runs.h"
 
 class DrawingSurface;
 
 // One run of an algorithm: its result with its steps.
-using AlgorithmRun = std::variant<ShortestPathResult, SpanningTreeResult, ColouringResult,
-                                  MaxFlowResult, MinCostFlowResult>;
+// The runs over the graph's structure follow the five of the menu's first group.
+using AlgorithmRun =
+    std::variant<ShortestPathResult, SpanningTreeResult, ColouringResult, MaxFlowResult,
+                 MinCostFlowResult, BreadthFirstResult, DepthFirstResult, ComponentsResult,
+                 AllDistancesResult, EulerTrailResult, TopologicalResult>;
 
 // How many steps the run took; its picture after that many is the one its command draws.
 std::size_t StepCount(const AlgorithmRun& run);

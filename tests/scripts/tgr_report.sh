@@ -274,6 +274,41 @@ if [ -s out.txt ] || [ "$(cat err.txt)" != "tgr-report: не удалось со
   fail "no folder: $(cat err.txt)"
 fi
 
+# The runs over the graph's structure only where --algorithms names them; the five only where
+# it names them too.
+run --json --algorithms bfs,dfs,components,distances,euler,topological example.tgr
+expect_status "structure runs" 0
+expect_output "structure runs" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2"}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}}}'
+run --json --algorithms=colouring,euler --steps undirected.tgr
+expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 3, "colour": 1}, {"vertex": 2, "colour": 0}, {"vertex": 4, "colour": 1}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
+run --json --algorithms all example.tgr
+if ! grep -qF '"minCostFlow": {"amount": 8' out.txt || ! grep -qF '"topological": {"acyclic": true' out.txt; then
+  fail "all: $(cat out.txt)"
+fi
+run --algorithms topological undirected.tgr
+expect_output "topological of an undirected graph" 'Файл: undirected.tgr
+Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей
+Топологический порядок и критический путь: Топологический порядок есть только у орграфа'
+run --steps --algorithms bfs undirected.tgr
+expect_output "breadth-first with steps" 'Файл: undirected.tgr
+Граф; Кол-во вершин = 4; Кол-во ребер = 3; Нет матрицы стоимостей
+Обход в ширину: Порядок обхода: 1, 3, 2, 4
+  Шаги: вершина берётся из очереди:
+    1. Вершина 1; Уровень 0; Предшественник —; Новые вершины 3; Очередь 3
+    2. Вершина 3; Уровень 1; Предшественник 1; Новые вершины 2; Очередь 2
+    3. Вершина 2; Уровень 2; Предшественник 3; Новые вершины 4; Очередь 4
+    4. Вершина 4; Уровень 3; Предшественник 2; Новые вершины нет; Очередь нет
+  Итог:
+    порядок обхода: 1, 3, 2, 4'
+run --json --algorithms topological,components undirected.tgr
+if ! grep -qF '"components": {"strong": false, "count": 1, "component": [1, 1, 1, 1]}, "topological": null}' out.txt; then
+  fail "topological of an undirected graph in JSON: $(cat out.txt)"
+fi
+for list in "" "bfs,,dfs" "path,walk"; do
+  run --algorithms "$list" example.tgr
+  expect_status "bad list «$list»" 2
+done
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -19,7 +19,9 @@
 #include "ui/files/file_texts.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/texts.h"
+#include "view/graph_run_texts.h"
 #include "view/protocol_texts.h"
 
 namespace {
@@ -396,6 +398,57 @@ TEST(Texts, PicturesForReportsAndPrintsWithAChoiceOfPrinter) {
       {"no picture", U(FileTexts::NoPicture),
        "Не удалось записать файл «%1»: картинку не удалось представить в формате %2."},
       {"print file failed", U(DesktopTexts::PrintFileFailed), "Не удалось напечатать в файл «%1»."},
+  });
+}
+
+TEST(Texts, TheRunsOverTheGraphsStructure) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  const auto item = [&form](const char* name) {
+    QAction* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    return action != nullptr ? action->text() + " | " + action->toolTip() : QString();
+  };
+  const auto word = [](const std::string& text) { return QString::fromStdString(text); };
+  namespace G = GraphRunTexts;
+  ExpectSpelled({
+      {"breadth-first item", item("mBreadthFirst"), "Обход в ширину | Порядок обхода в ширину"},
+      {"depth-first item", item("mDepthFirst"), "Обход в глубину | Порядок обхода в глубину"},
+      {"components item", item("mComponents"), "Компоненты связности | Компоненты связности графа"},
+      {"distances item", item("mDistances"),
+       "Расстояния между всеми вершинами | Матрица расстояний"},
+      {"euler item", item("mEuler"), "Эйлеров цикл или путь | Путь по всем рёбрам по разу"},
+      {"topological item", item("mTopological"),
+       "Топологический порядок и критический путь | Критический путь сетевого графика"},
+      {"order", word(G::BreadthStatus), "Порядок обхода: "},
+      {"finish", word(G::FinishStatus), "; завершения: "},
+      {"components", word(G::ComponentsStatus), "Компонент связности = "},
+      {"strong", word(G::StrongStatus), "Компонент сильной связности = "},
+      {"weak", word(G::WeakStatus), ", слабой = "},
+      {"pairs apart", word(G::DistancesStatus), "Пар вершин без пути = "},
+      {"matrix title", word(G::DistancesTitle), "Матрица расстояний"},
+      {"no path", word(G::NoPathCell), "∞"},
+      {"cycle", word(G::EulerCycleStatus), "Эйлеров цикл: "},
+      {"path", word(G::EulerPathStatus), "Эйлеров путь: "},
+      {"no edges", word(G::EulerReasonText(EulerReason::NoEdges, 0)),
+       "Эйлерова пути нет: в графе нет рёбер"},
+      {"not connected", word(G::EulerReasonText(EulerReason::NotConnected, 0)),
+       "Эйлерова пути нет: рёбра графа не связны"},
+      {"odd", word(G::EulerReasonText(EulerReason::OddVertices, 4)),
+       "Эйлерова пути нет: вершин нечётной степени — 4"},
+      {"unbalanced", word(G::EulerReasonText(EulerReason::Unbalanced, 3)),
+       "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 3"},
+      {"topological", word(G::TopologicalStatus), "Топологический порядок: "},
+      {"critical", word(G::CriticalStatus), "; критический путь = "},
+      {"contour", word(G::CycleStatus), "Есть контур: "},
+      {"undirected", word(G::UndirectedRefused), "Топологический порядок есть только у орграфа"},
+      {"unreached", word(std::string(G::EndUnreachedStatus) + "1" + G::EndUnreachedTo + "5"),
+       "; нет пути из вершины 1 в вершину 5"},
+      {"breadth legend", word(G::BreadthLegend), "вершина берётся из очереди"},
+      {"depth legend", word(G::DepthLegend), "вход в вершину и выход из неё"},
+      {"distances legend", word(G::DistancesLegend), "промежуточная вершина; улучшенные клетки"},
+      {"euler legend", word(G::EulerLegend), "ход по ребру или возврат (вершина ложится в путь)"},
+      {"topological legend", word(G::TopologicalLegend),
+       "вершина без входящих дуг с наименьшим номером; раннее время"},
   });
 }
 

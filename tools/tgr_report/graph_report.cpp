@@ -24,6 +24,8 @@ GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOpt
   report.File = file;
   Describe(graph, report);
   const int last = graph.VertexCount - 1;
+  report.Runs = options.Runs;
+  report.Structure = RunGraphRuns(graph, options.Runs);
 
   report.ShortestPath = graph.ShortestPath(0, last);
   report.SpanningTree = graph.SpanningTree();

@@ -13,6 +13,8 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "model/poly_graph.h"
+#include "tools/tgr_report/graph_runs_report.h"
+#include "tools/tgr_report/run_selection.h"
 
 struct ReportOptions {
   // Make an undirected graph directed before the flows (the answer Yes to the window's
@@ -20,6 +22,8 @@ struct ReportOptions {
   bool Orient = false;
   // The required amount of the minimum-cost flow; the maximum flow when not given.
   std::optional<std::int64_t> Flow;
+  // The runs the report gives (--algorithms).
+  RunSelection Runs;
 };
 
 // Vertex numbers in the results are 0-based, as in the graph.
@@ -42,6 +46,10 @@ struct GraphReport {
   MaxFlowResult MaxFlow;
   // Absent when the graph has no costs or the required amount is 0.
   std::optional<MinCostFlowResult> MinCostFlow;
+
+  // Which runs are written, and those over the graph's structure that were asked for.
+  RunSelection Runs;
+  GraphRunsReport Structure;
 };
 
 // Runs the five algorithms on a graph that was just read. With Orient the graph is left

@@ -18,6 +18,7 @@
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
+#include "tools/tgr_report/run_selection.h"
 #include "tools/tgr_report/standard_input.h"
 #include "view/null_surface.h"
 
@@ -67,6 +68,19 @@ int main(int argc, char** argv) {
       options.Orient = true;
     } else if (arg == "--steps") {
       steps = true;
+    } else if (arg == "--algorithms" || arg.substr(0, 13) == "--algorithms=") {
+      std::string_view value;
+      if (arg == "--algorithms") {
+        if (i + 1 >= argc) {
+          return CommandLineError(ReportTexts::BadAlgorithms);
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(13);
+      }
+      if (!ParseRunSelection(value, options.Runs)) {
+        return CommandLineError(ReportTexts::BadAlgorithms);
+      }
     } else if (arg == "--picture" || arg.substr(0, 10) == "--picture=") {
       std::string_view value;
       if (arg == "--picture") {

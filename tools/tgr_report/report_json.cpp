@@ -176,48 +176,60 @@ void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   WriteMatrix(out, r.Costs);
   out << ", \"pictureWidth\": " << r.PictureWidth << ", \"pictureHeight\": " << r.PictureHeight;
 
-  out << ", \"shortestPath\": {\"length\": " << r.ShortestPath.Length << ", \"path\": ";
-  WriteVertexList(out, r.ShortestPath.Path);
-  out << ", \"reached\": ";
-  WriteVertexList(out, r.ShortestPath.Reached);
-  if (steps) {
-    WritePathSteps(out, r.ShortestPath);
-  }
-  out << '}';
-
-  out << ", \"spanningTree\": {\"weight\": " << r.SpanningTree.Weight << ", \"edges\": ";
-  WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) { WriteArc(out, e); });
-  if (steps) {
-    WriteTreeSteps(out, r.SpanningTree);
-  }
-  out << '}';
-
-  out << ", \"colouring\": {\"colours\": " << r.Colouring.Colours << ", \"colour\": ";
-  WriteArray(out, r.Colouring.Colour, [&](int c) { out << c; });
-  if (steps) {
-    WriteColouringSteps(out, r.Colouring);
-  }
-  out << '}';
-
-  out << ", \"maxFlow\": {\"value\": " << r.MaxFlow.Value << ", \"flows\": ";
-  WriteMatrix(out, r.MaxFlow.Flows);
-  if (steps) {
-    WriteMaxFlowSteps(out, r.MaxFlow);
-  }
-  out << '}';
-
-  out << ", \"minCostFlow\": ";
-  if (r.MinCostFlow) {
-    const MinCostFlowResult& m = *r.MinCostFlow;
-    out << "{\"amount\": " << m.Required << ", \"complete\": " << Bool(m.Complete)
-        << ", \"cost\": " << m.Cost << ", \"flows\": ";
-    WriteMatrix(out, m.Flows);
+  if (r.Runs.Path) {
+    out << ", \"shortestPath\": {\"length\": " << r.ShortestPath.Length << ", \"path\": ";
+    WriteVertexList(out, r.ShortestPath.Path);
+    out << ", \"reached\": ";
+    WriteVertexList(out, r.ShortestPath.Reached);
     if (steps) {
-      WriteMinCostFlowSteps(out, m);
+      WritePathSteps(out, r.ShortestPath);
     }
     out << '}';
-  } else {
-    out << "null";
   }
+
+  if (r.Runs.Tree) {
+    out << ", \"spanningTree\": {\"weight\": " << r.SpanningTree.Weight << ", \"edges\": ";
+    WriteArray(out, r.SpanningTree.Edges, [&](const std::pair<int, int>& e) { WriteArc(out, e); });
+    if (steps) {
+      WriteTreeSteps(out, r.SpanningTree);
+    }
+    out << '}';
+  }
+
+  if (r.Runs.Colouring) {
+    out << ", \"colouring\": {\"colours\": " << r.Colouring.Colours << ", \"colour\": ";
+    WriteArray(out, r.Colouring.Colour, [&](int c) { out << c; });
+    if (steps) {
+      WriteColouringSteps(out, r.Colouring);
+    }
+    out << '}';
+  }
+
+  if (r.Runs.Flow) {
+    out << ", \"maxFlow\": {\"value\": " << r.MaxFlow.Value << ", \"flows\": ";
+    WriteMatrix(out, r.MaxFlow.Flows);
+    if (steps) {
+      WriteMaxFlowSteps(out, r.MaxFlow);
+    }
+    out << '}';
+  }
+
+  if (r.Runs.CostFlow) {
+    out << ", \"minCostFlow\": ";
+    if (r.MinCostFlow) {
+      const MinCostFlowResult& m = *r.MinCostFlow;
+      out << "{\"amount\": " << m.Required << ", \"complete\": " << Bool(m.Complete)
+          << ", \"cost\": " << m.Cost << ", \"flows\": ";
+      WriteMatrix(out, m.Flows);
+      if (steps) {
+        WriteMinCostFlowSteps(out, m);
+      }
+      out << '}';
+    } else {
+      out << "null";
+    }
+  }
+
+  WriteGraphRunsJson(out, r.Structure, steps);
   out << "}\n";
 }

@@ -117,57 +117,69 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
       << r.VertexCount << "; " << (r.Undirected ? T::EdgeCount : T::ArcCount) << r.EdgeCount << "; "
       << (r.HasCosts ? T::HasCosts : T::NoCosts) << '\n';
 
-  out << T::ShortestPath << r.ShortestPath.Length << '\n';
-  out << T::Path;
-  if (r.VertexCount < 2) {
-    out << T::TooFewVertices;
-  } else if (r.ShortestPath.Path.empty()) {
-    out << T::NotReached;
-  } else {
-    out << VertexList(r.ShortestPath.Path, " → ");
-  }
-  out << '\n' << T::ReachedVertices << VertexList(r.ShortestPath.Reached, ", ") << '\n';
-  if (steps) {
-    WritePathSteps(out, r.ShortestPath);
-  }
-
-  out << T::SpanningTree << r.SpanningTree.Weight << '\n' << T::TreeEdges;
-  std::string edges;
-  for (const auto& [a, b] : r.SpanningTree.Edges) {
-    edges += (edges.empty() ? "" : ", ") + EdgeText({a, b});
-  }
-  out << (edges.empty() ? P::None : edges) << '\n';
-  if (steps) {
-    WriteTreeSteps(out, r.SpanningTree);
-  }
-
-  out << T::Colours << r.Colouring.Colours << '\n' << T::VertexColours;
-  std::string colours;
-  for (std::size_t v = 0; v < r.Colouring.Colour.size(); ++v) {
-    const int colour = r.Colouring.Colour[v];
-    colours += (colours.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + " — " +
-               ColourText(colour);
-  }
-  out << (colours.empty() ? P::None : colours) << '\n';
-  if (steps) {
-    WriteColouringSteps(out, r.Colouring);
-  }
-
-  out << T::MaxFlow << r.MaxFlow.Value << '\n' << T::ArcFlows << FlowList(r.MaxFlow.Flows) << '\n';
-  if (steps) {
-    WriteMaxFlowSteps(out, r.MaxFlow);
-  }
-
-  if (r.MinCostFlow) {
-    const MinCostFlowResult& m = *r.MinCostFlow;
-    out << T::FlowCost << m.Cost << '\n'
-        << T::RequiredFlow << m.Required << (m.Complete ? T::FlowComplete : T::FlowIncomplete)
-        << '\n'
-        << T::ArcFlows << FlowList(m.Flows) << '\n';
-    if (steps) {
-      WriteMinCostFlowSteps(out, m);
+  if (r.Runs.Path) {
+    out << T::ShortestPath << r.ShortestPath.Length << '\n';
+    out << T::Path;
+    if (r.VertexCount < 2) {
+      out << T::TooFewVertices;
+    } else if (r.ShortestPath.Path.empty()) {
+      out << T::NotReached;
+    } else {
+      out << VertexList(r.ShortestPath.Path, " → ");
     }
-  } else {
-    out << (r.HasCosts ? T::NoCostFlowAmount : T::NoCostFlowCosts) << '\n';
+    out << '\n' << T::ReachedVertices << VertexList(r.ShortestPath.Reached, ", ") << '\n';
+    if (steps) {
+      WritePathSteps(out, r.ShortestPath);
+    }
   }
+
+  if (r.Runs.Tree) {
+    out << T::SpanningTree << r.SpanningTree.Weight << '\n' << T::TreeEdges;
+    std::string edges;
+    for (const auto& [a, b] : r.SpanningTree.Edges) {
+      edges += (edges.empty() ? "" : ", ") + EdgeText({a, b});
+    }
+    out << (edges.empty() ? P::None : edges) << '\n';
+    if (steps) {
+      WriteTreeSteps(out, r.SpanningTree);
+    }
+  }
+
+  if (r.Runs.Colouring) {
+    out << T::Colours << r.Colouring.Colours << '\n' << T::VertexColours;
+    std::string colours;
+    for (std::size_t v = 0; v < r.Colouring.Colour.size(); ++v) {
+      const int colour = r.Colouring.Colour[v];
+      colours += (colours.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + " — " +
+                 ColourText(colour);
+    }
+    out << (colours.empty() ? P::None : colours) << '\n';
+    if (steps) {
+      WriteColouringSteps(out, r.Colouring);
+    }
+  }
+
+  if (r.Runs.Flow) {
+    out << T::MaxFlow << r.MaxFlow.Value << '\n'
+        << T::ArcFlows << FlowList(r.MaxFlow.Flows) << '\n';
+    if (steps) {
+      WriteMaxFlowSteps(out, r.MaxFlow);
+    }
+  }
+
+  if (r.Runs.CostFlow) {
+    if (r.MinCostFlow) {
+      const MinCostFlowResult& m = *r.MinCostFlow;
+      out << T::FlowCost << m.Cost << '\n'
+          << T::RequiredFlow << m.Required << (m.Complete ? T::FlowComplete : T::FlowIncomplete)
+          << '\n'
+          << T::ArcFlows << FlowList(m.Flows) << '\n';
+      if (steps) {
+        WriteMinCostFlowSteps(out, m);
+      }
+    } else {
+      out << (r.HasCosts ? T::NoCostFlowAmount : T::NoCostFlowCosts) << '\n';
+    }
+  }
+  WriteGraphRunsText(out, r.Structure, steps);
 }

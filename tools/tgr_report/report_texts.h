@@ -48,6 +48,12 @@ inline constexpr const char* Usage =
     "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
     "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
     "              разрез, пути наименьшей стоимости\n"
+    "  --algorithms СПИСОК\n"
+    "              только названные алгоритмы, через запятую: path, tree, colouring,\n"
+    "              flow, costflow (пять алгоритмов меню), bfs, dfs, components,\n"
+    "              distances, euler, topological (обходы в ширину и глубину,\n"
+    "              компоненты, расстояния между всеми вершинами, эйлеров цикл или\n"
+    "              путь, топологический порядок и критический путь) или all — все\n"
     "  --picture ПАПКА\n"
     "              для каждого прочитанного файла ещё и картинка графа (вид весов),\n"
     "              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя\n"
@@ -62,6 +68,9 @@ inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VE
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
 inline constexpr const char* Program = "tgr-report: ";
 inline constexpr const char* BadFlow = "после --flow нужно целое число не меньше 1";
+inline constexpr const char* BadAlgorithms =
+    "после --algorithms нужен список через запятую из path, tree, colouring, flow, costflow, "
+    "bfs, dfs, components, distances, euler, topological или all";
 inline constexpr const char* UnknownOption = "неизвестный ключ ";
 inline constexpr const char* NoFiles = "не указано ни одного файла";
 inline constexpr const char* CannotRead = "не удалось прочитать файл";

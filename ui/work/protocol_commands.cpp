@@ -79,6 +79,9 @@ void TWorkForm::EndPassingRun() {
 }
 
 QString TWorkForm::RunHeading() const {
+  if (std::optional<QString> heading = GraphRunHeading(*LastRun)) {
+    return *heading;
+  }
   struct Heading {
     const MenuText& Command;
     const char* Label;
@@ -95,8 +98,10 @@ QString TWorkForm::RunHeading() const {
           return {MenuTexts::Colors, ResultLabels::Colours, r.Colours};
         } else if constexpr (std::is_same_v<R, MaxFlowResult>) {
           return {MenuTexts::FF, ResultLabels::MaxFlow, r.Value};
-        } else {
+        } else if constexpr (std::is_same_v<R, MinCostFlowResult>) {
           return {MenuTexts::MinFlow, ResultLabels::FlowCost, static_cast<long long>(r.Cost)};
+        } else {
+          return {MenuTexts::Algor, "", 0};  // headed by GraphRunHeading above
         }
       },
       *LastRun);
@@ -134,6 +139,7 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
   }
   ShownStep = step;
   RedrawGraph();
+  ShowDistancesStep();
 }
 
 void TWorkForm::ProtocolCopyClick() {
@@ -152,6 +158,7 @@ void TWorkForm::ProtocolClosed() {
   }
   SetSideWidth(0);
   RedrawGraph();
+  ShowDistancesStep();
   mProtocol->setChecked(false);
   SettleFocus();
 }

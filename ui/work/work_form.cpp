@@ -23,6 +23,7 @@
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
 #include "paint/graph_picture.h"
+#include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -296,6 +297,19 @@ void TWorkForm::BuildMenu() {
   mAlgor->addSeparator()->setObjectName("N4");
   mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
   mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
+  // The runs over the graph's structure, on Ctrl+1 to Ctrl+6.
+  {
+    using namespace GraphRunMenuTexts;
+    mAlgor->addSeparator()->setObjectName("NGraphRuns");
+    item(mAlgor, "mBreadthFirst", Breadth, 18, ctrl(Qt::Key_1), algorithm(&W::mBreadthFirstClick));
+    item(mAlgor, "mDepthFirst", Depth, 18, ctrl(Qt::Key_2), algorithm(&W::mDepthFirstClick));
+    item(mAlgor, "mComponents", GraphRunMenuTexts::Components, 19, ctrl(Qt::Key_3),
+         algorithm(&W::mComponentsClick));
+    item(mAlgor, "mDistances", Distances, 18, ctrl(Qt::Key_4), algorithm(&W::mDistancesClick));
+    item(mAlgor, "mEuler", Euler, 17, ctrl(Qt::Key_5), algorithm(&W::mEulerClick));
+    item(mAlgor, "mTopological", Topological, 17, ctrl(Qt::Key_6),
+         algorithm(&W::mTopologicalClick));
+  }
   // The protocol of the last run: shown and hidden without closing the matrix panel, unless
   // the menu was opened for it.
   mAlgor->addSeparator()->setObjectName("N6");

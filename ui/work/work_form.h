@@ -12,6 +12,7 @@
 //   file_drop.cpp          a graph file dropped onto the window
 //   undo_commands.cpp      undo and redo of the changes to the document
 //   protocol_commands.cpp  the protocol panel, the replay of a run, what the picture shows
+//   graph_run_commands.cpp traversals, components, distances, Euler trail, critical path
 #pragma once
 
 #include <QImage>
@@ -38,6 +39,10 @@ class QUndoStack;
 class MatrixPanel;
 class DrawingSurface;
 class PainterSurface;
+
+// "Обход в ширину: Порядок обхода: 1, 2, 4, 3" for a run over the graph's structure; none for
+// the others (graph_run_commands.cpp).
+std::optional<QString> GraphRunHeading(const AlgorithmRun& run);
 class PictureWidget;
 class PromptPanel;
 class RecentFilesMenu;
@@ -140,6 +145,14 @@ class TWorkForm : public QMainWindow {
   void mFFClick();
   void mMinFlowClick();
 
+  // ---- The runs over the graph's structure (graph_run_commands.cpp) ----
+  void mBreadthFirstClick();
+  void mDepthFirstClick();
+  void mComponentsClick();
+  void mDistancesClick();
+  void mEulerClick();
+  void mTopologicalClick();
+
   // ---- The protocol panel (protocol_commands.cpp) ----
   // "Протокол" (Ctrl+T): shows the panel, or hides it when it shows.
   void mProtocolClick();
@@ -240,6 +253,12 @@ class TWorkForm : public QMainWindow {
   // ---- The last run and its replay (protocol_commands.cpp) ----
   // A command's run: its picture as the command draws it, and its protocol in the panel.
   void ShowRun(AlgorithmRun run);
+  // A run over the graph's structure: its result into the status bar, then shown as every
+  // run (graph_run_commands.cpp).
+  void ShowGraphRun(AlgorithmRun run);
+  // While the distances stand in the matrix panel: the matrix after the step the picture
+  // shows, the cells that step improved in brackets (graph_run_commands.cpp).
+  void ShowDistancesStep();
   // The document changed or picture editing began: the last run describes a graph that is no
   // more, so its protocol and its picture end.
   void EndRun();
