@@ -274,6 +274,30 @@ if [ -s out.txt ] || [ "$(cat err.txt)" != "tgr-report: не удалось со
   fail "no folder: $(cat err.txt)"
 fi
 
+# A hand-written undirected file with the upper triangle only is mended as the window mends it:
+# its graph is the path 1 - 3 - 2 - 4, and one warning line says so, for a file and for
+# standard input, besides the JSON field.
+printf 'TRUE\r\n4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n' >upper.tgr
+run --json upper.tgr
+expect_status "mended" 0
+for part in '"edgeCount": 3' '"mended": {"loops": 0, "mirrored": 3, "differing": 0}' \
+  '"shortestPath": {"length": 6, "path": [1, 3, 2, 4]' '"spanningTree": {"weight": 6'; do
+  grep -qF "$part" out.txt || fail "mended: $part not in $(cat out.txt)"
+done
+if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -qF "tgr-report: предупреждение: файл «$PWD/upper.tgr» прочитан с поправками: " err.txt; then
+  fail "mended: warning: $(cat err.txt)"
+fi
+run upper.tgr
+expect_status "mended text" 0
+grep -qF "прочитан с поправками" err.txt || fail "mended text: warning: $(cat err.txt)"
+"$report" --json - <upper.tgr >out.txt 2>err.txt
+if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -qF "прочитан с поправками" err.txt ||
+  ! grep -qF '"mirrored": 3' out.txt; then
+  fail "mended standard input: $(cat err.txt) $(cat out.txt)"
+fi
+run --json example.tgr
+[ -s err.txt ] && fail "an unmended file warns: $(cat err.txt)"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
