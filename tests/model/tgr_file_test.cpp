@@ -27,6 +27,7 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "model/file_messages.h"
+#include "model/matrix_mending.h"
 #include "model/graph_state.h"
 #include "model/poly_graph.h"
 #include "model/scratch_file.h"
@@ -190,7 +191,8 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
            "0 -1 2 0 0 214748364 5 0 0",
        false,
        example,
-       {{N, N, 3}, {N, N, 300000000}, {2, N, N}},
+       // A weight above the largest is no arc, held as NoEdge like a missing one.
+       {{N, N, 3}, {N, N, N}, {2, N, N}},
        2,
        true,
        {{0, 0, 2}, {0, 0, 0}, {5, 0, 0}}},
@@ -326,7 +328,12 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
     WriteBytes(name, c.Bytes);
     PolyGraph g(nullptr);
     std::string error;
-    ASSERT_TRUE(g.LoadFromFile(name, &error)) << error;
+    MatrixMending mending;
+    ASSERT_TRUE(g.LoadFromFile(name, &error, &mending)) << error;
+    EXPECT_EQ(mending.Loops, c.Loops);
+    EXPECT_EQ(mending.Mirrored, c.Mirrored);
+    EXPECT_EQ(mending.Differing, c.Differing);
+    EXPECT_EQ(mending.Any(), c.Loops + c.Mirrored + c.Differing > 0);
     EXPECT_EQ(ToMatrix(g.Weights), c.Weights);
     EXPECT_EQ(ToMatrix(g.Costs), c.Costs);
     EXPECT_EQ(g.EdgeCount, c.EdgeCount);
@@ -340,7 +347,9 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
     const std::string again = folder + "/again.tgr";
     ASSERT_TRUE(g.SaveToFile(again));
     PolyGraph back(nullptr);
-    ASSERT_TRUE(back.LoadFromFile(again, &error)) << error;
+    MatrixMending none;
+    ASSERT_TRUE(back.LoadFromFile(again, &error, &none)) << error;
+    EXPECT_FALSE(none.Any()) << "a saved graph needs no mending";
     EXPECT_EQ(ToMatrix(back.Weights), c.Weights);
     EXPECT_EQ(ToMatrix(back.Costs), c.Costs);
     EXPECT_EQ(back.EdgeCount, c.EdgeCount);
