@@ -53,10 +53,9 @@ std::optional<RefusedCell> FirstRefusedCell(const PolyGraph& graph, const String
         continue;
       }
       const std::string text = grid.Cell(col, row);
-      const bool refused =
-          weights ? IsDigitString(text) && !HeldNumber(text)
-                  : !PolyGraph::IsMissingWeight(graph.Weights[i][j], true) && !text.empty() &&
-                        !HeldNumber(text);
+      const bool refused = weights ? IsDigitString(text) && !HeldNumber(text)
+                                   : !PolyGraph::IsMissingWeight(graph.Weights[i][j], true) &&
+                                         !text.empty() && !HeldNumber(text);
       if (refused) {
         return RefusedCell{i, j, text, costs};
       }

@@ -34,7 +34,7 @@ int MakeOne(std::int32_t& above, std::int32_t& below, bool given(std::int32_t)) 
 }
 
 std::string Pair(int row, int col) {
-  return "X" + std::to_string(row + 1) + "–X" + std::to_string(col + 1);
+  return std::to_string(row + 1) + "–" + std::to_string(col + 1);
 }
 
 }  // namespace
@@ -106,22 +106,23 @@ std::string MendingText(const MatrixMending& mending, const std::string& separat
     text += text.empty() ? part : separator + part;
   };
   if (mending.Mirrored > 0) {
-    add("граф неориентированный, а ребро задано только с одной стороны диагонали — взято для "
-        "обеих сторон (рёбер: " +
+    add("ребро неориентированного графа задано только с одной стороны диагонали — взято для "
+        "обеих (рёбер: " +
         std::to_string(mending.Mirrored) + ")");
   }
   if (mending.Differing > 0) {
-    add(std::string("с двух сторон диагонали заданы разные ") +
-        (mending.DifferInCost ? "стоимости" : "веса") +
-        " — взято значение над диагональю (рёбер: " + std::to_string(mending.Differing) +
-        "; первое " + Pair(mending.DifferRow, mending.DifferCol) + ": " +
-        std::to_string(mending.Above) + " и " + std::to_string(mending.Below) + ", взято " +
-        std::to_string(mending.Above) + ")");
+    const std::string above = std::to_string(mending.Above);
+    add("у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: " +
+        std::to_string(mending.Differing) + "; первое " +
+        Pair(mending.DifferRow, mending.DifferCol) +
+        (mending.DifferInCost ? ": стоимость " : ": вес ") + above + " и " +
+        std::to_string(mending.Below) + (mending.DifferInCost ? ", взята " : ", взят ") + above +
+        ")");
   }
   if (mending.Loops > 0) {
-    add("вес на диагонали — петля, а петля не дуга: отброшен (петель: " +
-        std::to_string(mending.Loops) + "; первая у X" + std::to_string(mending.FirstLoop + 1) +
-        ")");
+    add("число на диагонали — петля, а петля не дуга: отброшено (петель: " +
+        std::to_string(mending.Loops) + "; первая у вершины " +
+        std::to_string(mending.FirstLoop + 1) + ")");
   }
   return text;
 }

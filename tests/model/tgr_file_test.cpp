@@ -27,8 +27,8 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "model/file_messages.h"
-#include "model/matrix_mending.h"
 #include "model/graph_state.h"
+#include "model/matrix_mending.h"
 #include "model/poly_graph.h"
 #include "model/scratch_file.h"
 #include "model/tgr_format.h"
@@ -296,30 +296,69 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
   const Matrix path{{N, N, 1, N}, {N, N, 2, 3}, {1, 2, N, N}, {N, 3, N, N}};
   const std::vector<MendCase> cases = {
       {"the upper triangle only",
-       "TRUE\r\n" + four + "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n",
-       path, noCosts4, 3, 6, 6, 1, 0, 3, 0},
+       "TRUE\r\n" + four + "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n", path, noCosts4, 3, 6, 6,
+       1, 0, 3, 0},
       {"the lower triangle only",
-       "TRUE\r\n" + four + "0 0 0 0\r\n0 0 0 0\r\n1 2 0 0\r\n0 3 0 0\r\n",
-       path, noCosts4, 3, 6, 6, 1, 0, 3, 0},
+       "TRUE\r\n" + four + "0 0 0 0\r\n0 0 0 0\r\n1 2 0 0\r\n0 3 0 0\r\n", path, noCosts4, 3, 6, 6,
+       1, 0, 3, 0},
       {"the count on the first line and both triangles, one edge twice",
-       four + "0 0 1 0\r\n0 0 2 3\r\n1 0 0 0\r\n0 3 0 0\r\n",
-       path, noCosts4, 3, 6, 6, 1, 0, 1, 0},
+       four + "0 0 1 0\r\n0 0 2 3\r\n1 0 0 0\r\n0 3 0 0\r\n", path, noCosts4, 3, 6, 6, 1, 0, 1, 0},
       {"two weights for one edge: the one above the diagonal",
        "TRUE\r\n" + two + "0 4\r\n7 0\r\n",
-       {{N, 4}, {4, N}}, noCosts2, 1, 4, 4, 4, 0, 0, 1},
+       {{N, 4}, {4, N}},
+       noCosts2,
+       1,
+       4,
+       4,
+       4,
+       0,
+       0,
+       1},
       {"costs on one side only and two costs for one edge",
        "TRUE\r\n3\r\n10 10\r\n60 10\r\n110 10\r\n0 5 6\r\n5 0 0\r\n6 0 0\r\n\r\nTRUE\r\n"
        "0 2 9 0 0 0 8 0 0 ",
-       {{N, 5, 6}, {5, N, N}, {6, N, N}}, {{0, 2, 9}, {2, 0, 0}, {9, 0, 0}}, 2, 6, 11, 6, 0, 1, 1},
+       {{N, 5, 6}, {5, N, N}, {6, N, N}},
+       {{0, 2, 9}, {2, 0, 0}, {9, 0, 0}},
+       2,
+       6,
+       11,
+       6,
+       0,
+       1,
+       1},
       {"a loop in an undirected graph",
        "TRUE\r\n" + two + "9 5\r\n5 0\r\n",
-       {{N, 5}, {5, N}}, noCosts2, 1, 5, 5, 5, 1, 0, 0},
+       {{N, 5}, {5, N}},
+       noCosts2,
+       1,
+       5,
+       5,
+       5,
+       1,
+       0,
+       0},
       {"a loop in a digraph",
        "FALSE\r\n" + two + "9 5\r\n0 3\r\n",
-       {{N, 5}, {N, N}}, noCosts2, 1, 5, 0, 5, 2, 0, 0},
+       {{N, 5}, {N, N}},
+       noCosts2,
+       1,
+       5,
+       0,
+       5,
+       2,
+       0,
+       0},
       {"a digraph keeps its two directions",
        "FALSE\r\n" + two + "0 4\r\n7 0\r\n",
-       {{N, 4}, {7, N}}, noCosts2, 2, 4, 4, 4, 0, 0, 0},
+       {{N, 4}, {7, N}},
+       noCosts2,
+       2,
+       4,
+       4,
+       4,
+       0,
+       0,
+       0},
   };
   const std::string folder = ScratchFolder("tgr-mended");
   for (const MendCase& c : cases) {
@@ -353,6 +392,33 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
     EXPECT_EQ(ToMatrix(back.Weights), c.Weights);
     EXPECT_EQ(ToMatrix(back.Costs), c.Costs);
     EXPECT_EQ(back.EdgeCount, c.EdgeCount);
+  }
+}
+
+// What the reader mended is told in words, vertices numbered from 1.
+TEST(TgrFile, TheMendingIsToldInWords) {
+  const struct {
+    const char* Bytes;
+    const char* Text;
+  } cases[] = {
+      {"TRUE\r\n2\r\n10 10\r\n60 10\r\n0 4\r\n7 0\r\n",
+       "у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: 1; "
+       "первое 1–2: вес 4 и 7, взят 4)"},
+      {"TRUE\r\n3\r\n10 10\r\n60 10\r\n110 10\r\n0 5 0\r\n0 0 0\r\n0 2 6\r\n\r\nTRUE\r\n"
+       "0 3 0 1 0 0 0 0 0 ",
+       "ребро неориентированного графа задано только с одной стороны диагонали — взято для обеих "
+       "(рёбер: 1) | у ребра с двух сторон диагонали разные числа — взято число над диагональю "
+       "(рёбер: 1; первое 1–2: стоимость 3 и 1, взята 3) | число на диагонали — петля, а петля "
+       "не дуга: отброшено (петель: 1; первая у вершины 3)"},
+      {"FALSE\r\n2\r\n10 10\r\n60 10\r\n0 4\r\n7 0\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    std::string problem;
+    const std::optional<TgrContents> contents = ParseTgr(c.Bytes, problem);
+    ASSERT_TRUE(contents) << problem;
+    EXPECT_EQ(MendingText(contents->Mending, " | "), c.Text);
+    EXPECT_EQ(contents->Mending.Any(), std::string(c.Text) != "");
   }
 }
 

@@ -703,8 +703,9 @@ TEST_F(DocumentTest, AMendedFileIsReportedOnceAndCountedAsMended) {
   {
     QFile file(upper);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("TRUE\r\n4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n"
-               "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n");
+    file.write(
+        "TRUE\r\n4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n"
+        "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n");
     QFile looped(loop);
     ASSERT_TRUE(looped.open(QIODevice::WriteOnly));
     looped.write("FALSE\r\n2\r\n10 10\r\n60 10\r\n9 5\r\n0 0\r\n");

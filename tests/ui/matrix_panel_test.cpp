@@ -230,7 +230,7 @@ TEST_F(MatrixPanelTest, ANumberTheGridCannotHoldIsRefusedAtApply) {
     const char* Open;
     const char* Typed;
   } cases[] = {
-      {"mEditProp", "214748364"},  {"mEditProp", "1000000000"}, {"mEditProp", "99999999999"},
+      {"mEditProp", "214748364"},  {"mEditProp", "1000000000"},  {"mEditProp", "99999999999"},
       {"mEditPrice", "214748364"}, {"mEditPrice", "1000000000"}, {"mEditPrice", "99999999999"},
       {"mEditPrice", "-5"},        {"mEditPrice", "x"},
   };

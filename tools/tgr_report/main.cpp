@@ -125,9 +125,8 @@ int main(int argc, char** argv) {
     PolyGraph graph(&surface);
     std::string error;
     MatrixMending mending;
-    const bool loaded = file == StandardInputName
-                            ? LoadFromStandardInput(graph, error, mending)
-                            : graph.LoadFromFile(file, &error, &mending);
+    const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error, mending)
+                                                  : graph.LoadFromFile(file, &error, &mending);
     if (!loaded) {
       std::cout.flush();
       // The message names the file itself.

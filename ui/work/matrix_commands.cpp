@@ -124,8 +124,8 @@ void TWorkForm::RefuseCell(const RefusedCell& cell) {
   if (cell.Cost) {
     text += Text(GridTexts::CostStart) + QString::number(MaxWeight) + Text(GridTexts::CostEnd);
   } else {
-    text += Text(GridTexts::CapacityEnd) + Text(ErrorTexts[CapacityError]) +
-            QString::number(MaxWeight);
+    text +=
+        Text(GridTexts::CapacityEnd) + Text(ErrorTexts[CapacityError]) + QString::number(MaxWeight);
   }
   Dialogs.Message(this, MessageIcon::None, QString(), text, MessageButtons::Ok);
   SelectMatrixCell(cell.Row + 1, cell.Col + 1);
