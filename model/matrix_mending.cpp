@@ -44,7 +44,7 @@ MatrixMending MendMatrices(bool undirected, ContMatrix& weights, ContMatrix& cos
   const int n = weights.Size();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      if (weights[i][j] > MaxWeight) {
+      if (!HoldsArc(weights[i][j])) {
         weights[i][j] = NoEdge;
       }
     }

@@ -31,8 +31,8 @@ struct MatrixMending {
 
 // Applies the rule to n by n matrices:
 // - every diagonal cell becomes NoEdge (its cost 0), counted when it held a weight 1..MaxWeight;
-// - a weight above MaxWeight is no arc and becomes NoEdge, without a word (it was never drawn,
-//   counted, used or saved);
+// - a weight that is no arc (0, negative, above MaxWeight) becomes NoEdge, without a word (it
+//   was never drawn, counted, used or saved);
 // - undirected: for each pair i < j, a weight given on one side only is taken for both; where
 //   both sides give different weights, the one above the diagonal (row i, column j) holds. The
 //   costs of an edge follow the same rule, 0 counting as not given.
