@@ -297,6 +297,16 @@ if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -qF "прочитан с поправ
 fi
 run --json example.tgr
 [ -s err.txt ] && fail "an unmended file warns: $(cat err.txt)"
+# Two weights for one edge: the one above the diagonal, in the picture as in the results.
+printf 'TRUE\r\n2\r\n20 20\r\n120 60\r\n0 4\r\n7 0\r\n' >differing.tgr
+run --json --picture pictures/differing differing.tgr
+expect_status "differing" 0
+grep -qF '"mended": {"loops": 0, "mirrored": 0, "differing": 1}' out.txt &&
+  grep -qF '"shortestPath": {"length": 4' out.txt || fail "differing: $(cat out.txt)"
+if ! grep -qF '>4<' pictures/differing/differing.svg || grep -qF '>7<' pictures/differing/differing.svg; then
+  fail "differing: the picture labels the edge otherwise than the results"
+fi
+grep -qF "первое 1–2: вес 4 и 7, взят 4" err.txt || fail "differing: warning: $(cat err.txt)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

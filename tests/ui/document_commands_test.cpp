@@ -731,7 +731,9 @@ TEST_F(DocumentTest, AMendedFileIsReportedOnceAndCountedAsMended) {
     }
     ASSERT_EQ(ShownName(window), c.File);
     ASSERT_EQ(Desk.Messages.size(), 1u);
-    EXPECT_TRUE(Desk.Messages[0].Text.contains(c.File)) << Desk.Messages[0].Text.toStdString();
+    EXPECT_TRUE(Desk.Messages[0].Text.startsWith(Utf8("Файл «") + c.File +
+                                                 Utf8("» прочитан с поправками:\n")))
+        << Desk.Messages[0].Text.toStdString();
     EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
     EXPECT_EQ(window.Status(3), Utf8(c.Count));
     const PolyGraph& g = window.Graph();
@@ -742,6 +744,10 @@ TEST_F(DocumentTest, AMendedFileIsReportedOnceAndCountedAsMended) {
       }
     }
   }
+  EXPECT_EQ(Desk.Messages[0].Text,
+            Utf8("Файл «") + loop +
+                Utf8("» прочитан с поправками:\nчисло на диагонали — петля, а петля не дуга: "
+                     "отброшено (петель: 1; первая у вершины 1)."));
   // F2 writes the mended graph back, without the loop.
   Window.Trigger("mSave");
   QFile written(loop);

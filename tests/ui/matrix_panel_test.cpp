@@ -245,6 +245,8 @@ TEST_F(MatrixPanelTest, ANumberTheGridCannotHoldIsRefusedAtApply) {
     Form.Trigger(c.Open);
     ASSERT_TRUE(Form.Panel()->isVisible());
     TypeInto(3, 2, QString::fromLatin1(c.Typed));  // the arc 2 -> 3
+    ClickCell(2, 1);                               // the user goes on elsewhere
+    ASSERT_EQ(Grid().Col(), 2);
     for (const bool byEnter : {false, true}) {
       if (byEnter) {
         Key(Qt::Key_Return);
@@ -256,6 +258,19 @@ TEST_F(MatrixPanelTest, ANumberTheGridCannotHoldIsRefusedAtApply) {
       EXPECT_TRUE(text.contains(QStringLiteral("X2"))) << text.toStdString();
       EXPECT_TRUE(text.contains(QStringLiteral("X3"))) << text.toStdString();
       EXPECT_TRUE(text.contains(QString::fromLatin1(c.Typed))) << text.toStdString();
+      const std::string typed = c.Typed;
+      if (typed == "214748364" && std::string(c.Open) == "mEditProp") {
+        EXPECT_EQ(text, QString::fromUtf8("Пропускная способность в строке X2, столбце X3 не "
+                                          "принята: «214748364».\nМаксимальное значение для\n"
+                                          "пропускной способности = 214748363"));
+      }
+      if (typed == "x") {
+        EXPECT_EQ(text, QString::fromUtf8("Стоимость в строке X2, столбце X3 не принята: «x».\n"
+                                          "Стоимость — целое число от 0 до 214748363; пустая "
+                                          "ячейка — стоимость 0."));
+      }
+      EXPECT_EQ(Grid().Col(), 3) << "the refused cell is current";
+      EXPECT_EQ(Grid().Row(), 2);
       EXPECT_EQ(CellText(3, 2), QString::fromLatin1(c.Typed));
       EXPECT_TRUE(Form.Panel()->isVisible());
       EXPECT_EQ(Form.Graph().Weights[1][2], 5);

@@ -128,7 +128,7 @@ void TWorkForm::RefuseCell(const RefusedCell& cell) {
         Text(GridTexts::CapacityEnd) + Text(ErrorTexts[CapacityError]) + QString::number(MaxWeight);
   }
   Dialogs.Message(this, MessageIcon::None, QString(), text, MessageButtons::Ok);
-  SelectMatrixCell(cell.Row + 1, cell.Col + 1);
+  MtrPanel->Grid().MoveTo(cell.Col + 1, cell.Row + 1);
 }
 
 void TWorkForm::MatrixDone() {

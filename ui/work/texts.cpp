@@ -151,8 +151,8 @@ const char* const MatrixBitmapName = "matrix.bmp";
 const char* const JobTitleStart = "Дугомер (";
 const char* const JobTitleEnd = ")";
 const char* const PrintAborted = "Печать была прервана!";
-const char* const MendedStart = "Файл ";
-const char* const MendedEnd = " прочитан с поправками:\n";
+const char* const MendedStart = "Файл «";
+const char* const MendedEnd = "» прочитан с поправками:\n";
 }  // namespace WindowTexts
 
 namespace GridTexts {

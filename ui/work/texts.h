@@ -153,8 +153,8 @@ extern const char* const JobTitleEnd;    // ")"
 extern const char* const PrintAborted;   // "Печать была прервана!"
 // Said once after a load that mended the file's matrices: start + the file name + end + what
 // was changed, one part a line.
-extern const char* const MendedStart;  // "Файл "
-extern const char* const MendedEnd;    // " прочитан с поправками:\n"
+extern const char* const MendedStart;  // "Файл «"
+extern const char* const MendedEnd;    // "» прочитан с поправками:\n"
 }  // namespace WindowTexts
 
 // "Применить" refusing a cell: start + the kind + row + the row header + column + the column
