@@ -302,6 +302,13 @@ TEST_F(MatrixPanelTest, AnEmptiedCostIsCostZeroForTheFlowToo) {
   const MinCostFlowResult flow = Form.Graph().MinCostFlow(0, 2, 4);
   EXPECT_TRUE(flow.Complete);
   EXPECT_EQ(flow.Cost, 12);
+  // F9 sends the whole flow, its first arc at cost 0, as the same graph read from a file would.
+  Form.Trigger("mMinFlow");
+  ASSERT_TRUE(Form.Asking());
+  Form.Answer(QStringLiteral("4"));
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(Form.Status(1), QStringLiteral("12"));
+  EXPECT_EQ(Form.Graph().Flows[0][1], 4);
 }
 
 TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {
