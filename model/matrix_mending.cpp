@@ -106,8 +106,8 @@ std::string MendingText(const MatrixMending& mending, const std::string& separat
     text += text.empty() ? part : separator + part;
   };
   if (mending.Mirrored > 0) {
-    add("ребро неориентированного графа задано только с одной стороны диагонали — взято для "
-        "обеих (рёбер: " +
+    add("у ребра неориентированного графа число (вес или стоимость) стоит только с одной стороны "
+        "диагонали — взято для обеих (рёбер: " +
         std::to_string(mending.Mirrored) + ")");
   }
   if (mending.Differing > 0) {
