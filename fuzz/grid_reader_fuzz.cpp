@@ -1,6 +1,6 @@
 // Arbitrary cell texts read back from the matrix grid, in every view, into a graph of any
-// orientation: the stored values must be what the texts say, and the model stays in its
-// limits.
+// orientation: the stored values must be what the texts say, mended by the readers' rule, and
+// the model stays in its limits.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -48,6 +48,10 @@ std::int32_t ExpectedValue(const std::string& text) {
   return static_cast<std::int32_t>(std::stoll(digits));
 }
 
+bool IsArc(std::int32_t weight) {
+  return !PolyGraph::IsMissingWeight(weight, true);
+}
+
 const std::uint8_t Views[] = {WeightsView, FlowView, CostView, CostFlowView};
 
 }  // namespace
@@ -89,36 +93,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int n = std::max(grid.ColCount(), grid.RowCount()) - 1;
   Require(g.VertexCount == n, "count from the larger side");
   Require(g.Weights.Size() == n && g.Costs.Size() == n && g.Flows.Size() == n, "matrix sizes");
-  int edges = 0;
+  // What each cell gives on its own, then the rule every reader follows: no loops, and in an
+  // undirected graph one weight and one cost for each edge (given on one side: both; two
+  // different ones: the one above the diagonal).
+  const bool reads = g.DisplayMode == WeightsView || g.DisplayMode == CostView;
+  std::vector<std::vector<std::int32_t>> weights(n, std::vector<std::int32_t>(n));
+  std::vector<std::vector<std::int32_t>> costs(n, std::vector<std::int32_t>(n));
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const bool inside = j + 1 < grid.ColCount() && i + 1 < grid.RowCount();
-      const std::int32_t value = inside ? ExpectedValue(grid.Cell(j + 1, i + 1)) : NoEdge;
+      const std::string text = inside ? grid.Cell(j + 1, i + 1) : std::string();
+      const std::int32_t value = ExpectedValue(text);
       const bool old = i < start && j < start;
-      const std::int32_t oldWeight = old ? before.Weights[i][j] : 0;
-      const std::int32_t oldCost = old ? before.Costs[i][j] : 0;
-      const bool oldArc = !PolyGraph::IsMissingWeight(oldWeight, true);
-      bool arc = false;
-      switch (g.DisplayMode) {
-        case WeightsView:
-          Require(g.Weights[i][j] == (value == 0 ? NoEdge : value), "weight as typed");
-          Require(g.Weights[i][j] > 0, "a typed weight is positive or NoEdge");
-          Require(g.Costs[i][j] == oldCost, "costs kept");
-          // An arc is a weight in 1..MaxWeight; a larger one is kept but is no arc.
-          arc = !PolyGraph::IsMissingWeight(g.Weights[i][j], true);
-          break;
-        case CostView:
-          Require(g.Weights[i][j] == oldWeight, "weights kept");
-          Require(g.Costs[i][j] == (oldArc ? value : oldCost), "cost as typed, only on arcs");
-          arc = oldArc;
-          break;
-        default:
-          Require(g.Weights[i][j] == oldWeight && g.Costs[i][j] == oldCost,
-                  "flow views store nothing");
-          arc = oldArc;
-          break;
+      weights[i][j] = old ? before.Weights[i][j] : 0;
+      costs[i][j] = old ? before.Costs[i][j] : 0;
+      if (g.DisplayMode == WeightsView) {
+        weights[i][j] = value == 0 || value > MaxWeight ? NoEdge : value;
+      } else if (g.DisplayMode == CostView && IsArc(weights[i][j])) {
+        costs[i][j] = value <= MaxWeight ? value : 0;  // NoEdge for an empty or unreadable cell
       }
-      if (arc && (!g.Undirected || j > i)) {
+      if (reads && !IsArc(weights[i][j])) {
+        weights[i][j] = NoEdge;
+      }
+    }
+  }
+  if (reads) {
+    for (int i = 0; i < n; ++i) {
+      weights[i][i] = NoEdge;
+      costs[i][i] = 0;
+      for (int j = i + 1; j < n && g.Undirected; ++j) {
+        if (IsArc(weights[i][j]) || !IsArc(weights[j][i])) {
+          weights[j][i] = weights[i][j];
+        } else {
+          weights[i][j] = weights[j][i];
+        }
+        if (IsArc(weights[i][j])) {
+          if (costs[i][j] > 0 || costs[j][i] == 0) {
+            costs[j][i] = costs[i][j];
+          } else {
+            costs[i][j] = costs[j][i];
+          }
+        }
+      }
+    }
+  }
+  int edges = 0;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      Require(g.Weights[i][j] == weights[i][j], "weight as typed, then mended");
+      Require(g.Costs[i][j] == costs[i][j], "cost as typed, then mended");
+      if (g.DisplayMode == WeightsView) {
+        Require(g.Weights[i][j] > 0, "a typed weight is positive or NoEdge");
+      }
+      if (reads) {
+        Require(!g.Undirected || g.Weights[i][j] == g.Weights[j][i], "one weight for an edge");
+      }
+      if (i != j && IsArc(g.Weights[i][j]) && (!g.Undirected || j > i)) {
         ++edges;
       }
     }

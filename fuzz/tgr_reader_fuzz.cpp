@@ -53,7 +53,12 @@ void CheckLimits(const PolyGraph& g) {
     widest = std::max<std::int64_t>(widest, g.Vertices[i].X);
     highest = std::max<std::int64_t>(highest, g.Vertices[i].Y);
     for (int j = 0; j < n; ++j) {
-      Require(g.Weights[i][j] > 0, "weights are positive or NoEdge");
+      Require(g.Weights[i][j] > 0 && (g.Weights[i][j] <= MaxWeight || g.Weights[i][j] == NoEdge),
+              "weights are arcs or NoEdge");
+      Require(i != j || g.Weights[i][j] == NoEdge, "no loops");
+      Require(!g.Undirected || g.Weights[i][j] == g.Weights[j][i], "one weight for an edge");
+      Require(!g.Undirected || g.Weights[i][j] == NoEdge || g.Costs[i][j] == g.Costs[j][i],
+              "one cost for an edge");
       Require(g.Costs[i][j] >= 0 && g.Costs[i][j] <= MaxWeight, "costs");
       Require(g.HasCosts || g.Costs[i][j] == 0, "no costs without a cost section");
       if (g.Weights[i][j] <= MaxWeight && (!g.Undirected || j > i)) {
@@ -93,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = FormatTgr(first);
   const auto reread = ParseTgr(written, problem);
   Require(reread.has_value(), "a written file reads back");
+  Require(!reread->Mending.Any(), "a written file needs no mending");
   PolyGraph second = StartingGraph();
   ApplyTgr(*reread, second);
   CheckLimits(second);

@@ -98,10 +98,14 @@ void PolyGraph::MakeUndirected() {
   Undirected = true;
   for (int i = 1; i < VertexCount; ++i) {
     for (int j = 0; j < i; ++j) {
+      // The cost goes with the weight taken, so that each edge has one weight and one cost,
+      // as a graph file read back gives them.
       if (IsMissingWeight(Weights[i][j], true)) {
         Weights[i][j] = Weights[j][i];
+        Costs[i][j] = Costs[j][i];
       } else {
         Weights[j][i] = Weights[i][j];
+        Costs[j][i] = Costs[i][j];
       }
     }
   }

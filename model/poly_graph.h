@@ -16,6 +16,7 @@
 class DrawingSurface;
 class StringGrid;
 struct DocumentState;
+struct MatrixMending;
 struct ShortestPathResult;
 struct SpanningTreeResult;
 struct ColouringResult;
@@ -51,7 +52,9 @@ class PolyGraph {
   bool SaveToFile(const std::string& fileName, std::string* errorText = nullptr);
   // Reads the whole file first; a refused file leaves the graph exactly as it was. Returns
   // false when the file cannot be opened or its content is refused (with a Russian message).
-  bool LoadFromFile(const std::string& fileName, std::string* errorText = nullptr);
+  // What the reader mended in the matrices goes into mending when it is given.
+  bool LoadFromFile(const std::string& fileName, std::string* errorText = nullptr,
+                    MatrixMending* mending = nullptr);
 
   // ---- Matrix grid (model/grid_transfer.cpp) ----
   void FillGrid(StringGrid& grid) const;

@@ -29,7 +29,8 @@ bool PolyGraph::SaveToFile(const std::string& fileName, std::string* errorText) 
          WriteFileSafely(fileName, FormatTgr(*this), errorText);
 }
 
-bool PolyGraph::LoadFromFile(const std::string& fileName, std::string* errorText) {
+bool PolyGraph::LoadFromFile(const std::string& fileName, std::string* errorText,
+                             MatrixMending* mending) {
   std::string bytes;
   const ReadResult read = ReadRegularFile(fileName, MaxTgrFileSize, bytes, errorText);
   if (read == ReadResult::Failed) {
@@ -52,6 +53,9 @@ bool PolyGraph::LoadFromFile(const std::string& fileName, std::string* errorText
     return false;
   }
   ApplyTgr(*contents, *this);
+  if (mending) {
+    *mending = contents->Mending;
+  }
   return true;
 }
 

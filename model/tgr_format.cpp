@@ -1,6 +1,8 @@
 // Parsing and formatting of the .tgr text. The reader is lenient where hand-written files
 // differ harmlessly from what the writer produces (row layout, blanks, signs, a missing cost
-// section, an early end) and refuses whatever it cannot read as a graph.
+// section, an early end), mends matrices that are no graph of this program by the rule of
+// MendMatrices (one triangle of an undirected graph, a loop), and refuses whatever it cannot
+// read as a graph.
 #include "model/tgr_format.h"
 
 #include <cstdint>
@@ -221,14 +223,7 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
       if (!reader.ReadNumber(d, problem)) {
         return std::nullopt;
       }
-      if (d <= 0) {
-        file.Weights[i][j] = NoEdge;
-        continue;
-      }
-      file.Weights[i][j] = d;
-      if (d < NoEdge && (!file.Undirected || j > i)) {
-        ++file.EdgeCount;
-      }
+      file.Weights[i][j] = d <= 0 ? NoEdge : d;
     }
   }
   if (n > 0) {
@@ -257,6 +252,8 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
       }
     }
   }
+  file.Mending = MendMatrices(file.Undirected, file.Weights, file.Costs);
+  file.EdgeCount = CountArcs(file.Undirected, file.Weights);
   return file;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/graph_types.h"
+#include "model/matrix_mending.h"
 
 class PolyGraph;
 
@@ -21,6 +22,8 @@ struct TgrContents {
   ContMatrix Costs;              // 0..MaxWeight; all 0 without a cost section
   bool HasCosts = false;
   int EdgeCount = 0;
+  // What the reader changed to make the matrices a graph (see MendMatrices).
+  MatrixMending Mending;
 };
 
 // A coordinate above this is refused: the picture of a graph would not fit any screen, and

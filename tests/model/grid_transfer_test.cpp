@@ -1,6 +1,7 @@
 // Writing a matrix of the graph into a string grid and reading it back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,45 +72,69 @@ TEST(GridTransfer, AnEmptyGraphLeavesTheHeaderCornerAlone) {
   EXPECT_EQ(grid.Cell(2, 1), "0");
 }
 
+// What a cell reads as, and whether "Применить" refuses it first: a capacity above the largest
+// weight is refused, any other text that is no number is no arc; a cost is refused unless it is
+// a number the graph holds or empty, which is cost 0.
 TEST(GridTransfer, CellTextsReadAsWeightsOrAsNoEdge) {
   struct Case {
     std::string Text;
     std::int32_t Weight;  // stored in the weights view
     std::int32_t Cost;    // stored in the cost view on an arc
+    bool WeightRefused;
+    bool CostRefused;
   };
   const std::vector<Case> cases = {
-      {"7", 7, 7},
-      {"007", 7, 7},
-      {"0", NoEdge, 0},
-      {"", NoEdge, NoEdge},
-      {"-3", NoEdge, NoEdge},
-      {"+3", NoEdge, NoEdge},
-      {" 5", NoEdge, NoEdge},
-      {"5 ", NoEdge, NoEdge},
-      {"5.0", NoEdge, NoEdge},
-      {"abc", NoEdge, NoEdge},
-      {"214748363", MaxWeight, MaxWeight},
-      // Above the largest weight but inside 32 bits: kept as typed, the model treats it as missing.
-      {"214748365", 214748365, 214748365},
-      {"2147483647", 2147483647, 2147483647},
+      {"7", 7, 7, false, false},
+      {"007", 7, 7, false, false},
+      {"0", NoEdge, 0, false, false},
+      {"", NoEdge, 0, false, false},
+      {"-3", NoEdge, 0, false, true},
+      {"+3", NoEdge, 0, false, true},
+      {" 5", NoEdge, 0, false, true},
+      {"5 ", NoEdge, 0, false, true},
+      {"5.0", NoEdge, 0, false, true},
+      {"abc", NoEdge, 0, false, true},
+      {"214748363", MaxWeight, MaxWeight, false, false},
+      // Above the largest weight: the graph cannot hold it.
+      {"214748364", NoEdge, 0, true, true},
+      {"1000000000", NoEdge, 0, true, true},
+      {"2147483647", NoEdge, 0, true, true},
       // Too many digits for 32 bits.
-      {"2147483648", NoEdge, NoEdge},
-      {"99999999999999999999", NoEdge, NoEdge},
+      {"2147483648", NoEdge, 0, true, true},
+      {"99999999999999999999", NoEdge, 0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.Text + "\"");
     PolyGraph g = MakeGraph(2, false);
     TableGrid grid(3, 3);
     grid.SetCell(2, 1, c.Text);
+    const std::optional<RefusedCell> weightRefused = FirstRefusedCell(g, grid);
+    EXPECT_EQ(weightRefused.has_value(), c.WeightRefused);
+    if (weightRefused) {
+      EXPECT_EQ(weightRefused->Row, 0);
+      EXPECT_EQ(weightRefused->Col, 1);
+      EXPECT_EQ(weightRefused->Text, c.Text);
+      EXPECT_FALSE(weightRefused->Cost);
+    }
     g.ReadGrid(grid);
     EXPECT_EQ(g.Weights[0][1], c.Weight);
 
     PolyGraph costs = MakeGraph(2, false);
     costs.Weights[0][1] = 5;
+    costs.Costs[0][1] = 9;
     costs.DisplayMode = CostView;
+    const std::optional<RefusedCell> costRefused = FirstRefusedCell(costs, grid);
+    EXPECT_EQ(costRefused.has_value(), c.CostRefused);
+    if (costRefused) {
+      EXPECT_TRUE(costRefused->Cost);
+    }
     costs.ReadGrid(grid);
     EXPECT_EQ(costs.Costs[0][1], c.Cost);
     EXPECT_EQ(costs.Weights[0][1], 5);
+    // A cost cell without an arc is never read, so never refused.
+    PolyGraph noArc = MakeGraph(2, false);
+    noArc.DisplayMode = CostView;
+    EXPECT_FALSE(FirstRefusedCell(noArc, grid).has_value());
   }
 }
 
@@ -123,11 +148,13 @@ TEST(GridTransfer, EdgeCountCountsOneTriangleOfAnUndirectedGraph) {
     grid.SetCell(1, 2, "7");
     grid.SetCell(1, 3, "2");
     g.ReadGrid(grid);
-    EXPECT_EQ(g.EdgeCount, undirected ? 1 : 3);
+    // An undirected graph's edge given below the diagonal only is taken for both sides, as a
+    // graph file's would be.
+    EXPECT_EQ(g.EdgeCount, undirected ? 2 : 3);
     EXPECT_EQ(g.Weights[0][1], 7);
     EXPECT_EQ(g.Weights[1][0], 7);
     EXPECT_EQ(g.Weights[2][0], 2);
-    EXPECT_EQ(g.Weights[0][2], NoEdge);
+    EXPECT_EQ(g.Weights[0][2], undirected ? 2 : NoEdge);
   }
 }
 
@@ -170,20 +197,38 @@ TEST(GridTransfer, TheFlowViewsStoreNothing) {
   }
 }
 
-TEST(GridTransfer, AWeightAboveTheLargestIsStoredButCountsAsNoArc) {
+TEST(GridTransfer, AWeightAboveTheLargestIsRefusedAndNeverAnArc) {
   for (const bool undirected : {false, true}) {
     SCOPED_TRACE(undirected);
     PolyGraph g = MakeGraph(3, undirected);
     TableGrid grid(4, 4);
     grid.SetCell(2, 1, "214748363");  // MaxWeight: an arc
     grid.SetCell(1, 2, "214748363");
-    grid.SetCell(3, 1, "999999999");  // kept as read, and no arc
+    grid.SetCell(3, 1, "999999999");  // refused; read all the same, no arc
     grid.SetCell(1, 3, "999999999");
+    const std::optional<RefusedCell> refused = FirstRefusedCell(g, grid);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Row, 0);
+    EXPECT_EQ(refused->Col, 2);
+    EXPECT_EQ(refused->Text, "999999999");
     g.ReadGrid(grid);
-    EXPECT_EQ(g.Weights[0][2], 999999999);
+    EXPECT_EQ(g.Weights[0][2], NoEdge);
     EXPECT_FALSE(g.IsArc(2, 0));
     EXPECT_EQ(g.EdgeCount, undirected ? 1 : 2);
   }
+}
+
+// The diagonal is never an arc, whatever its cells hold.
+TEST(GridTransfer, TheDiagonalIsNeverRead) {
+  PolyGraph g = MakeGraph(2, false);
+  TableGrid grid(3, 3);
+  grid.SetCell(1, 1, "9");
+  grid.SetCell(2, 2, "99999999999");
+  EXPECT_FALSE(FirstRefusedCell(g, grid).has_value());
+  g.ReadGrid(grid);
+  EXPECT_EQ(g.Weights[0][0], NoEdge);
+  EXPECT_EQ(g.Weights[1][1], NoEdge);
+  EXPECT_EQ(g.EdgeCount, 0);
 }
 
 TEST(GridTransfer, ReadGridTakesTheVertexCountFromTheLargerSide) {

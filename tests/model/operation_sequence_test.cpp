@@ -141,6 +141,7 @@ class Sequence {
           for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
               EXPECT_EQ(g.Weights[i][j], g.Weights[j][i]);
+              EXPECT_EQ(g.Costs[i][j], g.Costs[j][i]);
             }
           }
         }

@@ -23,8 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/max_flow.h"
+#include "algorithms/shortest_path.h"
+#include "algorithms/spanning_tree.h"
 #include "model/file_messages.h"
 #include "model/graph_state.h"
+#include "model/matrix_mending.h"
 #include "model/poly_graph.h"
 #include "model/scratch_file.h"
 #include "model/tgr_format.h"
@@ -187,7 +191,8 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
            "0 -1 2 0 0 214748364 5 0 0",
        false,
        example,
-       {{N, N, 3}, {N, N, 300000000}, {2, N, N}},
+       // A weight above the largest is no arc, held as NoEdge like a missing one.
+       {{N, N, 3}, {N, N, N}, {2, N, N}},
        2,
        true,
        {{0, 0, 2}, {0, 0, 0}, {5, 0, 0}}},
@@ -260,6 +265,161 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
     EXPECT_EQ(g.HasCosts, c.HasCosts);
     EXPECT_EQ(ToMatrix(g.Costs), c.Costs);
     EXPECT_TRUE(g.Ready);
+  }
+}
+
+// A hand-written file of an undirected graph often fills one triangle of the matrix only, or
+// two different numbers for one edge; and a number on the diagonal would be a loop. The reader
+// makes the matrix the graph every part of the program sees: an edge given on one side only is
+// taken for both, where both sides differ the cell above the diagonal (row < column) holds, and
+// a loop is dropped. The counts, the algorithms and a save then all see that one graph.
+struct MendCase {
+  const char* Name;
+  std::string Bytes;
+  Matrix Weights;
+  Matrix Costs;
+  int EdgeCount;
+  int PathLength;  // from the first vertex to the last
+  int TreeWeight;
+  int MaxFlow;  // from the first vertex to the last
+  int Loops;
+  int Mirrored;
+  int Differing;
+};
+
+TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
+  const std::string four = "4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n";
+  const std::string two = "2\r\n10 10\r\n60 10\r\n";
+  const Matrix noCosts4(4, std::vector<std::int32_t>(4, 0));
+  const Matrix noCosts2(2, std::vector<std::int32_t>(2, 0));
+  // The path 1 - 3 - 2 - 4 of weights 1, 2 and 3.
+  const Matrix path{{N, N, 1, N}, {N, N, 2, 3}, {1, 2, N, N}, {N, 3, N, N}};
+  const std::vector<MendCase> cases = {
+      {"the upper triangle only",
+       "TRUE\r\n" + four + "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n", path, noCosts4, 3, 6, 6,
+       1, 0, 3, 0},
+      {"the lower triangle only",
+       "TRUE\r\n" + four + "0 0 0 0\r\n0 0 0 0\r\n1 2 0 0\r\n0 3 0 0\r\n", path, noCosts4, 3, 6, 6,
+       1, 0, 3, 0},
+      {"the count on the first line and both triangles, one edge twice",
+       four + "0 0 1 0\r\n0 0 2 3\r\n1 0 0 0\r\n0 3 0 0\r\n", path, noCosts4, 3, 6, 6, 1, 0, 1, 0},
+      {"two weights for one edge: the one above the diagonal",
+       "TRUE\r\n" + two + "0 4\r\n7 0\r\n",
+       {{N, 4}, {4, N}},
+       noCosts2,
+       1,
+       4,
+       4,
+       4,
+       0,
+       0,
+       1},
+      {"costs on one side only and two costs for one edge",
+       "TRUE\r\n3\r\n10 10\r\n60 10\r\n110 10\r\n0 5 6\r\n5 0 0\r\n6 0 0\r\n\r\nTRUE\r\n"
+       "0 2 9 0 0 0 8 0 0 ",
+       {{N, 5, 6}, {5, N, N}, {6, N, N}},
+       {{0, 2, 9}, {2, 0, 0}, {9, 0, 0}},
+       2,
+       6,
+       11,
+       6,
+       0,
+       1,
+       1},
+      {"a loop in an undirected graph",
+       "TRUE\r\n" + two + "9 5\r\n5 0\r\n",
+       {{N, 5}, {5, N}},
+       noCosts2,
+       1,
+       5,
+       5,
+       5,
+       1,
+       0,
+       0},
+      {"a loop in a digraph",
+       "FALSE\r\n" + two + "9 5\r\n0 3\r\n",
+       {{N, 5}, {N, N}},
+       noCosts2,
+       1,
+       5,
+       0,
+       5,
+       2,
+       0,
+       0},
+      {"a digraph keeps its two directions",
+       "FALSE\r\n" + two + "0 4\r\n7 0\r\n",
+       {{N, 4}, {7, N}},
+       noCosts2,
+       2,
+       4,
+       4,
+       4,
+       0,
+       0,
+       0},
+  };
+  const std::string folder = ScratchFolder("tgr-mended");
+  for (const MendCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string name = folder + "/case.tgr";
+    WriteBytes(name, c.Bytes);
+    PolyGraph g(nullptr);
+    std::string error;
+    MatrixMending mending;
+    ASSERT_TRUE(g.LoadFromFile(name, &error, &mending)) << error;
+    EXPECT_EQ(mending.Loops, c.Loops);
+    EXPECT_EQ(mending.Mirrored, c.Mirrored);
+    EXPECT_EQ(mending.Differing, c.Differing);
+    EXPECT_EQ(mending.Any(), c.Loops + c.Mirrored + c.Differing > 0);
+    EXPECT_EQ(ToMatrix(g.Weights), c.Weights);
+    EXPECT_EQ(ToMatrix(g.Costs), c.Costs);
+    EXPECT_EQ(g.EdgeCount, c.EdgeCount);
+    const int last = g.VertexCount - 1;
+    EXPECT_EQ(g.ShortestPath(0, last).Length, c.PathLength);
+    if (g.Undirected) {
+      EXPECT_EQ(g.SpanningTree().Weight, c.TreeWeight);
+    }
+    EXPECT_EQ(g.MaxFlow(0, last).Value, c.MaxFlow);
+    // What is saved is what was used.
+    const std::string again = folder + "/again.tgr";
+    ASSERT_TRUE(g.SaveToFile(again));
+    PolyGraph back(nullptr);
+    MatrixMending none;
+    ASSERT_TRUE(back.LoadFromFile(again, &error, &none)) << error;
+    EXPECT_FALSE(none.Any()) << "a saved graph needs no mending";
+    EXPECT_EQ(ToMatrix(back.Weights), c.Weights);
+    EXPECT_EQ(ToMatrix(back.Costs), c.Costs);
+    EXPECT_EQ(back.EdgeCount, c.EdgeCount);
+  }
+}
+
+// What the reader mended is told in words, vertices numbered from 1.
+TEST(TgrFile, TheMendingIsToldInWords) {
+  const struct {
+    const char* Bytes;
+    const char* Text;
+  } cases[] = {
+      {"TRUE\r\n2\r\n10 10\r\n60 10\r\n0 4\r\n7 0\r\n",
+       "у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: 1; "
+       "первое 1–2: вес 4 и 7, взят 4)"},
+      {"TRUE\r\n3\r\n10 10\r\n60 10\r\n110 10\r\n0 5 0\r\n0 0 0\r\n0 2 6\r\n\r\nTRUE\r\n"
+       "0 3 0 1 0 0 0 0 0 ",
+       "у ребра неориентированного графа число (вес или стоимость) стоит только с одной стороны "
+       "диагонали — взято для обеих (рёбер: 1) | у ребра с двух сторон диагонали разные числа — "
+       "взято число над диагональю "
+       "(рёбер: 1; первое 1–2: стоимость 3 и 1, взята 3) | число на диагонали — петля, а петля "
+       "не дуга: отброшено (петель: 1; первая у вершины 3)"},
+      {"FALSE\r\n2\r\n10 10\r\n60 10\r\n0 4\r\n7 0\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    std::string problem;
+    const std::optional<TgrContents> contents = ParseTgr(c.Bytes, problem);
+    ASSERT_TRUE(contents) << problem;
+    EXPECT_EQ(MendingText(contents->Mending, " | "), c.Text);
+    EXPECT_EQ(contents->Mending.Any(), std::string(c.Text) != "");
   }
 }
 

@@ -46,7 +46,7 @@ expect_status() {  # name, expected exit status
 
 N=214748364  # NoEdge, as the matrices hold it
 
-example_head='{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]]}, "colouring": {"colours": 3, "colour": [0, 1, 2]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]]}'
+example_head='{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]]}, "colouring": {"colours": 3, "colour": [0, 1, 2]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]]}'
 
 run --json example.tgr
 expect_status "example" 0
@@ -63,7 +63,7 @@ expect_output "flow 10" "$example_head"', "minCostFlow": {"amount": 10, "complet
 
 # An undirected graph without costs: its edges carry flow both ways unless --orient makes
 # them arcs from the lower to the higher number, which cuts the sink off.
-undirected_head='{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "shortestPath": {"length": 12, "path": [1, 3, 2, 4], "reached": [1, 2, 3, 4]}, "spanningTree": {"weight": 12, "edges": [[1, 3], [2, 3], [2, 4]]}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1]}'
+undirected_head='{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 12, "path": [1, 3, 2, 4], "reached": [1, 2, 3, 4]}, "spanningTree": {"weight": 12, "edges": [[1, 3], [2, 3], [2, 4]]}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1]}'
 run --json undirected.tgr
 expect_status "undirected" 0
 expect_output "undirected" "$undirected_head"', "maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]]}, "minCostFlow": null}'
@@ -72,7 +72,7 @@ expect_status "orient" 0
 expect_output "orient" "$undirected_head"', "maxFlow": {"value": 0, "flows": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]]}, "minCostFlow": null}'
 
 run --json single.tgr
-expect_output "single vertex" '{"file": "single.tgr", "undirected": true, "vertexCount": 1, "edgeCount": 0, "hasCosts": false, "vertices": [[60, 70]], "weights": [['$N']], "costs": [[0]], "pictureWidth": 91, "pictureHeight": 101, "shortestPath": {"length": 0, "path": [], "reached": [1]}, "spanningTree": {"weight": 0, "edges": []}, "colouring": {"colours": 1, "colour": [0]}, "maxFlow": {"value": 0, "flows": [[0]]}, "minCostFlow": null}'
+expect_output "single vertex" '{"file": "single.tgr", "undirected": true, "vertexCount": 1, "edgeCount": 0, "hasCosts": false, "vertices": [[60, 70]], "weights": [['$N']], "costs": [[0]], "pictureWidth": 91, "pictureHeight": 101, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 0, "path": [], "reached": [1]}, "spanningTree": {"weight": 0, "edges": []}, "colouring": {"colours": 1, "colour": [0]}, "maxFlow": {"value": 0, "flows": [[0]]}, "minCostFlow": null}'
 
 # Files that cannot be read are reported on standard error; the others are still reported
 # and the exit status is 1.
@@ -131,7 +131,7 @@ fi
 # object stays as it is.
 run --json --steps example.tgr
 expect_status "steps" 0
-expect_output "steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3], "steps": [{"vertex": 1, "distance": 0, "pred": 0}, {"vertex": 3, "distance": 3, "pred": 1}, {"vertex": 2, "distance": 5, "pred": 1}]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]], "steps": [{"edge": [1, 3], "weight": 3, "taken": true}, {"edge": [1, 2], "weight": 5, "taken": true}]}, "colouring": {"colours": 3, "colour": [0, 1, 2], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 2, "colour": 1}, {"vertex": 3, "colour": 2}]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]], "augmentingPaths": [{"path": [1, 3], "amount": 3}, {"path": [1, 2, 3], "amount": 5}], "minCut": {"sourceSide": [1], "arcs": [[1, 2], [1, 3]], "capacity": 8}}, "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]], "paths": [{"path": [1, 2, 3], "unitCost": 3, "amount": 5}, {"path": [1, 3], "unitCost": 4, "amount": 3}]}}'
+expect_output "steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3], "steps": [{"vertex": 1, "distance": 0, "pred": 0}, {"vertex": 3, "distance": 3, "pred": 1}, {"vertex": 2, "distance": 5, "pred": 1}]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]], "steps": [{"edge": [1, 3], "weight": 3, "taken": true}, {"edge": [1, 2], "weight": 5, "taken": true}]}, "colouring": {"colours": 3, "colour": [0, 1, 2], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 2, "colour": 1}, {"vertex": 3, "colour": 2}]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]], "augmentingPaths": [{"path": [1, 3], "amount": 3}, {"path": [1, 2, 3], "amount": 5}], "minCut": {"sourceSide": [1], "arcs": [[1, 2], [1, 3]], "capacity": 8}}, "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]], "paths": [{"path": [1, 2, 3], "unitCost": 3, "amount": 5}, {"path": [1, 3], "unitCost": 4, "amount": 3}]}}'
 run --json --steps undirected.tgr
 if ! grep -qF '"maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]], "augmentingPaths": [{"path": [1, 3, 2, 4], "amount": 3}], "minCut": {"sourceSide": [1], "arcs": [[1, 3]], "capacity": 3}}, "minCostFlow": null}' out.txt; then
   fail "steps: undirected flow protocol"
@@ -278,9 +278,9 @@ fi
 # it names them too.
 run --json --algorithms bfs,dfs,components,distances,euler,topological example.tgr
 expect_status "structure runs" 0
-expect_output "structure runs" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2"}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}}}'
+expect_output "structure runs" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2"}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}}}'
 run --json --algorithms=colouring,euler --steps undirected.tgr
-expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 3, "colour": 1}, {"vertex": 2, "colour": 0}, {"vertex": 4, "colour": 1}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
+expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 3, "colour": 1}, {"vertex": 2, "colour": 0}, {"vertex": 4, "colour": 1}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
 run --json --algorithms all example.tgr
 if ! grep -qF '"minCostFlow": {"amount": 8' out.txt || ! grep -qF '"topological": {"acyclic": true' out.txt; then
   fail "all: $(cat out.txt)"
@@ -308,6 +308,39 @@ for list in "" "bfs,,dfs" "path,walk"; do
   run --algorithms "$list" example.tgr
   expect_status "bad list «$list»" 2
 done
+# A hand-written undirected file with the upper triangle only is mended as the window mends it:
+# its graph is the path 1 - 3 - 2 - 4, and one warning line says so, for a file and for
+# standard input, besides the JSON field.
+printf 'TRUE\r\n4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n' >upper.tgr
+run --json upper.tgr
+expect_status "mended" 0
+for part in '"edgeCount": 3' '"mended": {"loops": 0, "mirrored": 3, "differing": 0}' \
+  '"shortestPath": {"length": 6, "path": [1, 3, 2, 4]' '"spanningTree": {"weight": 6'; do
+  grep -qF "$part" out.txt || fail "mended: $part not in $(cat out.txt)"
+done
+if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -qF "tgr-report: предупреждение: файл «$PWD/upper.tgr» прочитан с поправками: " err.txt; then
+  fail "mended: warning: $(cat err.txt)"
+fi
+run upper.tgr
+expect_status "mended text" 0
+grep -qF "прочитан с поправками" err.txt || fail "mended text: warning: $(cat err.txt)"
+"$report" --json - <upper.tgr >out.txt 2>err.txt
+if [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -qF "прочитан с поправками" err.txt ||
+  ! grep -qF '"mirrored": 3' out.txt; then
+  fail "mended standard input: $(cat err.txt) $(cat out.txt)"
+fi
+run --json example.tgr
+[ -s err.txt ] && fail "an unmended file warns: $(cat err.txt)"
+# Two weights for one edge: the one above the diagonal, in the picture as in the results.
+printf 'TRUE\r\n2\r\n20 20\r\n120 60\r\n0 4\r\n7 0\r\n' >differing.tgr
+run --json --picture pictures/differing differing.tgr
+expect_status "differing" 0
+grep -qF '"mended": {"loops": 0, "mirrored": 0, "differing": 1}' out.txt &&
+  grep -qF '"shortestPath": {"length": 4' out.txt || fail "differing: $(cat out.txt)"
+if ! grep -qF '>4<' pictures/differing/differing.svg || grep -qF '>7<' pictures/differing/differing.svg; then
+  fail "differing: the picture labels the edge otherwise than the results"
+fi
+grep -qF "первое 1–2: вес 4 и 7, взят 4" err.txt || fail "differing: warning: $(cat err.txt)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

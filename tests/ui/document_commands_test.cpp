@@ -643,6 +643,118 @@ TEST_F(DocumentTest, OnlyAFileLoadedOrSavedMovesTheCurrentFolder) {
   EXPECT_EQ(current(), QDir(third).canonicalPath());
 }
 
+// A document keeps its file by its full path. A file handed over by a later start in another
+// folder opens there without moving the current folder; so the next save of a graph saved
+// before goes into its own file, and graph.bmp is written where it was. A file chosen in
+// another window's Load dialog moves the current folder, and still each save goes to its file.
+TEST_F(DocumentTest, ADocumentKeepsItsFileWhereverTheCurrentFolderGoes) {
+  ASSERT_TRUE(QDir(Folder).mkdir(Utf8("other")));
+  const QString other = QDir(Folder).filePath(Utf8("other"));
+  const QString handed = other + Utf8("/c.tgr");
+  WriteGraphFile(handed, 2);
+  const auto current = [] { return QDir::current().canonicalPath(); };
+  const QString here = QDir(Folder).canonicalPath();
+  const QString saved = QDir(Folder).filePath(Utf8("new.tgr"));
+
+  NewGraph(Window, 3);
+  Window.Trigger("mSave");
+  ASSERT_EQ(VertexCountIn(saved), 3);
+
+  Shell->OpenFiles({handed}, false);
+  WorkWindow second(Shell->Window(2));
+  ASSERT_NE(second.get(), nullptr);
+  ASSERT_EQ(ShownName(second), handed);
+  EXPECT_EQ(current(), here);
+  second.Trigger("mCopy");
+  EXPECT_TRUE(QFileInfo::exists(QDir(Folder).filePath(Utf8("graph.bmp"))));
+  EXPECT_FALSE(QFileInfo::exists(other + Utf8("/graph.bmp")));
+
+  // A vertex dragged in window 1, then F2.
+  Window->activateWindow();
+  const QPoint from = Window.Place(0);
+  const QPoint to = from + QPoint(40, 30);
+  Window.Press(Qt::LeftButton, from);
+  Window.Move(to, Qt::LeftButton);
+  Window.Release(Qt::LeftButton, to);
+  const int movedX = Window.Graph().Vertices[0].X;
+  Window.Trigger("mSave");
+  EXPECT_FALSE(QFileInfo::exists(other + Utf8("/new.tgr")));
+  PolyGraph back(nullptr);
+  ASSERT_TRUE(back.LoadFromFile(saved.toStdString()));
+  EXPECT_EQ(back.Vertices[0].X, movedX);
+
+  // The Load dialog of window 2 moves the current folder; window 1 saves into its file still.
+  Load(second, handed);
+  EXPECT_EQ(current(), QDir(other).canonicalPath());
+  Window.Trigger("mEditOn");
+  Window.Trigger("mSave");
+  EXPECT_FALSE(QFileInfo::exists(other + Utf8("/new.tgr")));
+  EXPECT_FALSE(Window->HasUnsavedChanges());
+  EXPECT_EQ(Window->windowTitle(), Caption(1, Utf8("new.tgr")));
+  EXPECT_TRUE(Desk.Messages.empty());
+}
+
+// A hand-written undirected file that fills one triangle of its matrix, or whose diagonal holds a
+// number, is mended as it loads, by the Load dialog or from the command line alike: the window
+// says once what it changed, and the counts, the picture and a save all take the mended graph.
+TEST_F(DocumentTest, AMendedFileIsReportedOnceAndCountedAsMended) {
+  const QString upper = QDir(Folder).filePath(Utf8("upper.tgr"));
+  const QString loop = QDir(Folder).filePath(Utf8("loop.tgr"));
+  {
+    QFile file(upper);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "TRUE\r\n4\r\n10 10\r\n60 10\r\n110 10\r\n160 10\r\n"
+        "0 0 1 0\r\n0 0 2 3\r\n0 0 0 0\r\n0 0 0 0\r\n");
+    QFile looped(loop);
+    ASSERT_TRUE(looped.open(QIODevice::WriteOnly));
+    looped.write("FALSE\r\n2\r\n10 10\r\n60 10\r\n9 5\r\n0 0\r\n");
+  }
+  const struct {
+    const char* Way;
+    QString File;
+    const char* Count;
+  } cases[] = {
+      {"the Load dialog", upper, "Кол-во ребер = 3"},
+      {"the command line", upper, "Кол-во ребер = 3"},
+      {"the Load dialog", loop, "Количество дуг = 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Way) + " " + c.File.toStdString());
+    Desk.Messages.clear();
+    WorkWindow window = Window;
+    if (std::string(c.Way) == "the command line") {
+      Shell->OpenFiles({c.File}, false);
+      window = WorkWindow(Shell->Current());
+    } else {
+      Load(Window, c.File);
+    }
+    ASSERT_EQ(ShownName(window), c.File);
+    ASSERT_EQ(Desk.Messages.size(), 1u);
+    EXPECT_TRUE(Desk.Messages[0].Text.startsWith(Utf8("Файл «") + c.File +
+                                                 Utf8("» прочитан с поправками:\n")))
+        << Desk.Messages[0].Text.toStdString();
+    EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(window.Status(3), Utf8(c.Count));
+    const PolyGraph& g = window.Graph();
+    for (int i = 0; i < g.VertexCount; ++i) {
+      EXPECT_FALSE(g.IsArc(i, i)) << i;
+      for (int j = 0; j < g.VertexCount && g.Undirected; ++j) {
+        EXPECT_EQ(g.Weights[i][j], g.Weights[j][i]) << i << "," << j;
+      }
+    }
+  }
+  EXPECT_EQ(Desk.Messages[0].Text,
+            Utf8("Файл «") + loop +
+                Utf8("» прочитан с поправками:\nчисло на диагонали — петля, а петля не дуга: "
+                     "отброшено (петель: 1; первая у вершины 1)."));
+  // F2 writes the mended graph back, without the loop.
+  Window.Trigger("mSave");
+  QFile written(loop);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("\r\n0 5 \r\n0 0 \r\n"));
+}
+
 TEST_F(DocumentTest, ANewGraphWorksWhereTheScratchFileCannotBeWritten) {
   ASSERT_TRUE(QDir(Folder).mkdir(Utf8("newgraph.tgr.bak")));
   NewGraph(Window, 4);

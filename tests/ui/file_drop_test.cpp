@@ -170,6 +170,34 @@ TEST_F(FileDropTest, AFileDroppedAnywhereOnTheWindowLoadsThere) {
   EXPECT_TRUE(Desk.Messages.empty());
 }
 
+// A dropped file opens where it lies and keeps its own folder: the current folder stays where
+// it was, so graph.bmp is written there as before the drop, and a save writes the dropped file.
+TEST_F(FileDropTest, ADropLeavesTheCurrentFolderWhereItWas) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(Folder.mkpath(U("here")));
+  ASSERT_TRUE(Folder.mkpath(U("there")));
+  const QString here = Folder.filePath(U("here"));
+  const QString there = Folder.filePath(U("there"));
+  QDir::setCurrent(here);
+  const QString dropped = GraphFile(U("there/c.tgr"), 2);
+  MakeUnsavedGraph();
+  Window.Trigger("mSave");
+  ASSERT_TRUE(QFile::exists(here + U("/new.tgr")));
+
+  ASSERT_TRUE(Drag(Window.Picture(), *Files({dropped})).Dropped);
+  WAIT_UNTIL(Window->windowTitle() == Caption(dropped));
+  EXPECT_EQ(QDir::current().canonicalPath(), QDir(here).canonicalPath());
+  Window.Trigger("mCopy");
+  EXPECT_TRUE(QFile::exists(here + U("/graph.bmp")));
+  EXPECT_FALSE(QFile::exists(there + U("/graph.bmp")));
+  Window.Trigger("mEditOn");
+  Window.Trigger("mSave");
+  EXPECT_FALSE(QFile::exists(there + U("/new.tgr")));
+  EXPECT_FALSE(Window->HasUnsavedChanges());
+  EXPECT_TRUE(Desk.Messages.empty());
+  QDir::setCurrent(previous);
+}
+
 TEST_F(FileDropTest, TheSaveQuestionComesFirstAndCancelKeepsTheGraph) {
   MakeUnsavedGraph();
   Window.Trigger("mOrient");  // a step to take back

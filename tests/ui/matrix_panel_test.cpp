@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "algorithms/min_cost_flow.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
@@ -215,10 +216,99 @@ TEST_F(MatrixPanelTest, AWeightAboveTheLargestIsNoArcInTheCount) {
   OpenWeights();
   TypeInto(2, 1, QStringLiteral("7"));
   TypeInto(3, 1, QStringLiteral("214748363"));
-  TypeInto(3, 2, QStringLiteral("999999999"));
   Apply();
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(Form.Graph().Weights[0][2], MaxWeight);
   EXPECT_EQ(Form.Graph().EdgeCount, 2);
   EXPECT_EQ(Form.Status(3), Text(StatusLabels::ArcCount) + "2");
+}
+
+// A capacity or a cost the graph cannot hold is refused at "Применить" with a message naming the
+// cell: the grid keeps what was typed, for correction, and the graph stays as it was.
+TEST_F(MatrixPanelTest, ANumberTheGridCannotHoldIsRefusedAtApply) {
+  const struct {
+    const char* Open;
+    const char* Typed;
+  } cases[] = {
+      {"mEditProp", "214748364"},  {"mEditProp", "1000000000"},  {"mEditProp", "99999999999"},
+      {"mEditPrice", "214748364"}, {"mEditPrice", "1000000000"}, {"mEditPrice", "99999999999"},
+      {"mEditPrice", "-5"},        {"mEditPrice", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Open) + " " + c.Typed);
+    Desk.Messages.clear();
+    MakeGraph(3, false);
+    Form.Graph().SetEdge(0, 1, 4, 2);
+    Form.Graph().SetEdge(1, 2, 5, 3);
+    Form.Graph().EdgeCount = 2;
+    Form.Graph().HasCosts = true;
+    Form.Trigger(c.Open);
+    ASSERT_TRUE(Form.Panel()->isVisible());
+    TypeInto(3, 2, QString::fromLatin1(c.Typed));  // the arc 2 -> 3
+    ClickCell(2, 1);                               // the user goes on elsewhere
+    ASSERT_EQ(Grid().Col(), 2);
+    for (const bool byEnter : {false, true}) {
+      if (byEnter) {
+        Key(Qt::Key_Return);
+      } else {
+        Apply();
+      }
+      ASSERT_EQ(Desk.Messages.size(), byEnter ? 2u : 1u);
+      const QString text = Desk.Messages.back().Text;
+      EXPECT_TRUE(text.contains(QStringLiteral("X2"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("X3"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromLatin1(c.Typed))) << text.toStdString();
+      const std::string typed = c.Typed;
+      if (typed == "214748364" && std::string(c.Open) == "mEditProp") {
+        EXPECT_EQ(text, QString::fromUtf8("Пропускная способность в строке X2, столбце X3 не "
+                                          "принята: «214748364».\nМаксимальное значение для\n"
+                                          "пропускной способности = 214748363"));
+      }
+      if (typed == "x") {
+        EXPECT_EQ(text, QString::fromUtf8("Стоимость в строке X2, столбце X3 не принята: «x».\n"
+                                          "Стоимость — целое число от 0 до 214748363; пустая "
+                                          "ячейка — стоимость 0."));
+      }
+      EXPECT_EQ(Grid().Col(), 3) << "the refused cell is current";
+      EXPECT_EQ(Grid().Row(), 2);
+      EXPECT_EQ(CellText(3, 2), QString::fromLatin1(c.Typed));
+      EXPECT_TRUE(Form.Panel()->isVisible());
+      EXPECT_EQ(Form.Graph().Weights[1][2], 5);
+      EXPECT_EQ(Form.Graph().Costs[1][2], 3);
+      EXPECT_EQ(Form.Graph().EdgeCount, 2);
+    }
+    Form.Trigger("mEditOff");
+    // Reopened, the grid shows the graph.
+    Form.Trigger(c.Open);
+    EXPECT_EQ(CellText(3, 2), QString::fromLatin1(std::string(c.Open) == "mEditProp" ? "5" : "3"));
+    Form.Trigger("mEditOff");
+  }
+}
+
+// An emptied cost cell is cost 0: what the grid shows, what is saved and what the flow uses.
+TEST_F(MatrixPanelTest, AnEmptiedCostIsCostZeroForTheFlowToo) {
+  MakeGraph(3, false);
+  Form.Graph().SetEdge(0, 1, 4, 2);
+  Form.Graph().SetEdge(1, 2, 5, 3);
+  Form.Graph().EdgeCount = 2;
+  Form.Graph().HasCosts = true;
+  OpenCosts();
+  TypeInto(2, 1, QString());
+  Key(Qt::Key_Backspace);
+  ASSERT_EQ(CellText(2, 1), QString());
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(Form.Graph().Costs[0][1], 0);
+  const MinCostFlowResult flow = Form.Graph().MinCostFlow(0, 2, 4);
+  EXPECT_TRUE(flow.Complete);
+  EXPECT_EQ(flow.Cost, 12);
+  // F9 sends the whole flow, its first arc at cost 0, as the same graph read from a file would.
+  Form.Trigger("mMinFlow");
+  ASSERT_TRUE(Form.Asking());
+  Form.Answer(QStringLiteral("4"));
+  EXPECT_TRUE(Desk.Messages.empty());
+  EXPECT_EQ(Form.Status(1), QStringLiteral("12"));
+  EXPECT_EQ(Form.Graph().Flows[0][1], 4);
 }
 
 TEST_F(MatrixPanelTest, RefusedCellsNeverBecomeCurrent) {

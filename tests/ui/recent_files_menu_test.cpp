@@ -253,6 +253,25 @@ TEST_F(RecentFilesMenuTest, AClickAsksTheSaveQuestionThenLoads) {
   EXPECT_EQ(RecentFiles().Files(), QStringList({a, b}));
 }
 
+// A recent file opens where it lies and leaves the current folder, which only the dialogs move:
+// graph.bmp goes where the last dialog's file was.
+TEST_F(RecentFilesMenuTest, ARecentFileLeavesTheCurrentFolderWhereItWas) {
+  const QString a = GraphFile("sub/a.tgr", 4);
+  const QString b = GraphFile("other/b.tgr", 5);
+  Load(Window, a);
+  Load(Window, b);
+  const QString other = QDir(Folder.filePath("other")).canonicalPath();
+  ASSERT_EQ(QDir::current().canonicalPath(), other);
+  OpenRecentMenu(Window);
+  Click(Window, 2);
+  WAIT_UNTIL(Window->windowTitle() == Caption(1, a));
+  EXPECT_EQ(QDir::current().canonicalPath(), other);
+  Window.Trigger("mCopy");
+  EXPECT_TRUE(QFileInfo::exists(Folder.filePath("other/graph.bmp")));
+  EXPECT_FALSE(QFileInfo::exists(Folder.filePath("sub/graph.bmp")));
+  EXPECT_TRUE(Desk.Messages.empty());
+}
+
 TEST_F(RecentFilesMenuTest, AFileThatHasGoneIsTakenOffTheListWithItsMessage) {
   const QString a = GraphFile("a.tgr", 4);
   const QString b = GraphFile("b.tgr", 5);

@@ -12,6 +12,7 @@
 #include "algorithms/min_cost_flow.h"
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
+#include "model/matrix_mending.h"
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_runs_report.h"
 #include "tools/tgr_report/run_selection.h"
@@ -39,6 +40,8 @@ struct GraphReport {
   ContMatrix Costs;
   int PictureWidth = 0;
   int PictureHeight = 0;
+  // What the reader mended in the file's matrices; the graph above is the mended one.
+  MatrixMending Mending;
 
   ShortestPathResult ShortestPath;
   SpanningTreeResult SpanningTree;

@@ -1,7 +1,8 @@
 // tgr-report: prints for each graph file what the five algorithms give, as plain Russian text
 // or as one JSON object per file, and with --picture writes the graph's picture beside. A file
 // that cannot be read (or whose picture cannot be written) is reported on standard error, the
-// others are still reported, and the exit status is 1.
+// others are still reported, and the exit status is 1. A file whose matrices the reader mended
+// is reported as mended, with one warning line on standard error.
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "model/file_messages.h"
+#include "model/matrix_mending.h"
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_output.h"
@@ -136,8 +138,9 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     PolyGraph graph(&surface);
     std::string error;
-    const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error)
-                                                  : graph.LoadFromFile(file, &error);
+    MatrixMending mending;
+    const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error, mending)
+                                                  : graph.LoadFromFile(file, &error, &mending);
     if (!loaded) {
       std::cout.flush();
       // The message names the file itself.
@@ -161,7 +164,16 @@ int main(int argc, char** argv) {
         status = ExitUnreadFile;
       }
     }
-    const GraphReport report = RunReport(file, graph, options);
+    if (mending.Any()) {
+      // One line, as the window says it once: the report is of the mended graph.
+      std::cout.flush();
+      std::cerr << ReportTexts::Program << ReportTexts::MendedStart
+                << (file == StandardInputName ? std::string(ReportTexts::StandardInput)
+                                              : ReportTexts::MendedFile + QuotedFileName(file))
+                << ReportTexts::MendedEnd << MendingText(mending, "; ") << '\n';
+    }
+    GraphReport report = RunReport(file, graph, options);
+    report.Mending = mending;
     if (json) {
       WriteJson(std::cout, report, steps);
     } else {

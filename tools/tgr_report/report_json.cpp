@@ -175,6 +175,8 @@ void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   out << ", \"costs\": ";
   WriteMatrix(out, r.Costs);
   out << ", \"pictureWidth\": " << r.PictureWidth << ", \"pictureHeight\": " << r.PictureHeight;
+  out << ", \"mended\": {\"loops\": " << r.Mending.Loops << ", \"mirrored\": " << r.Mending.Mirrored
+      << ", \"differing\": " << r.Mending.Differing << "}";
 
   if (r.Runs.Path) {
     out << ", \"shortestPath\": {\"length\": " << r.ShortestPath.Length << ", \"path\": ";

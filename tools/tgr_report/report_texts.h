@@ -74,6 +74,12 @@ inline constexpr const char* BadAlgorithms =
 inline constexpr const char* UnknownOption = "неизвестный ключ ";
 inline constexpr const char* NoFiles = "не указано ни одного файла";
 inline constexpr const char* CannotRead = "не удалось прочитать файл";
+// The warning for a graph the reader mended: start + (file + its quoted name, or standard
+// input) + end + what was changed.
+inline constexpr const char* MendedStart = "предупреждение: ";
+inline constexpr const char* MendedFile = "файл ";
+inline constexpr const char* StandardInput = "стандартный ввод";
+inline constexpr const char* MendedEnd = " прочитан с поправками: ";
 
 // The pictures (--picture).
 inline constexpr const char* BadPicture = "после --picture нужна папка";

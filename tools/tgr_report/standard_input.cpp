@@ -15,7 +15,7 @@ const char* const NotRead = "Стандартный ввод не прочита
 
 }  // namespace
 
-bool LoadFromStandardInput(PolyGraph& graph, std::string& error) {
+bool LoadFromStandardInput(PolyGraph& graph, std::string& error, MatrixMending& mending) {
   std::string bytes;
   char buffer[4096];
   for (;;) {
@@ -44,5 +44,6 @@ bool LoadFromStandardInput(PolyGraph& graph, std::string& error) {
     return false;
   }
   ApplyTgr(*contents, graph);
+  mending = contents->Mending;
   return true;
 }

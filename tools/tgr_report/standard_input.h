@@ -5,10 +5,12 @@
 #include <string>
 
 class PolyGraph;
+struct MatrixMending;
 
 // The name that stands for standard input on the command line.
 inline constexpr const char* StandardInputName = "-";
 
 // Replaces the graph's contents with what standard input holds; false with a Russian message
-// in error when it cannot be read or is no graph (the graph is then unchanged).
-bool LoadFromStandardInput(PolyGraph& graph, std::string& error);
+// in error when it cannot be read or is no graph (the graph is then unchanged). What the reader
+// mended goes into mending.
+bool LoadFromStandardInput(PolyGraph& graph, std::string& error, MatrixMending& mending);

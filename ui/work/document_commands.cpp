@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "model/matrix_mending.h"
 #include "ui/settings/recent_files.h"
 #include "paint/painter_surface.h"
 #include "ui/work/prompt_panel.h"
@@ -24,8 +25,9 @@ QString AbsoluteName(const QString& name) {
   return QFileInfo(QDir::current(), name).absoluteFilePath();
 }
 
-// A file loaded or saved through a dialog makes its folder the current one; a refused or
-// failed one leaves the current folder where it was.
+// A file chosen in the Load or Save As dialog, once loaded or saved, makes its folder the
+// current one; a refused or failed one leaves the current folder where it was, and so does a
+// file that comes by any other way (the command line, a drop, the recent files).
 void EnterFolderOf(const QString& name) {
   QDir::setCurrent(QFileInfo(QDir::current(), name).absolutePath());
 }
@@ -105,7 +107,9 @@ void TWorkForm::mLoadClick() {
     return;
   }
   if (const std::optional<QString> chosen = Dialogs.OpenFileName(this)) {
-    LoadFile(*chosen);
+    if (LoadFile(*chosen)) {
+      EnterFolderOf(*chosen);
+    }
   }
 }
 
@@ -126,7 +130,8 @@ void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
 
 bool TWorkForm::LoadFile(const QString& name) {
   std::string error;
-  if (!Graph->LoadFromFile(LocalName(name), &error)) {
+  MatrixMending mending;
+  if (!Graph->LoadFromFile(LocalName(name), &error, &mending)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
     Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
                     MessageButtons::Ok);
@@ -137,8 +142,8 @@ bool TWorkForm::LoadFile(const QString& name) {
     Graph->ClearPicture();
   }
   CurrentFileName = name;
+  // The document keeps its file by its full path, whatever the current folder does later.
   DocumentFile = AbsoluteName(name);
-  EnterFolderOf(name);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
@@ -148,6 +153,14 @@ bool TWorkForm::LoadFile(const QString& name) {
   RedrawGraph();
   UpdateCaptionAndStatus();
   RecentFiles().Add(DocumentFile);
+  if (mending.Any()) {
+    // Said once, after the graph shows: the picture, the counts and a save are of the mended
+    // graph.
+    Dialogs.Message(this, MessageIcon::Information, QString(),
+                    Text(WindowTexts::MendedStart) + name + Text(WindowTexts::MendedEnd) +
+                        QString::fromStdString(MendingText(mending, ";\n")) + ".",
+                    MessageButtons::Ok);
+  }
   return true;
 }
 
@@ -156,8 +169,10 @@ bool TWorkForm::mSaveClick() {
     // A document never named is given a name first.
     return mSaveAsClick();
   }
-  const QString target = AbsoluteName(CurrentFileName);
-  if (QFileInfo::exists(target) && target != DocumentFile) {
+  // A document loaded or saved before is written to its own file; a new one (or one renamed by
+  // Save As) to its name in the current folder, asking before it replaces another file.
+  const QString target = DocumentFile.isEmpty() ? AbsoluteName(CurrentFileName) : DocumentFile;
+  if (DocumentFile.isEmpty() && QFileInfo::exists(target)) {
     const QString question = Text(WindowTexts::ReplaceQuestionStart) + CurrentFileName +
                              Text(WindowTexts::ReplaceQuestionEnd);
     if (Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNo) !=
@@ -166,7 +181,7 @@ bool TWorkForm::mSaveClick() {
     }
   }
   std::string error;
-  if (!Graph->SaveToFile(LocalName(CurrentFileName), &error)) {
+  if (!Graph->SaveToFile(LocalName(target), &error)) {
     Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
                     MessageButtons::Ok);
     return false;
@@ -189,7 +204,9 @@ bool TWorkForm::mSaveAsClick() {
   QString name = *chosen;
   const bool appended = !name.endsWith(QStringLiteral(".tgr"), Qt::CaseSensitive);
   if (appended) {
+    // The name saved is not the one the dialog asked about: the save asks if it is taken.
     name += QStringLiteral(".tgr");
+    DocumentFile.clear();
   } else {
     // The dialog has already asked about replacing the very file chosen there.
     DocumentFile = AbsoluteName(name);

@@ -1,12 +1,23 @@
 // The matrix panel's part of the window and the Edit menu: which cells may be edited, how an
 // edit is mirrored, the panel's keys, applying and closing the grid, and the commands that
 // open and close the panel, switch picture editing on and off and change the orientation.
+// "Применить" refuses a grid holding a number the graph cannot hold, naming its cell.
 #include <QAction>
 #include <QMenu>
 
+#include "model/file_messages.h"
+#include "model/grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/prompt_panel.h"
+#include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+
+namespace {
+
+// A refused cell's text is quoted up to this many characters.
+constexpr std::size_t MaxQuotedCell = 40;
+
+}  // namespace
 
 void TWorkForm::ShowMatrixPanel() {
   RedrawGraph();
@@ -89,6 +100,12 @@ void TWorkForm::MatrixKeyDown(int key) {
 }
 
 void TWorkForm::MatrixApplied() {
+  if (const std::optional<RefusedCell> refused = FirstRefusedCell(*Graph, MtrPanel->Grid())) {
+    // The grid stays as typed, for correction, with the refused cell current; the graph and
+    // a waiting question stay as they were.
+    RefuseCell(*refused);
+    return;
+  }
   const WorkState before = TakeWorkState();
   Graph->ReadGrid(MtrPanel->Grid());
   RedrawGraph();
@@ -96,6 +113,22 @@ void TWorkForm::MatrixApplied() {
   DocumentEdited(Graph->DisplayMode == CostView ? StepNames::Costs : StepNames::Capacities, before);
   // A question waiting in the prompt panel takes "Применить" as its own acceptance.
   VprPanel->Accept();
+}
+
+void TWorkForm::RefuseCell(const RefusedCell& cell) {
+  QString text = Text(cell.Cost ? GridTexts::CostKind : GridTexts::CapacityKind) +
+                 Text(GridTexts::Row) + "X" + QString::number(cell.Row + 1) +
+                 Text(GridTexts::Column) + "X" + QString::number(cell.Col + 1) +
+                 Text(GridTexts::NotTaken) +
+                 QString::fromStdString(QuotedText(cell.Text, MaxQuotedCell));
+  if (cell.Cost) {
+    text += Text(GridTexts::CostStart) + QString::number(MaxWeight) + Text(GridTexts::CostEnd);
+  } else {
+    text +=
+        Text(GridTexts::CapacityEnd) + Text(ErrorTexts[CapacityError]) + QString::number(MaxWeight);
+  }
+  Dialogs.Message(this, MessageIcon::None, QString(), text, MessageButtons::Ok);
+  MtrPanel->Grid().MoveTo(cell.Col + 1, cell.Row + 1);
 }
 
 void TWorkForm::MatrixDone() {

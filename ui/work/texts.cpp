@@ -151,7 +151,20 @@ const char* const MatrixBitmapName = "matrix.bmp";
 const char* const JobTitleStart = "Дугомер (";
 const char* const JobTitleEnd = ")";
 const char* const PrintAborted = "Печать была прервана!";
+const char* const MendedStart = "Файл «";
+const char* const MendedEnd = "» прочитан с поправками:\n";
 }  // namespace WindowTexts
+
+namespace GridTexts {
+const char* const CapacityKind = "Пропускная способность";
+const char* const CostKind = "Стоимость";
+const char* const Row = " в строке ";
+const char* const Column = ", столбце ";
+const char* const NotTaken = " не принята: ";
+const char* const CapacityEnd = ".\n";
+const char* const CostStart = ".\nСтоимость — целое число от 0 до ";
+const char* const CostEnd = "; пустая ячейка — стоимость 0.";
+}  // namespace GridTexts
 
 namespace ExportTexts {
 const MenuText ExportGraph{"Экспорт изображения графа…", "Экспорт изображения графа", ""};

@@ -151,7 +151,26 @@ extern const char* const MatrixBitmapName;  // "matrix.bmp"
 extern const char* const JobTitleStart;  // "Дугомер ("
 extern const char* const JobTitleEnd;    // ")"
 extern const char* const PrintAborted;   // "Печать была прервана!"
+// Said once after a load that mended the file's matrices: start + the file name + end + what
+// was changed, one part a line.
+extern const char* const MendedStart;  // "Файл «"
+extern const char* const MendedEnd;    // "» прочитан с поправками:\n"
 }  // namespace WindowTexts
+
+// "Применить" refusing a cell: start + the kind + row + the row header + column + the column
+// header + quoted text + end + the largest value.
+namespace GridTexts {
+extern const char* const CapacityKind;  // "Пропускная способность"
+extern const char* const CostKind;      // "Стоимость"
+extern const char* const Row;           // " в строке "
+extern const char* const Column;        // ", столбце "
+extern const char* const NotTaken;      // " не принята: "
+// After the quoted text of a capacity: ErrorTexts[CapacityError] and MaxWeight follow.
+extern const char* const CapacityEnd;  // ".\n"
+// After the quoted text of a cost: + MaxWeight + CostEnd.
+extern const char* const CostStart;  // ".\nСтоимость — целое число от 0 до "
+extern const char* const CostEnd;    // "; пустая ячейка — стоимость 0."
+}  // namespace GridTexts
 
 // The pictures for reports (PNG, SVG and PDF files of the graph and of the matrix) and the
 // prints with a choice of printer: the items of the picture menu, whose accessible names also

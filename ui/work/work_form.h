@@ -48,6 +48,8 @@ class PromptPanel;
 class RecentFilesMenu;
 class ProtocolPanel;
 class DrawingSurface;
+struct MatrixMending;
+struct RefusedCell;
 
 class TWorkForm : public QMainWindow {
   Q_OBJECT
@@ -128,6 +130,8 @@ class TWorkForm : public QMainWindow {
   void MatrixKeyDown(int key);
   // "Применить" and "Готово" of the matrix panel.
   void MatrixApplied();
+  // Says which cell "Применить" refused and makes it current.
+  void RefuseCell(const RefusedCell& cell);
   void MatrixDone();
   void FormDblClick();
   void mEditPropClick();
