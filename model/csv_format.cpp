@@ -113,6 +113,19 @@ struct Block {
   std::vector<int> LineNumbers;
 };
 
+// How many columns of numbers the block's first row promises: a header's corner cell above a
+// column of names is none of them.
+std::size_t BlockWidth(const Block& block) {
+  if (block.Rows.empty()) {
+    return 0;
+  }
+  const Row& first = block.Rows.front();
+  if (IsHeader(first) && first.size() > 1 && first.front().empty()) {
+    return first.size() - 1;
+  }
+  return first.size();
+}
+
 // One block of rows as numbers: a header row and a first column of names are left out.
 bool ReadBlock(const Block& block, std::vector<std::vector<std::optional<double>>>& matrix,
                std::string& problem) {
@@ -213,8 +226,14 @@ std::optional<ExchangeGraph> ParseCsv(std::string_view bytes, std::string& probl
   std::vector<Block> blocks(1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Row row = Cells(lines[i], separator);
-    if (Empty(row)) {
-      if (!blocks.back().Rows.empty()) {
+    Block& block = blocks.back();
+    // A row of separators only is a vertex without arcs while its block lacks rows, and the
+    // empty line after the block once the block is square; a line without any is always that.
+    const bool square =
+        block.Rows.empty() ||
+        block.Rows.size() >= BlockWidth(block) + (IsHeader(block.Rows.front()) ? 1 : 0);
+    if (Empty(row) && (row.size() <= 1 || square)) {
+      if (!block.Rows.empty()) {
         blocks.emplace_back();
       }
       continue;
