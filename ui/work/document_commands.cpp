@@ -14,6 +14,9 @@
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
+// Whether the file is one of another tool that is imported (exchange_commands.cpp).
+bool IsImportableName(const QString& name);
+
 namespace {
 
 std::string LocalName(const QString& name) {
@@ -69,6 +72,7 @@ void TWorkForm::mNewClick() {
   AskNumber(VertexCountPrompt, 1, 10, false, [this](int count) {
     CurrentFileName = Text(WindowTexts::NewFileName);
     DocumentFile.clear();
+    NeedsName = false;
     mEditOffClick();
     if (GraphPresent) {
       Graph->ClearPicture();
@@ -125,6 +129,11 @@ void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
 }
 
 bool TWorkForm::LoadFile(const QString& name) {
+  // A file of another tool is imported, wherever it comes from (a dialog, the command line, a
+  // drop, the recent files, a later start).
+  if (IsImportableName(name)) {
+    return ImportFile(name);
+  }
   std::string error;
   if (!Graph->LoadFromFile(LocalName(name), &error)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
@@ -138,6 +147,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   }
   CurrentFileName = name;
   DocumentFile = AbsoluteName(name);
+  NeedsName = false;
   EnterFolderOf(name);
   FitMinimumSizeToPicture();
   mEditOffClick();
@@ -152,8 +162,8 @@ bool TWorkForm::LoadFile(const QString& name) {
 }
 
 bool TWorkForm::mSaveClick() {
-  if (CurrentFileName.isEmpty()) {
-    // A document never named is given a name first.
+  if (CurrentFileName.isEmpty() || NeedsName) {
+    // A document never named (or imported) is given a name first.
     return mSaveAsClick();
   }
   const QString target = AbsoluteName(CurrentFileName);
@@ -186,6 +196,8 @@ bool TWorkForm::mSaveAsClick() {
   }
   const QString oldName = CurrentFileName;
   const QString oldFile = DocumentFile;
+  const bool neededName = NeedsName;
+  NeedsName = false;
   QString name = *chosen;
   const bool appended = !name.endsWith(QStringLiteral(".tgr"), Qt::CaseSensitive);
   if (appended) {
@@ -199,6 +211,7 @@ bool TWorkForm::mSaveAsClick() {
     // The document still belongs to its old file.
     CurrentFileName = oldName;
     DocumentFile = oldFile;
+    NeedsName = neededName;
     return false;
   }
   EnterFolderOf(CurrentFileName);
