@@ -100,8 +100,7 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
     while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) {
       said.pop_back();
     }
-    problem = said.empty() ? "в нём нет графа DOT"
-                           : "это не граф DOT: " + QuotedText(said, 120);
+    problem = said.empty() ? "в нём нет графа DOT" : "это не граф DOT: " + QuotedText(said, 120);
     return std::nullopt;
   }
   Agraph_t* g = parsed.get();

@@ -16,9 +16,9 @@ enum class GraphFormat { Graphml, Dot, Csv, Tikz };
 
 struct GraphFormatInfo {
   GraphFormat Format;
-  const char* Name;      // as tgr-report --to names it: "graphml", "gv", "csv", "tex"
-  const char* Suffix;    // the suffix written, without the dot
-  const char* Filter;    // the file dialog's filter
+  const char* Name;    // as tgr-report --to names it: "graphml", "gv", "csv", "tex"
+  const char* Suffix;  // the suffix written, without the dot
+  const char* Filter;  // the file dialog's filter
   bool Importable;
 };
 

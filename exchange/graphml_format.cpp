@@ -60,8 +60,7 @@ std::string FormatGraphml(const PolyGraph& graph) {
   xml.writeAttribute("http://www.w3.org/2001/XMLSchema-instance", "schemaLocation",
                      "http://graphml.graphdrawing.org/xmlns "
                      "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd");
-  const auto key = [&xml](const char* id, const char* forWhat, const char* name,
-                          const char* type) {
+  const auto key = [&xml](const char* id, const char* forWhat, const char* name, const char* type) {
     xml.writeEmptyElement("key");
     xml.writeAttribute("id", id);
     xml.writeAttribute("for", forWhat);
@@ -226,8 +225,7 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
   const auto keyValue = [&keys](const QHash<QString, QString>& data, const QString& forWhat,
                                 const char* attribute) -> std::optional<QString> {
     for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
-      if (key->Name != QLatin1String(attribute) ||
-          (key->For != forWhat && key->For != u"all")) {
+      if (key->Name != QLatin1String(attribute) || (key->For != forWhat && key->For != u"all")) {
         continue;
       }
       const auto value = data.constFind(key.key());
@@ -257,8 +255,8 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
     ExchangePosition p;
     if (x && y) {
       if (!ReadNumber(*x, p.X) || !ReadNumber(*y, p.Y)) {
-        problem = "у вершины " + VertexName(v) + " координаты " + Quoted(*x) + " и " +
-                  Quoted(*y) + " не числа";
+        problem = "у вершины " + VertexName(v) + " координаты " + Quoted(*x) + " и " + Quoted(*y) +
+                  " не числа";
         return std::nullopt;
       }
       graph.Positions[static_cast<std::size_t>(v)] = p;

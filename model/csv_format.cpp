@@ -150,8 +150,8 @@ bool ReadBlock(const Block& block, std::vector<std::vector<std::optional<double>
       }
       double value = 0;
       if (!ReadNumber(row[c], value)) {
-        problem = "в строке " + std::to_string(line) + " " + QuotedText(row[c], MaxQuoted) +
-                  " не число";
+        problem =
+            "в строке " + std::to_string(line) + " " + QuotedText(row[c], MaxQuoted) + " не число";
         return false;
       }
       numbers.emplace_back(value);

@@ -29,8 +29,7 @@ std::string NumberText(double value) {
 }
 
 bool IsWholeIn(double value, double lowest, double highest) {
-  return std::isfinite(value) && value == std::trunc(value) && value >= lowest &&
-         value <= highest;
+  return std::isfinite(value) && value == std::trunc(value) && value >= lowest && value <= highest;
 }
 
 std::string ArcName(const ExchangeGraph& graph, const ExchangeArc& arc) {
@@ -52,8 +51,9 @@ std::optional<TgrContents> MakeTgrContents(const ExchangeGraph& graph, std::stri
     return std::nullopt;
   }
   if (graph.Mixed) {
-    problem = "в нём есть и ориентированные, и неориентированные рёбра, а граф бывает только "
-              "одного из этих видов";
+    problem =
+        "в нём есть и ориентированные, и неориентированные рёбра, а граф бывает только "
+        "одного из этих видов";
     return std::nullopt;
   }
   TgrContents contents;

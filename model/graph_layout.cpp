@@ -42,7 +42,9 @@ std::vector<Spot> Circle(int n, double width, double height, double margin) {
 }  // namespace
 
 int LayoutMargin(int vertexRadius) {
-  return vertexRadius + 5;
+  // As much as the picture's extents keep beyond the farthest vertex, so that a layout never
+  // makes the picture larger than the window that shows it.
+  return vertexRadius + 18;
 }
 
 std::vector<Point> CircleLayout(int n, int width, int height, int vertexRadius) {

@@ -10,7 +10,7 @@
 class PolyGraph;
 
 // The room kept between a vertex's centre and the picture's edge, so that the vertex and its
-// number stay inside: the radius and a margin for the pen.
+// number stay inside: the radius and the margin the picture's extents add.
 int LayoutMargin(int vertexRadius);
 
 // n points evenly on a circle about the centre of a width by height picture, the first at the

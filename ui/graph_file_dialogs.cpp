@@ -53,8 +53,8 @@ std::optional<QString> QtDesktop::GraphFileName(QWidget* parent, const QString& 
                    [&dialog, &filters, &formats](const QString& filter) {
                      const qsizetype type = filters.indexOf(filter);
                      if (type >= 0) {
-                       dialog.setDefaultSuffix(QString::fromLatin1(
-                           formats[static_cast<std::size_t>(type)].Suffix));
+                       dialog.setDefaultSuffix(
+                           QString::fromLatin1(formats[static_cast<std::size_t>(type)].Suffix));
                      }
                    });
   dialog.selectFile(proposed + "." + QString::fromLatin1(formats.front().Suffix));

@@ -65,12 +65,14 @@ class TikzSurface : public DrawingSurface {
 
  protected:
   void DoLineTo(int x1, int y1, int x2, int y2) override {
-    Out += "\\draw[" + PenOptions() + "] (" + Coordinates(x1, y1) + ") -- (" +
-           Coordinates(x2, y2) + ");\n";
+    Out += "\\draw[" + PenOptions() + "] (" + Coordinates(x1, y1) + ") -- (" + Coordinates(x2, y2) +
+           ");\n";
   }
 
  private:
-  static std::string Coordinates(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+  static std::string Coordinates(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+  }
 
   static std::size_t Characters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -104,7 +106,7 @@ class TikzSurface : public DrawingSurface {
       return found->second;
     }
     std::string name = "dugomer";
-    for (std::size_t n = Colours.size(); ; n /= 26) {
+    for (std::size_t n = Colours.size();; n /= 26) {
       name += static_cast<char>('a' + n % 26);
       if (n < 26) {
         break;
@@ -117,8 +119,7 @@ class TikzSurface : public DrawingSurface {
   std::string PenOptions() {
     char width[32];
     std::snprintf(width, sizeof width, "line width=%gpt", 0.75 * std::max(Pen.Width, 1));
-    return std::string(width) + ",draw=" + Colour(Pen.Color) +
-           (Pen.DrawsDashed() ? ",dashed" : "");
+    return std::string(width) + ",draw=" + Colour(Pen.Color) + (Pen.DrawsDashed() ? ",dashed" : "");
   }
 
   std::string Command() {

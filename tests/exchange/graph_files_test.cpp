@@ -93,8 +93,7 @@ TEST(GraphFiles, EachFormatGivesBackTheGraphWritten) {
       SCOPED_TRACE(std::string(info.Name) + (directed ? " digraph" : " graph"));
       const std::string file = folder + "/graph." + info.Suffix;
       std::string error;
-      ASSERT_TRUE(
-          ExportGraphFile(original, ShownPicture{}, info.Format, ';', file, &error))
+      ASSERT_TRUE(ExportGraphFile(original, ShownPicture{}, info.Format, ';', file, &error))
           << error;
       const PolyGraph back = Imported(surface, file);
       EXPECT_EQ(back.Undirected, original.Undirected);
@@ -146,7 +145,7 @@ TEST(GraphFiles, FilesOfAGraphLibraryImportWithTheirWeightsAndCosts) {
   EXPECT_EQ(roads.EdgeCount, 5);
   EXPECT_EQ(roads.Weights[0][2], 12);  // a-c
   EXPECT_EQ(roads.Weights[2][0], 12);
-  EXPECT_EQ(roads.Weights[2][3], 1);   // c-d
+  EXPECT_EQ(roads.Weights[2][3], 1);  // c-d
   EXPECT_EQ(roads.Vertices[0].X, roads.Vertices[2].X);
   EXPECT_LT(roads.Vertices[0].Y, roads.Vertices[2].Y);
 }
@@ -204,7 +203,8 @@ TEST(GraphFiles, CsvOfSpreadsheetsImports) {
   const Case cases[] = {
       // A Russian spreadsheet: ';', a header with a corner cell and row names, a decimal
       // comma, a separator left at the ends, costs after an empty row of separators.
-      {"russian", "\xEF\xBB\xBF;X1;X2;X3\r\nX1;;5,0;\r\nX2;;;2;\r\nX3;1;;\r\n;;;\r\n;3;\r\n;;1\r\n1;;\r\n",
+      {"russian",
+       "\xEF\xBB\xBF;X1;X2;X3\r\nX1;;5,0;\r\nX2;;;2;\r\nX3;1;;\r\n;;;\r\n;3;\r\n;;1\r\n1;;\r\n",
        false, 5, 3, true},
       // Commas, no header, 0 for no arc: symmetric, so undirected.
       {"plain", "0,4,1\n4,0,0\n1,0,0\n", true, 4, 0, false},
@@ -290,8 +290,7 @@ TEST(GraphFiles, WhatATgrCannotHoldIsRefusedWithItsReason) {
       {"kind.graphml", graphml + "<graph edgedefault=\"sideways\"/></graphml>",
        "у графа edgedefault «sideways»"},
       {"unclosed.graphml", graphml + "<graph edgedefault=\"directed\">", "это не XML: строка 1"},
-      {"hyper.graphml",
-       graphml + "<graph edgedefault=\"directed\"><hyperedge/></graph></graphml>",
+      {"hyper.graphml", graphml + "<graph edgedefault=\"directed\"><hyperedge/></graph></graphml>",
        "в нём гиперребро"},
       {"text.graphml", "just text", "это не XML"},
       {"big.csv", elevenCsv, "в нём 11 вершин"},

@@ -17,9 +17,9 @@ extern const char* const RemoveVertexStep;  // "Удаление вершины"
 extern const char* const CircleStep;        // "Расстановка по кругу"
 extern const char* const SpringStep;        // "Расправление графа"
 // What the status bar says while a vertex is to be pointed at, and the refusals.
-extern const char* const PointNewVertex;     // "Щёлкните, где поставить вершину"
-extern const char* const PointOldVertex;     // "Щёлкните вершину, которую удалить"
-extern const char* const VertexLimit;        // "В графе уже 10 вершин: больше нельзя."
-extern const char* const AllImportable;      // "Графы других программ", the import filter
-extern const char* const AllFiles;           // "Все файлы (*)"
+extern const char* const PointNewVertex;  // "Щёлкните, где поставить вершину"
+extern const char* const PointOldVertex;  // "Щёлкните вершину, которую удалить"
+extern const char* const VertexLimit;  // "В графе уже 10 вершин: больше нельзя."
+extern const char* const AllImportable;  // "Графы других программ", the import filter
+extern const char* const AllFiles;       // "Все файлы (*)"
 }  // namespace ExchangeTexts

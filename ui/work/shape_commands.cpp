@@ -5,16 +5,26 @@
 // граф" lay the whole graph out. Each change is one step of the undo history.
 #include <QAction>
 #include <QCursor>
-#include <algorithm>
 #include <QMenu>
+#include <algorithm>
 
 #include "model/graph_layout.h"
 #include "model/vertex_editing.h"
 #include "ui/work/exchange_texts.h"
 #include "ui/work/matrix_panel.h"
-#include "ui/work/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
+
+namespace {
+
+// Where a layout may put the vertices: the picture less what the window's minimum size keeps
+// beyond the picture's extents (FitMinimumSizeToPicture), so that no layout makes the window
+// grow.
+QSize LayoutArea(const QWidget* picture) {
+  return QSize(std::max(picture->width() - 20, 1), std::max(picture->height() - 50, 1));
+}
+
+}  // namespace
 
 std::optional<QPoint> TWorkForm::PointerOnPicture() const {
   const QPoint point = Picture->mapFromGlobal(QCursor::pos());
@@ -26,7 +36,8 @@ std::optional<QPoint> TWorkForm::PointerOnPicture() const {
 
 void TWorkForm::UpdateShapeMenus() {
   const bool editing = GraphPresent && Graph->Editing;
-  mAddVertex->setEnabled(editing && Graph->VertexCount < MaxVertices);
+  // At ten vertices the command stays, to say why it adds none.
+  mAddVertex->setEnabled(editing);
   mRemoveVertex->setEnabled(editing && Graph->VertexCount > 0);
 }
 
@@ -103,7 +114,7 @@ void TWorkForm::AddVertexAt(int x, int y) {
   const WorkState before = TakeWorkState();
   const int edges = Graph->EdgeCount;
   // The centre stays far enough from the edges for the whole vertex to show.
-  const QSize size = PictureSize(Scr);
+  const QSize size = LayoutArea(Picture);
   const int margin = LayoutMargin(Graph->VertexRadius);
   x = std::clamp(x, margin, std::max(margin, size.width() - margin));
   y = std::clamp(y, margin, std::max(margin, size.height() - margin));
@@ -134,7 +145,7 @@ void TWorkForm::mCircleClick() {
     return;
   }
   const WorkState before = TakeWorkState();
-  const QSize size = PictureSize(Scr);
+  const QSize size = LayoutArea(Picture);
   ApplyLayout(*Graph,
               CircleLayout(Graph->VertexCount, size.width(), size.height(), Graph->VertexRadius));
   ShapeChanged(ExchangeTexts::CircleStep, before);
@@ -145,7 +156,7 @@ void TWorkForm::mSpringClick() {
     return;
   }
   const WorkState before = TakeWorkState();
-  const QSize size = PictureSize(Scr);
+  const QSize size = LayoutArea(Picture);
   ApplyLayout(*Graph, ForceLayout(*Graph, size.width(), size.height()));
   ShapeChanged(ExchangeTexts::SpringStep, before);
 }
