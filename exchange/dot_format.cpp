@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
@@ -110,10 +111,12 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
   if (graph.VertexCount > MaxVertices) {
     return graph;  // refused with its count
   }
+  // The vertices in the order the file names them.
+  std::vector<Agnode_t*> nodes;
   std::map<Agnode_t*, int> numbers;
   for (Agnode_t* node = agfstnode(g); node != nullptr; node = agnxtnode(g, node)) {
-    const int v = static_cast<int>(numbers.size());
-    numbers.emplace(node, v);
+    numbers.emplace(node, static_cast<int>(nodes.size()));
+    nodes.push_back(node);
   }
 
   // Positions Graphviz laid out have y growing upwards inside the bounding box.
@@ -123,8 +126,9 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
     const std::size_t last = box->rfind(',');
     upright = last != std::string::npos && ReadNumber(std::string_view(*box).substr(last + 1), top);
   }
-  graph.Positions.resize(numbers.size());
-  for (const auto& [node, v] : numbers) {
+  graph.Positions.resize(nodes.size());
+  for (int v = 0; v < static_cast<int>(nodes.size()); ++v) {
+    Agnode_t* node = nodes[static_cast<std::size_t>(v)];
     const std::optional<std::string> pos = Attribute(node, "pos");
     if (!pos) {
       continue;
@@ -151,7 +155,8 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
     }
     graph.Positions[static_cast<std::size_t>(v)] = p;
   }
-  for (auto& [node, tail] : numbers) {
+  for (int tail = 0; tail < static_cast<int>(nodes.size()); ++tail) {
+    Agnode_t* node = nodes[static_cast<std::size_t>(tail)];
     for (Agedge_t* edge = agfstout(g, node); edge != nullptr; edge = agnxtout(g, edge)) {
       ExchangeArc arc;
       arc.Tail = tail;

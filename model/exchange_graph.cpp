@@ -4,6 +4,7 @@
 // picture.
 #include "model/exchange_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -89,10 +90,11 @@ std::optional<TgrContents> MakeTgrContents(const ExchangeGraph& graph, std::stri
       return std::nullopt;
     }
     if (contents.Weights[arc.Tail][arc.Head] != NoEdge) {
-      problem = graph.Undirected ? "между вершинами " + VertexName(arc.Tail) + " и " +
-                                       VertexName(arc.Head) + " больше одного ребра"
-                                 : "из вершины " + VertexName(arc.Tail) + " в вершину " +
-                                       VertexName(arc.Head) + " ведёт больше одной дуги";
+      problem = graph.Undirected
+                    ? "между вершинами " + VertexName(std::min(arc.Tail, arc.Head)) + " и " +
+                          VertexName(std::max(arc.Tail, arc.Head)) + " больше одного ребра"
+                    : "из вершины " + VertexName(arc.Tail) + " в вершину " + VertexName(arc.Head) +
+                          " ведёт больше одной дуги";
       return std::nullopt;
     }
     const auto capacity = static_cast<std::int32_t>(arc.Capacity);
