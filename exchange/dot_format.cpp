@@ -13,6 +13,10 @@
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 
+// libcgraph's lexer: forgets the rest of the text it was reading, so that the next file starts
+// afresh (the library's parser reads one graph and keeps what follows it for the next read).
+extern "C" int aaglex_destroy(void);
+
 namespace {
 
 constexpr std::size_t MaxQuoted = 40;
@@ -94,8 +98,21 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
   LibraryMessages.clear();
   const agusererrf previous = agseterrf(KeepMessage);
   std::unique_ptr<Agraph_t, GraphCloser> parsed(agmemread(text.c_str()));
+  // Whatever follows the graph is read as from an empty file: a second graph, or text that is
+  // none, is a file this reader refuses.
+  bool more = false;
+  if (parsed) {
+    const std::size_t said = LibraryMessages.size();
+    std::unique_ptr<Agraph_t, GraphCloser> next(agmemread(""));
+    more = next != nullptr || LibraryMessages.size() != said;
+  }
+  aaglex_destroy();
   agseterrf(previous);
   agreseterrors();
+  if (more) {
+    problem = "в нём после графа есть ещё текст, а граф в файле должен быть один";
+    return std::nullopt;
+  }
   if (!parsed) {
     std::string said = LibraryMessages;
     while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) {

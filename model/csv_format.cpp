@@ -260,6 +260,10 @@ std::optional<ExchangeGraph> ParseCsv(std::string_view bytes, std::string& probl
     return std::nullopt;
   }
   const std::size_t n = weights.size();
+  if (n == 0) {
+    problem = "в нём нет ни одной строки матрицы весов";
+    return std::nullopt;
+  }
   if (blocks.size() > 1 && costs.size() != n) {
     problem = "в матрице стоимостей " + std::to_string(costs.size()) +
               " строк, а в матрице весов " + std::to_string(n);

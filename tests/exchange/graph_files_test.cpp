@@ -258,6 +258,9 @@ TEST(GraphFiles, WhatATgrCannotHoldIsRefusedWithItsReason) {
       {"far.gv", "digraph { 1 [pos=\"10,20000!\"] }", "вершина 1 лежит вне рисунка"},
       {"broken.gv", "digraph { 1 -> }", "это не граф DOT: «"},
       {"empty.gv", "", "в нём нет графа DOT"},
+      {"two.gv", "digraph { 1 -> 2 } digraph { 3 }", "в нём после графа есть ещё текст"},
+      {"trailing.gv", "digraph { 1 -> 2 }ight=2];\n}", "в нём после графа есть ещё текст"},
+      {"header.csv", "X1;X2;X3\n", "в нём нет ни одной строки матрицы весов"},
       {"mixed.graphml",
        graphml + "<graph edgedefault=\"directed\"><node id=\"a\"/><node id=\"b\"/><node "
                  "id=\"c\"/><edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"c\" "
@@ -318,6 +321,8 @@ TEST(GraphFiles, WhatATgrCannotHoldIsRefusedWithItsReason) {
 TEST(GraphFiles, DotReadsOnAfterARefusedFile) {
   std::string problem;
   EXPECT_FALSE(ParseDot("digraph { a -> ", problem));
+  EXPECT_FALSE(ParseDot("graph { a } b -- c", problem));
+  EXPECT_FALSE(ParseDot("graph { a } graph { b -- c", problem));
   const std::optional<ExchangeGraph> graph = ParseDot("digraph { a -> b }", problem);
   ASSERT_TRUE(graph) << problem;
   EXPECT_EQ(graph->VertexCount, 2);
