@@ -195,6 +195,11 @@ std::string FormatCsv(const PolyGraph& graph, char separator) {
           out += std::to_string(values[i][j]);
         }
       }
+      // The one cell of a single vertex ends with a separator, so that its row is no empty
+      // line.
+      if (n == 1) {
+        out += separator;
+      }
       out += "\r\n";
     }
   };
@@ -202,6 +207,7 @@ std::string FormatCsv(const PolyGraph& graph, char separator) {
   block(graph.Weights);
   if (graph.HasCosts) {
     out += "\r\n";
+    header();
     block(graph.Costs);
   }
   return out;

@@ -1,6 +1,6 @@
 // The weight matrix as a spreadsheet's CSV file: one row per vertex, a cell per arc with its
 // capacity and an empty cell for no arc; after one empty line a second block with the costs
-// when the graph has them. A header row "X1…Xn" names the columns.
+// when the graph has them. A header row "X1…Xn" names the columns of each block.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,8 @@ class PolyGraph;
 // the decimal point is a comma (a Russian locale), ',' elsewhere.
 char CsvSeparatorFor(char decimalPoint);
 
-// The file: the header row, the weights, and the costs after an empty line when the graph has
-// them; CR LF line ends.
+// The file: the header row and the weights, and after an empty line the header row and the
+// costs when the graph has them; CR LF line ends.
 std::string FormatCsv(const PolyGraph& graph, char separator);
 
 // Reads a matrix written with ';', ',' or a tab, with or without a header row and a column of

@@ -3,7 +3,7 @@
 namespace ExchangeTexts {
 const MenuText Import{"&Импорт графа…", "Импорт графа",
                       "Открыть граф из файла GraphML, DOT или CSV"};
-const MenuText Export{"Э&кспорт графа…", "Экспорт графа",
+const MenuText Export{"&Экспорт графа…", "Экспорт графа",
                       "Записать граф в файл GraphML, DOT, CSV или рисунок TikZ"};
 const MenuText AddVertex{"Добавить &вершину", "Добавить вершину",
                          "Поставить новую вершину там, где указатель"};
