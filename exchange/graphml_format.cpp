@@ -134,7 +134,9 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
         sawGraphml = true;
       } else if (name == u"key") {
         Key key;
-        key.For = attributes.value("for").toString();
+        // A key for nothing in particular is for everything.
+        key.For = attributes.hasAttribute("for") ? attributes.value("for").toString()
+                                                 : QStringLiteral("all");
         key.Name = attributes.value("attr.name").toString();
         keyOpen = attributes.value("id").toString();
         keys.insert(keyOpen, key);

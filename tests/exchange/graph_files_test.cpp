@@ -174,6 +174,30 @@ TEST(GraphFiles, FilesGraphvizLaidOutImportWithTheirCapacitiesAndCosts) {
   EXPECT_EQ(roads.EdgeCount, 4);
 }
 
+TEST(GraphFiles, GraphmlKeysWithDefaultsAndForAllEdges) {
+  const std::string folder = ScratchFolder("graph_files_graphml_keys");
+  const std::string file = folder + "/keys.graphml";
+  // A key without "for" is for everything; a key's default stands where an edge has no data;
+  // "capacity" stands in for "weight"; an edge without either weighs 1.
+  WriteText(file,
+            "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+            "<key id=\"c\" attr.name=\"cost\"><default>5</default></key>"
+            "<key id=\"k\" for=\"edge\" attr.name=\"capacity\"/>"
+            "<graph edgedefault=\"undirected\"><edge source=\"p\" target=\"q\"><data "
+            "key=\"k\">8</data></edge><node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
+            "<edge source=\"q\" target=\"r\"><data key=\"c\">2</data></edge></graph>"
+            "</graphml>");
+  NullSurface surface;
+  const PolyGraph g = Imported(surface, file);
+  ASSERT_EQ(g.VertexCount, 3);
+  EXPECT_TRUE(g.Undirected);
+  EXPECT_TRUE(g.HasCosts);
+  EXPECT_EQ(g.Weights[0][1], 8);
+  EXPECT_EQ(g.Costs[0][1], 5);
+  EXPECT_EQ(g.Weights[2][1], 1);
+  EXPECT_EQ(g.Costs[2][1], 2);
+}
+
 TEST(GraphFiles, DotWrittenIsDrawnByGraphviz) {
   if (std::system("command -v dot >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "Graphviz's dot is not installed";

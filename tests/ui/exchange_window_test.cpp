@@ -187,6 +187,24 @@ TEST_F(ExchangeWindow, AVertexIsAddedWhereTheUserClicksAndTakenBack) {
   EXPECT_EQ(W.Status(2), Text(StatusLabels::VertexCount) + "6");
 }
 
+TEST_F(ExchangeWindow, NoVertexComesOrGoesWhileANewArcWaitsForItsCapacity) {
+  PutDigraph();
+  // Shift held: the tail, then the head; the capacity is asked.
+  W.Press(Qt::LeftButton, W.Place(0), Qt::ShiftModifier);
+  W.Release(Qt::LeftButton, W.Place(0), Qt::ShiftModifier);
+  W.Press(Qt::RightButton, W.Place(2), Qt::ShiftModifier);
+  W.Release(Qt::RightButton, W.Place(2), Qt::ShiftModifier);
+  ASSERT_TRUE(W.Asking());
+  QCursor::setPos(W.Picture()->mapToGlobal(W.Place(1)));
+  W.Trigger("mRemoveVertex");
+  EXPECT_EQ(W.Graph().VertexCount, 4);
+  W.Trigger("mAddVertex");
+  PointerAway();
+  EXPECT_EQ(W.Graph().VertexCount, 4);
+  W.Answer("9");
+  EXPECT_EQ(W.Graph().Weights[0][2], 9);  // between the vertices the user pointed at
+}
+
 TEST_F(ExchangeWindow, TheEleventhVertexIsRefusedWithAMessage) {
   std::vector<QPoint> places;
   for (int v = 0; v < 10; ++v) {

@@ -13,6 +13,7 @@
 #include "ui/work/exchange_texts.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
+#include "ui/work/prompt_panel.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -43,7 +44,8 @@ void TWorkForm::UpdateShapeMenus() {
 
 void TWorkForm::mAddVertexClick() {
   PendingShape = ShapeGesture::None;
-  if (!GraphPresent || !Graph->Editing) {
+  // A waiting question (the capacity of a new arc) belongs to the vertices as they are numbered.
+  if (!GraphPresent || !Graph->Editing || VprPanel->IsAsking()) {
     return;
   }
   if (Graph->VertexCount >= MaxVertices) {
@@ -62,7 +64,7 @@ void TWorkForm::mAddVertexClick() {
 
 void TWorkForm::mRemoveVertexClick() {
   PendingShape = ShapeGesture::None;
-  if (!GraphPresent || !Graph->Editing || Graph->VertexCount == 0) {
+  if (!GraphPresent || !Graph->Editing || Graph->VertexCount == 0 || VprPanel->IsAsking()) {
     return;
   }
   if (const std::optional<QPoint> point = PointerOnPicture()) {
@@ -79,7 +81,7 @@ void TWorkForm::mRemoveVertexClick() {
 bool TWorkForm::PendingShapeClick(Qt::MouseButton button, int x, int y) {
   const ShapeGesture pending = PendingShape;
   PendingShape = ShapeGesture::None;
-  if (pending == ShapeGesture::None || !Graph->Editing) {
+  if (pending == ShapeGesture::None || !Graph->Editing || VprPanel->IsAsking()) {
     return false;
   }
   if (button != Qt::LeftButton) {

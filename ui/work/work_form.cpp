@@ -256,9 +256,9 @@ void TWorkForm::BuildMenu() {
   mFile->addSeparator()->setObjectName("NExchange");
   mImport = item(mFile, "mImport", ExchangeTexts::Import, 2,
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), std::mem_fn(&W::mImportClick));
-  mExportFile = item(mFile, "mExportFile", ExchangeTexts::Export, 4,
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X),
-                     std::mem_fn(&W::mExportFileClick));
+  mExportFile =
+      item(mFile, "mExportFile", ExchangeTexts::Export, 4,
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), std::mem_fn(&W::mExportFileClick));
   connect(mFile, &QMenu::aboutToShow, this, [this] { mExportFile->setEnabled(GraphPresent); });
 
   mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
@@ -282,8 +282,9 @@ void TWorkForm::BuildMenu() {
   mEdit->addSeparator()->setObjectName("NShape");
   mAddVertex = item(mEdit, "mAddVertex", ExchangeTexts::AddVertex, 8, Qt::Key_Insert,
                     std::mem_fn(&W::mAddVertexClick));
-  mRemoveVertex = item(mEdit, "mRemoveVertex", ExchangeTexts::RemoveVertex, 5,
-                       QKeySequence(Qt::CTRL | Qt::Key_Delete), std::mem_fn(&W::mRemoveVertexClick));
+  mRemoveVertex =
+      item(mEdit, "mRemoveVertex", ExchangeTexts::RemoveVertex, 5,
+           QKeySequence(Qt::CTRL | Qt::Key_Delete), std::mem_fn(&W::mRemoveVertexClick));
   connect(mEdit, &QMenu::aboutToShow, this, &TWorkForm::UpdateShapeMenus);
 
   mAlgor = submenu("mAlgor", Algor, ctrl(Qt::Key_A));

@@ -17,8 +17,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
