@@ -25,9 +25,6 @@ declare -A dictionary=([tgr_reader]=fuzz/tgr.dict [tgr_file]=fuzz/tgr.dict)
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
-# libcgraph keeps some of what it allocated for a file it refused; that is the library's, not
-# ours.
-export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan-suppressions.txt:print_suppressions=0"
 pids=()
 for target in "${targets[@]}"; do
   # New inputs go into a working corpus in the build folder; the seeds in the tree stay as
