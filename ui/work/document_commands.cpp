@@ -8,14 +8,12 @@
 #include <random>
 
 #include "ui/recent_files.h"
+#include "ui/work/import_names.h"
 #include "ui/work/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
-
-// Whether the file is one of another tool that is imported (exchange_commands.cpp).
-bool IsImportableName(const QString& name);
 
 namespace {
 

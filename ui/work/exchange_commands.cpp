@@ -10,6 +10,7 @@
 #include "model/csv_format.h"
 #include "ui/recent_files.h"
 #include "ui/work/exchange_texts.h"
+#include "ui/work/import_names.h"
 #include "ui/work/work_form.h"
 
 namespace {
