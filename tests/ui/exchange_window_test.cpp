@@ -7,8 +7,13 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
+#include <QWindow>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -18,6 +23,8 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
+#include "ui/recent_files.h"
+#include "ui/shell/main_form.h"
 #include "ui/work/exchange_texts.h"
 
 namespace {
@@ -124,6 +131,39 @@ TEST_F(ExchangeWindow, EveryWayOfOpeningAFileImportsOneOfAnotherTool) {
   // A .tgr still loads as before, under its own name.
   ASSERT_TRUE(Form->LoadFile(Fixture("directed.tgr")));
   EXPECT_FALSE(Form->HasUnsavedChanges());
+}
+
+TEST(ExchangeShell, TheCommandLineADropAndTheRecentFilesImport) {
+  ScriptedDesktop desktop;
+  auto shell = std::make_unique<TMainForm>(desktop, false);
+  const QString gv = Fixture("exchange/graphviz_weights.gv");
+  const QString graphml = Fixture("exchange/networkx_directed.graphml");
+  // The command line (and a later start, which goes the same way): each file in its window.
+  shell->OpenFiles({gv, graphml}, true);
+  ASSERT_EQ(shell->WindowCount(), 2);
+  EXPECT_EQ(shell->Window(1)->Document().VertexCount, 4);
+  EXPECT_EQ(shell->Window(2)->Document().VertexCount, 6);
+  EXPECT_TRUE(shell->Window(2)->HasUnsavedChanges());
+  EXPECT_TRUE(desktop.Messages.empty());
+  // Both are at the head of the recent files, which load them again as they were imported.
+  EXPECT_EQ(RecentFiles().Files().value(0), QFileInfo(graphml).absoluteFilePath());
+  EXPECT_EQ(RecentFiles().Files().value(1), QFileInfo(gv).absoluteFilePath());
+
+  // A drop onto window 1: the save question first (its import is unsaved), then the import.
+  TWorkForm* first = shell->Window(1);
+  desktop.Answers.push_back(Answer::No);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(graphml)});
+  QWindow* window = first->windowHandle();
+  const QPoint point(200, 200);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  ASSERT_TRUE(QTest::qWaitFor([first] { return first->Document().VertexCount == 6; }));
+  EXPECT_EQ(first->Document().Weights[0][1], 10);
+  shell.reset();
 }
 
 TEST_F(ExchangeWindow, ExportWritesTheFormatItsNameSays) {
