@@ -16,10 +16,11 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clan
   cat "$build/configure.log"
   exit 1
 }
-targets=(tgr_reader tgr_file grid_reader number_answer)
+targets=(tgr_reader tgr_file grid_reader number_answer csv_reader dot_reader graphml_reader)
 # The graph-file targets know the words of the format; the reader's inputs reach past the
 # 1 MiB limit of a graph file.
-declare -A max_len=([tgr_reader]=1048600 [tgr_file]=8192 [grid_reader]=4096 [number_answer]=4096)
+declare -A max_len=([tgr_reader]=1048600 [tgr_file]=8192 [grid_reader]=4096 [number_answer]=4096
+  [csv_reader]=8192 [dot_reader]=8192 [graphml_reader]=16384)
 declare -A dictionary=([tgr_reader]=fuzz/tgr.dict [tgr_file]=fuzz/tgr.dict)
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 

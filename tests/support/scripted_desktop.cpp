@@ -104,6 +104,18 @@ std::unique_ptr<PrintJob> ScriptedDesktop::BeginPrintJob(const QString& title, Q
   return std::make_unique<ImagePrintJob>(*this, PageSize);
 }
 
+std::optional<QString> ScriptedDesktop::ImportFileName(QWidget*, const QString& caption) {
+  GraphFileCaptions << caption;
+  return TakeName(ImportNames);
+}
+
+std::optional<QString> ScriptedDesktop::GraphFileName(QWidget*, const QString& caption,
+                                                      const QString& proposed) {
+  GraphFileCaptions << caption;
+  ProposedGraphFileNames << proposed;
+  return TakeName(GraphFileNames);
+}
+
 std::optional<PictureChoice> ScriptedDesktop::PictureFileName(QWidget*, const QString& caption,
                                                               const QString& proposed) {
   PictureCaptions << caption;

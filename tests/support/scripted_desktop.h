@@ -35,6 +35,16 @@ class ScriptedDesktop : public Desktop {
                                               const PagePainting& page) override;
   std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
                                            const PagePainting& page) override;
+  std::optional<QString> ImportFileName(QWidget* parent, const QString& caption) override;
+  std::optional<QString> GraphFileName(QWidget* parent, const QString& caption,
+                                       const QString& proposed) override;
+
+  // The names the import and the graph export dialogs return, in order (none left: cancelled),
+  // and the captions and proposed names they were shown with.
+  std::deque<std::optional<QString>> ImportNames;
+  std::deque<std::optional<QString>> GraphFileNames;
+  QStringList GraphFileCaptions;
+  QStringList ProposedGraphFileNames;
 
   // Answers for the next message boxes, in order; with none left a box answers Ok for an Ok
   // box and Cancel otherwise (and the test sees it in Messages).

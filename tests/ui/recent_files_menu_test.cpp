@@ -139,7 +139,7 @@ TEST_F(RecentFilesMenuTest, TheMenuStandsBesideLoadWithoutAKeyOfItsOwn) {
     items << action->objectName();
   }
   EXPECT_EQ(items, QStringList({"mNew", "mLoad", "mRecentItem", "N1", "mSave", "mSaveAs", "N3",
-                                "mExiter", "mExitAll"}));
+                                "mExiter", "mExitAll", "NExchange", "mImport", "mExportFile"}));
   QMenu* recent = Window.Menu("mRecent");
   EXPECT_EQ(recent->title(), U("&Последние файлы"));
   EXPECT_EQ(recent->menuAction()->shortcut(), QKeySequence());

@@ -20,6 +20,7 @@
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/graph_run_menu_texts.h"
+#include "ui/work/exchange_texts.h"
 #include "ui/work/texts.h"
 #include "view/graph_run_texts.h"
 #include "view/protocol_texts.h"
@@ -453,5 +454,47 @@ TEST(Texts, TheRunsOverTheGraphsStructure) {
 }
 
 }  // namespace
+
+TEST(Texts, GraphFilesOfOtherToolsAndTheGraphShapedByHand) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  const WorkWindow window(&form);
+  const auto caption = [&window](const char* name) { return window.Action(name)->text(); };
+  const auto spoken = [&window](const char* name) {
+    return window.Action(name)->property("accessibleName").toString();
+  };
+  const auto hint = [&window](const char* name) { return window.Action(name)->toolTip(); };
+  ExpectSpelled({
+      {"import", caption("mImport"), "&Импорт графа…"},
+      {"import, spoken", spoken("mImport"), "Импорт графа"},
+      {"import, hint", hint("mImport"), "Открыть граф из файла GraphML, DOT или CSV"},
+      {"export", caption("mExportFile"), "&Экспорт графа…"},
+      {"export, spoken", spoken("mExportFile"), "Экспорт графа"},
+      {"export, hint", hint("mExportFile"),
+       "Записать граф в файл GraphML, DOT, CSV или рисунок TikZ"},
+      {"add vertex", caption("mAddVertex"), "Добавить &вершину"},
+      {"add vertex, spoken", spoken("mAddVertex"), "Добавить вершину"},
+      {"add vertex, hint", hint("mAddVertex"), "Поставить новую вершину там, где указатель"},
+      {"remove vertex", caption("mRemoveVertex"), "Удалить верши&ну"},
+      {"remove vertex, spoken", spoken("mRemoveVertex"), "Удалить вершину"},
+      {"remove vertex, hint", hint("mRemoveVertex"),
+       "Удалить вершину под указателем вместе с её дугами"},
+      {"circle", caption("mCircle"), "Расставить по &кругу"},
+      {"circle, spoken", spoken("mCircle"), "Расставить по кругу"},
+      {"circle, hint", hint("mCircle"), "Расставить вершины по кругу в порядке номеров"},
+      {"spring", caption("mSpring"), "Рас&править граф"},
+      {"spring, spoken", spoken("mSpring"), "Расправить граф"},
+      {"spring, hint", hint("mSpring"), "Раздвинуть вершины, стянув концы дуг"},
+      {"step: new vertex", U(ExchangeTexts::AddVertexStep), "Новая вершина"},
+      {"step: removed vertex", U(ExchangeTexts::RemoveVertexStep), "Удаление вершины"},
+      {"step: circle", U(ExchangeTexts::CircleStep), "Расстановка по кругу"},
+      {"step: spring", U(ExchangeTexts::SpringStep), "Расправление графа"},
+      {"point a place", U(ExchangeTexts::PointNewVertex), "Щёлкните, где поставить вершину"},
+      {"point a vertex", U(ExchangeTexts::PointOldVertex), "Щёлкните вершину, которую удалить"},
+      {"ten vertices", U(ExchangeTexts::VertexLimit), "В графе уже 10 вершин: больше нельзя."},
+      {"import filter", U(ExchangeTexts::AllImportable), "Графы других программ"},
+      {"all files", U(ExchangeTexts::AllFiles), "Все файлы (*)"},
+  });
+}
 
 DUGOMER_GUI_TEST_MAIN()

@@ -17,6 +17,7 @@
 #include "model/matrix_mending.h"
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
+#include "tools/tgr_report/report_exchange.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   bool json = false;
   bool steps = false;
   std::optional<std::string> pictureFolder;
+  std::optional<GraphFormat> exchangeFormat;
+  std::string exchangeFolder;
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -97,6 +100,14 @@ int main(int argc, char** argv) {
         return CommandLineError(ReportTexts::BadPicture);
       }
       pictureFolder = std::string(value);
+    } else if (arg == "--to") {
+      // Each file read is written again in another tool's format.
+      if (i + 2 >= argc || !FormatNamed(argv[i + 1])) {
+        return CommandLineError(ReportTexts::BadTo);
+      }
+      exchangeFormat = FormatNamed(argv[i + 1]);
+      exchangeFolder = std::string(argv[i + 2]);
+      i += 2;
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
@@ -132,6 +143,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (exchangeFormat) {
+    std::string error;
+    if (!PictureDrawing::MakeFolder(exchangeFolder, error)) {
+      std::cerr << ReportTexts::Program << error << '\n';
+      return ExitUnreadFile;
+    }
+  }
+
   int status = 0;
   bool firstText = true;
   NullSurface surface;
@@ -140,7 +159,7 @@ int main(int argc, char** argv) {
     std::string error;
     MatrixMending mending;
     const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error, mending)
-                                                  : graph.LoadFromFile(file, &error, &mending);
+                                                  : LoadReportFile(file, graph, error, &mending);
     if (!loaded) {
       std::cout.flush();
       // The message names the file itself.
@@ -171,6 +190,14 @@ int main(int argc, char** argv) {
                 << (file == StandardInputName ? std::string(ReportTexts::StandardInput)
                                               : ReportTexts::MendedFile + QuotedFileName(file))
                 << ReportTexts::MendedEnd << MendingText(mending, "; ") << '\n';
+    }
+    if (exchangeFormat) {
+      std::string error;
+      if (!WriteExchangeFile(graph, *exchangeFormat, exchangeFolder, ExchangeName(file), error)) {
+        std::cout.flush();
+        std::cerr << ReportTexts::Program << error << '\n';
+        status = ExitUnreadFile;
+      }
     }
     GraphReport report = RunReport(file, graph, options);
     report.Mending = mending;

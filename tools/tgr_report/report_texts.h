@@ -37,8 +37,9 @@ inline constexpr const char* NoCostFlowAmount =
 
 inline constexpr const char* Usage =
     "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]\n"
-    "                          ФАЙЛ...\n"
+    "                          [--to ФОРМАТ ПАПКА] ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
+    "Читает и графы других программ: GraphML (.graphml), DOT (.gv, .dot), CSV (.csv).\n"
     "Файл «-» — стандартный ввод.\n"
     "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
     "  --flow N    требуемый поток для потока min стоимости (N >= 1);\n"
@@ -59,14 +60,19 @@ inline constexpr const char* Usage =
     "              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя\n"
     "              файла без «.tgr» (для стандартного ввода — stdin); папка\n"
     "              создаётся, если её нет; дисплей не нужен\n"
+    "  --to ФОРМАТ ПАПКА\n"
+    "              каждый прочитанный файл ещё и записать в ПАПКА/ИМЯ.ФОРМАТ, где\n"
+    "              ФОРМАТ — graphml, gv, csv или tex (рисунок TikZ), а ИМЯ — имя\n"
+    "              файла без расширения; папка создаётся, если её нет\n"
     "  -h, --help  показать эту справку и выйти\n"
     "  --version   показать версию и выйти\n"
     "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан\n"
-    "или его картинка не записана;\n"
+    "или его картинка или файл --to не записаны;\n"
     "2 при ошибке в командной строке.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
 inline constexpr const char* Program = "tgr-report: ";
+inline constexpr const char* BadTo = "после --to нужны формат (graphml, gv, csv или tex) и папка";
 inline constexpr const char* BadFlow = "после --flow нужно целое число не меньше 1";
 inline constexpr const char* BadAlgorithms =
     "после --algorithms нужен список через запятую из path, tree, colouring, flow, costflow, "

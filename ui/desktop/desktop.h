@@ -80,6 +80,14 @@ class Desktop {
                                                       const PagePainting& page) = 0;
   virtual std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
                                                    const PagePainting& page) = 0;
+
+  // ---- Graph files of other tools (ui/graph_file_dialogs.cpp) ----
+  // The import dialog, captioned caption: the importable formats, all of them at once first,
+  // in the folder the dialogs used last. Empty when cancelled.
+  virtual std::optional<QString> ImportFileName(QWidget* parent, const QString& caption) = 0;
+  // The export dialog: every format, the name's suffix following the type chosen.
+  virtual std::optional<QString> GraphFileName(QWidget* parent, const QString& caption,
+                                               const QString& proposed) = 0;
 };
 
 // The real desktop, through Qt.
@@ -100,6 +108,9 @@ class QtDesktop : public Desktop {
                                               const PagePainting& page) override;
   std::optional<PrintOutcome> PrintPreview(QWidget* parent, const QString& title,
                                            const PagePainting& page) override;
+  std::optional<QString> ImportFileName(QWidget* parent, const QString& caption) override;
+  std::optional<QString> GraphFileName(QWidget* parent, const QString& caption,
+                                       const QString& proposed) override;
   // Ends the viewers' openers still running (a viewer they started stays open).
   ~QtDesktop() override;
 

@@ -9,6 +9,7 @@
 
 #include "model/matrix_mending.h"
 #include "ui/settings/recent_files.h"
+#include "ui/work/import_names.h"
 #include "paint/painter_surface.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
@@ -71,6 +72,7 @@ void TWorkForm::mNewClick() {
   AskNumber(VertexCountPrompt, 1, 10, false, [this](int count) {
     CurrentFileName = Text(WindowTexts::NewFileName);
     DocumentFile.clear();
+    NeedsName = false;
     mEditOffClick();
     if (GraphPresent) {
       Graph->ClearPicture();
@@ -129,6 +131,11 @@ void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
 }
 
 bool TWorkForm::LoadFile(const QString& name) {
+  // A file of another tool is imported, wherever it comes from (a dialog, the command line, a
+  // drop, the recent files, a later start).
+  if (IsImportableName(name)) {
+    return ImportFile(name);
+  }
   std::string error;
   MatrixMending mending;
   if (!Graph->LoadFromFile(LocalName(name), &error, &mending)) {
@@ -144,6 +151,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   CurrentFileName = name;
   // The document keeps its file by its full path, whatever the current folder does later.
   DocumentFile = AbsoluteName(name);
+  NeedsName = false;
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
@@ -165,8 +173,8 @@ bool TWorkForm::LoadFile(const QString& name) {
 }
 
 bool TWorkForm::mSaveClick() {
-  if (CurrentFileName.isEmpty()) {
-    // A document never named is given a name first.
+  if (CurrentFileName.isEmpty() || NeedsName) {
+    // A document never named (or imported) is given a name first.
     return mSaveAsClick();
   }
   // A document loaded or saved before is written to its own file; a new one (or one renamed by
@@ -201,6 +209,8 @@ bool TWorkForm::mSaveAsClick() {
   }
   const QString oldName = CurrentFileName;
   const QString oldFile = DocumentFile;
+  const bool neededName = NeedsName;
+  NeedsName = false;
   QString name = *chosen;
   const bool appended = !name.endsWith(QStringLiteral(".tgr"), Qt::CaseSensitive);
   if (appended) {
@@ -216,6 +226,7 @@ bool TWorkForm::mSaveAsClick() {
     // The document still belongs to its old file.
     CurrentFileName = oldName;
     DocumentFile = oldFile;
+    NeedsName = neededName;
     return false;
   }
   EnterFolderOf(CurrentFileName);

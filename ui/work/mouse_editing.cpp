@@ -22,6 +22,10 @@ QString VertexPair(int first, int second) {
 }  // namespace
 
 void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+  // A command waiting to be pointed takes the press (shape_commands.cpp).
+  if (PendingShapeClick(button, x, y)) {
+    return;
+  }
   // Every press starts a gesture of the mouse, and a step of it starts from the state before
   // the press; only the press on the head of a new arc goes on with what its tail began.
   ++MouseGesture;

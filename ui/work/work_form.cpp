@@ -23,6 +23,7 @@
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
 #include "paint/graph_picture.h"
+#include "ui/work/exchange_texts.h"
 #include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
@@ -252,6 +253,14 @@ void TWorkForm::BuildMenu() {
   mFile->addSeparator()->setObjectName("N3");
   mExiter = item(mFile, "mExiter", Exiter, 5, Qt::Key_F10, std::mem_fn(&W::mExiterClick));
   mExitAll = item(mFile, "mExitAll", ExitAll, 6, ctrl(Qt::Key_Q), std::mem_fn(&W::mExitAllClick));
+  // Graphs in and out of other tools.
+  mFile->addSeparator()->setObjectName("NExchange");
+  mImport = item(mFile, "mImport", ExchangeTexts::Import, 2,
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), std::mem_fn(&W::mImportClick));
+  mExportFile =
+      item(mFile, "mExportFile", ExchangeTexts::Export, 4,
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), std::mem_fn(&W::mExportFileClick));
+  connect(mFile, &QMenu::aboutToShow, this, [this] { mExportFile->setEnabled(GraphPresent); });
 
   mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
   // Undo and redo head the Edit menu; their captions name the step (UpdateUndoMenu).
@@ -270,6 +279,14 @@ void TWorkForm::BuildMenu() {
   mEdit->addSeparator()->setObjectName("N2");
   mEditOn = item(mEdit, "mEditOn", EditOn, 8, ctrl(Qt::Key_L), std::mem_fn(&W::mEditOnClick));
   mEditOff = item(mEdit, "mEditOff", EditOff, 9, ctrl(Qt::Key_P), std::mem_fn(&W::mEditOffClick));
+  // Shaping the graph by hand while picture editing is on.
+  mEdit->addSeparator()->setObjectName("NShape");
+  mAddVertex = item(mEdit, "mAddVertex", ExchangeTexts::AddVertex, 8, Qt::Key_Insert,
+                    std::mem_fn(&W::mAddVertexClick));
+  mRemoveVertex =
+      item(mEdit, "mRemoveVertex", ExchangeTexts::RemoveVertex, 5,
+           QKeySequence(Qt::CTRL | Qt::Key_Delete), std::mem_fn(&W::mRemoveVertexClick));
+  connect(mEdit, &QMenu::aboutToShow, this, &TWorkForm::UpdateShapeMenus);
 
   mAlgor = submenu("mAlgor", Algor, ctrl(Qt::Key_A));
   // Opening the menu runs its own handler. A command chosen from the open menu has had it
@@ -358,6 +375,13 @@ void TWorkForm::BuildMenu() {
     MtrPrintTo = item(MtrPrinting, "MtrPrintTo", MatrPrintTo, 1, QKeySequence(),
                       std::mem_fn(&W::MtrPrintToClick));
   }
+
+  // The graph laid out anew.
+  mImg->addSeparator()->setObjectName("NLayout");
+  mCircle = item(mImg, "mCircle", ExchangeTexts::CircleLayout, 21,
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), std::mem_fn(&W::mCircleClick));
+  mSpring = item(mImg, "mSpring", ExchangeTexts::SpringLayout, 21,
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), std::mem_fn(&W::mSpringClick));
 
   // "Справка" is a command of the menu bar itself.
   // A picture would stand in place of the caption on the bar, so it shows as text only.

@@ -13,10 +13,13 @@
 //   undo_commands.cpp      undo and redo of the changes to the document
 //   protocol_commands.cpp  the protocol panel, the replay of a run, what the picture shows
 //   graph_run_commands.cpp traversals, components, distances, Euler trail, critical path
+//   exchange_commands.cpp  import and export of the graph files of other tools
+//   shape_commands.cpp     adding and removing a vertex, the circle and the force layout
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -199,6 +202,16 @@ class TWorkForm : public QMainWindow {
   void mUndoClick();
   void mRedoClick();
 
+  // ---- Graph files of other tools (exchange_commands.cpp) ----
+  void mImportClick();
+  void mExportFileClick();
+
+  // ---- Shaping the graph by hand (shape_commands.cpp) ----
+  void mAddVertexClick();
+  void mRemoveVertexClick();
+  void mCircleClick();
+  void mSpringClick();
+
  private:
   // ---- Window (work_form.cpp) ----
   void BuildMenu();
@@ -320,6 +333,23 @@ class TWorkForm : public QMainWindow {
   bool FormCloseQuery();
   void FormClose();
 
+  // ---- Graph files of other tools (exchange_commands.cpp) ----
+  // The file of another tool as a new, unnamed and modified document; false when it was
+  // refused (with its message) and nothing changed.
+  bool ImportFile(const QString& name);
+
+  // ---- Shaping the graph by hand (shape_commands.cpp) ----
+  enum class ShapeGesture { None, AddVertex, RemoveVertex };
+  // The point of the picture under the pointer, if the pointer is over it.
+  std::optional<QPoint> PointerOnPicture() const;
+  // A press while a command waits to be pointed: true when the press was its answer.
+  bool PendingShapeClick(Qt::MouseButton button, int x, int y);
+  void AddVertexAt(int x, int y);
+  void RemoveVertexAt(int x, int y);
+  // After a change of the graph's shape: the grid, the picture, the status and one step.
+  void ShapeChanged(const char* stepName, const WorkState& before);
+  void UpdateShapeMenus();
+
   // ---- Undo and redo (undo_commands.cpp) ----
   // The document and what the window shows of it now.
   WorkState TakeWorkState() const;
@@ -403,6 +433,18 @@ class TWorkForm : public QMainWindow {
   QAction* mHelp = nullptr;
   // Set while the Algorithms menu is open, whose opening already ran mAlgorClick.
   bool AlgorMenuOpen = false;
+
+  // ---- Graph files of other tools and shaping the graph by hand ----
+  QAction* mImport = nullptr;
+  QAction* mExportFile = nullptr;
+  QAction* mAddVertex = nullptr;
+  QAction* mRemoveVertex = nullptr;
+  QAction* mCircle = nullptr;
+  QAction* mSpring = nullptr;
+  // The command waiting for a click on the picture.
+  ShapeGesture PendingShape = ShapeGesture::None;
+  // An imported document has a name to propose, not yet a file: Save asks for one.
+  bool NeedsName = false;
 
   // ---- Undo and redo ----
   QAction* mUndo = nullptr;

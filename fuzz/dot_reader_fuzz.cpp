@@ -1,0 +1,13 @@
+// Arbitrary bytes as a DOT file, parsed by libcgraph: refused with a reason, or a graph within
+// every limit that writes and reads back as itself.
+#include <cstddef>
+#include <cstdint>
+
+#include "exchange/dot_format.h"
+#include "fuzz/exchange_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckReader(std::string_view(reinterpret_cast<const char*>(data), size), ParseDot, FormatDot,
+              true);
+  return 0;
+}
