@@ -76,7 +76,7 @@ void TWorkForm::MatrixKeyDown(int key) {
       break;
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
-      if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+      if (!ChangeRefused() && Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
         const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
         Graph->FillGrid(grid);
@@ -89,13 +89,21 @@ void TWorkForm::MatrixKeyDown(int key) {
 }
 
 void TWorkForm::MatrixApplied() {
+  // A question waiting in the prompt panel takes "Применить" as its own acceptance; the grid
+  // is read once the question has had its answer, into the same document and only while the
+  // grid may still be applied.
+  if (ChangeRefused()) {
+    const unsigned document = DocumentNumber;
+    VprPanel->Accept();
+    if (ChangeRefused() || document != DocumentNumber || !MtrPanel->IsApplicable()) {
+      return;
+    }
+  }
   const WorkState before = TakeWorkState();
   Graph->ReadGrid(MtrPanel->Grid());
   RedrawGraph();
   UpdateCaptionAndStatus();
   DocumentEdited(Graph->DisplayMode == CostView ? StepNames::Costs : StepNames::Capacities, before);
-  // A question waiting in the prompt panel takes "Применить" as its own acceptance.
-  VprPanel->Accept();
 }
 
 void TWorkForm::MatrixDone() {
@@ -145,6 +153,9 @@ void TWorkForm::mEditPriceClick() {
 }
 
 void TWorkForm::mEditOnClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
   Modified = true;
@@ -159,6 +170,9 @@ void TWorkForm::FormDblClick() {
 }
 
 void TWorkForm::mOrientClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   EndRun();  // picture editing begins, even where the graph was directed already
   const WorkState before = TakeWorkState();
   // The command starts picture editing, which marks the document even when the graph was
@@ -177,6 +191,9 @@ void TWorkForm::mOrientClick() {
 }
 
 void TWorkForm::mUnOrientClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   const WorkState before = TakeWorkState();
   Graph->MakeUndirected();
   Graph->FillGrid(MtrPanel->Grid());

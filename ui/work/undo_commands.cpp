@@ -110,6 +110,10 @@ void TWorkForm::UpdateUndoMenu() {
   };
   show(mUndo, MenuTexts::Undo, History->canUndo(), History->undoText());
   show(mRedo, MenuTexts::Redo, History->canRedo(), History->redoText());
+  // The Edit menu's changes of the graph wait with them.
+  for (QAction* change : {mOrient, mUnOrient, mEditOn}) {
+    change->setEnabled(free);
+  }
 }
 
 int TWorkForm::HistoryIndex() const {

@@ -652,6 +652,10 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
   RedrawGraph();
 }
 
+bool TWorkForm::ChangeRefused() const {
+  return VprPanel->IsAsking();
+}
+
 void TWorkForm::SettleFocus() {
   if (VprPanel->IsAsking()) {
     VprPanel->TakeFocus();

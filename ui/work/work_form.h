@@ -215,6 +215,10 @@ class TWorkForm : public QMainWindow {
                  std::function<void(int)> accepted);
   void AskText(const QString& question, const std::optional<QString>& proposed,
                std::function<void(const QString&)> accepted);
+  // A question waits for its answer: a command that would change the document does nothing
+  // then, since the answer belongs to the graph as it was asked about. Every command that
+  // changes the document asks this first; undo and redo are off meanwhile (UpdateUndoMenu).
+  bool ChangeRefused() const;
   // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
   // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
   void SettleFocus();
