@@ -382,7 +382,10 @@ TEST_F(WorkFormTest, OpeningTheAlgorithmsMenuClosesThePanelAndItsItemsRun) {
   Window.Trigger("mEditProp");
   ASSERT_TRUE(Window.Panel()->isVisible());
   QMenu* algorithms = Window.Menu("mAlgor");
-  QTest::keyClick(Window.get(), Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
+  // Opened on the menu bar; Ctrl+A runs the opening's handler alone.
+  QMenuBar* bar = Window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(algorithms->menuAction()).center());
   WAIT_UNTIL(algorithms->isVisible());
   EXPECT_FALSE(Window.Panel()->isVisible());
   QTest::mouseClick(algorithms, Qt::LeftButton, Qt::NoModifier,

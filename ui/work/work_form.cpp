@@ -211,7 +211,9 @@ void TWorkForm::BuildMenu() {
     });
     return action;
   };
-  // A submenu; its own shortcut key opens it.
+  // A submenu. Its own shortcut key runs the menu's handler, as opening the menu does (the
+  // Algorithms menu's alone has one), and opens nothing: no menu is left open to catch what is
+  // typed next.
   auto submenu = [this, bar](const char* name, const MenuText& text, const QKeySequence& key) {
     auto* menu = new QMenu(Text(text.Caption), bar);
     menu->setObjectName(QString::fromLatin1(name));
@@ -225,8 +227,8 @@ void TWorkForm::BuildMenu() {
     opener->setShortcutContext(Qt::WindowShortcut);
     addAction(opener);
     connect(opener, &QAction::triggered, this, [this, menu] {
-      if (menu->isEnabled() && menu->menuAction()->isEnabled()) {
-        menuBar()->setActiveAction(menu->menuAction());
+      if (menu->isEnabled() && menu->menuAction()->isEnabled() && menu == mAlgor) {
+        mAlgorClick();
       }
     });
     return menu;
