@@ -28,6 +28,10 @@
 
 namespace {
 
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
+
 // An undirected network with costs: 1 - 2 - 3 of capacity 5 and 1 - 3 of capacity 3.
 PolyGraph Network() {
   PolyGraph g =
@@ -205,6 +209,41 @@ TEST_F(WaitingQuestionTest, NothingChangesTheGraphWhileAQuestionWaits) {
       EXPECT_FALSE(Window.Prompt()->IsAsking());
     }
   }
+}
+
+// The answer offered in the edit box is selected as the question opens: typing replaces it,
+// and Enter alone repeats it.
+TEST_F(WaitingQuestionTest, TypingReplacesTheOfferedAnswer) {
+  Key(Window.get(), Qt::Key_L, Qt::ControlModifier);
+  const auto newArc = [this](int tail, int head) {
+    Window.Press(Qt::LeftButton, Window.Place(tail), Qt::ShiftModifier);
+    Window.Release(Qt::LeftButton, Window.Place(tail), Qt::ShiftModifier);
+    Window.Press(Qt::RightButton, Window.Place(head), Qt::ShiftModifier);
+    Window.Release(Qt::RightButton, Window.Place(head), Qt::ShiftModifier);
+    ASSERT_TRUE(Window.Prompt()->IsAsking());
+    ASSERT_EQ(QApplication::focusWidget(), Window.Otvet());
+  };
+  newArc(0, 1);
+  Window.Answer("5");
+  // The next arc's question offers 5.
+  newArc(1, 2);
+  EXPECT_EQ(Window.Otvet()->text(), "5");
+  WorkWindow::TypeText(Window.Otvet(), "12");
+  Key(Window.Otvet(), Qt::Key_Return);
+  EXPECT_EQ(Window.Graph().Weights[1][2], 12);
+  // Enter alone takes the offer.
+  newArc(0, 2);
+  Key(Window.Otvet(), Qt::Key_Return);
+  EXPECT_EQ(Window.Graph().Weights[0][2], 12);
+
+  // The header of a print offers the matrix panel's title.
+  Key(Window.get(), Qt::Key_P, Qt::ControlModifier);
+  Key(Window.get(), Qt::Key_N, Qt::ControlModifier);
+  Key(Window.get(), Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_TRUE(Window.Prompt()->IsAsking());
+  EXPECT_EQ(Window.Otvet()->text(), Window.Panel()->Title());
+  WorkWindow::TypeText(QApplication::focusWidget(), U("Отчёт"));
+  EXPECT_EQ(Window.Otvet()->text(), U("Отчёт"));
 }
 
 }  // namespace
