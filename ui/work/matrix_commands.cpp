@@ -137,6 +137,9 @@ void TWorkForm::HideMatrixPanel() {
   }
   MtrPrint->setEnabled(false);
   mCopyMatr->setEnabled(false);
+  // The matrix picture's export and prints go with them.
+  mExportMatr->setEnabled(false);
+  MtrPrinting->menuAction()->setEnabled(false);
 }
 
 void TWorkForm::mEditPropClick() {

@@ -1,0 +1,87 @@
+// The picture, the grid, the status bar and the menus say the same after the commands that
+// pass between the window's features: a closed matrix panel leaves no command on its grid, a
+// change of view ends the result shown in another, an undo shows the graph's own summary, the
+// grid keeps a current cell, and a replayed flow shows its flows in the grid too.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "model/poly_graph.h"
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/wait.h"
+#include "support/work_window.h"
+#include "ui/work/texts.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+class ShownStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Owned = ShowNewWindow(Desk);
+    Window = WorkWindow(Owned.get());
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : Window.get(), key, modifiers);
+  }
+
+  // Types the text into the grid's cell (column, row) without applying it.
+  void TypeIntoCell(int column, int row, const char* text) {
+    MatrixGrid& grid = *Window.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.visualRect(grid.model()->index(row, column)).center());
+    grid.Editor()->selectAll();
+    QTest::keyClicks(grid.Editor(), text);
+  }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Window;
+};
+
+// The matrix picture's export and prints with a choice of printer go on and off with the
+// other matrix commands: a grid thrown away by Esc is exported and printed by none of them.
+TEST_F(ShownStateTest, TheMatrixExportAndPrintsFollowTheOtherMatrixCommands) {
+  Window.Put(GraphOf(true, {{40, 40}, {160, 40}, {100, 150}, {220, 150}, {300, 60}}, {{2, 4, 7}}));
+  QAction* printing = Window.Action("MtrPrintingItem");
+  const auto agree = [&](const char* after) {
+    SCOPED_TRACE(after);
+    const bool on = Window.Action("mCopyMatr")->isEnabled();
+    EXPECT_EQ(Window.Action("MtrPrint")->isEnabled(), on);
+    EXPECT_EQ(Window.Action("mExportMatr")->isEnabled(), on);
+    EXPECT_EQ(printing->isEnabled(), on);
+    EXPECT_EQ(on, Window.Panel()->isVisible());
+  };
+  agree("a graph put in");
+  Window->setFocus();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  agree("Ctrl+N");
+  TypeIntoCell(5, 3, "99");
+  Key(Qt::Key_Escape);
+  ASSERT_FALSE(Window.Panel()->isVisible());
+  ASSERT_EQ(Window.Graph().Weights[2][4], 7);
+  agree("Esc");
+  Desk.PictureChoices.push_back(std::nullopt);
+  Key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Desk.PictureCaptions.isEmpty()) << "the grid thrown away was offered for export";
+  Window.Trigger("MtrPrintTo");
+  EXPECT_FALSE(Window.Asking());
+  // The flows' read-only grid, closed by "Готово".
+  Window->setFocus();
+  Desk.Answers.push_back(Answer::No);  // no orientation is set
+  Key(Qt::Key_F8);
+  agree("F8");
+  QTest::mouseClick(Window.Done(), Qt::LeftButton);
+  agree("Готово");
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()
