@@ -82,6 +82,31 @@ TEST_F(ShownStateTest, TheMatrixExportAndPrintsFollowTheOtherMatrixCommands) {
   agree("Готово");
 }
 
+// After an undo or a redo the status bar shows the graph's own summary, never the result of a
+// run the picture no longer shows.
+TEST_F(ShownStateTest, AnUndoShowsTheGraphsOwnSummary) {
+  // A wheel of four around a hub.
+  Window.Put(GraphOf(
+      true, {{150, 150}, {150, 40}, {260, 150}, {150, 260}, {40, 150}},
+      {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}}));
+  Window->setFocus();
+  Key(Qt::Key_F7);
+  ASSERT_EQ(Window.Status(0), Text(ResultLabels::Colours));
+  Key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(Window.Status(1), Text(StatusLabels::DirectedKind));
+  const QString undirected[4] = {Text(StatusLabels::NoCosts), Text(StatusLabels::UndirectedKind),
+                                 Text(StatusLabels::VertexCount) + "5",
+                                 Text(StatusLabels::EdgeCount) + "8"};
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_FALSE(Window.Graph().Editing);
+  for (int panel = 0; panel < 4; ++panel) {
+    EXPECT_EQ(Window.Status(panel), undirected[panel]) << "panel " << panel;
+  }
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Window.Status(0), Text(StatusLabels::NoCosts));
+  EXPECT_EQ(Window.Status(1), Text(StatusLabels::DirectedKind));
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

@@ -75,8 +75,11 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   Graph->FillGrid(MtrPanel->Grid());
   setMinimumSize(shown.MinimumSize);
   RedrawGraph();
+  // The status bar sums the graph up: a result or a selection the step kept is drawn no more.
+  QString summary[4];
+  StatusSummary(summary);
   for (int panel = 0; panel < 4; ++panel) {
-    SetStatusText(panel, shown.Status[panel]);
+    SetStatusText(panel, summary[panel]);
   }
 
   Modified = !History->isClean();
