@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "model/poly_graph.h"
@@ -21,7 +22,7 @@
 namespace {
 
 class ShownStateTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     Owned = ShowNewWindow(Desk);
     Window = WorkWindow(Owned.get());
@@ -105,6 +106,49 @@ TEST_F(ShownStateTest, AnUndoShowsTheGraphsOwnSummary) {
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Window.Status(0), Text(StatusLabels::NoCosts));
   EXPECT_EQ(Window.Status(1), Text(StatusLabels::DirectedKind));
+}
+
+// A change that refuses the grid's current cell (the orientation taken away, an undo of it
+// given) moves the grid to the first cell that may be edited: typing and the arrows go on.
+TEST_F(ShownStateTest, TheGridKeepsACurrentCellThroughAChangeOfOrientation) {
+  const struct {
+    const char* Name;
+    bool Directed;  // the graph as put in
+    std::function<void(ShownStateTest&)> Change;
+  } cases[] = {
+      {"Ctrl+U", true, [](ShownStateTest& t) { t.Key(Qt::Key_U, Qt::ControlModifier); }},
+      {"Ctrl+Z of Ctrl+O", false,
+       [](ShownStateTest& t) {
+         t.Key(Qt::Key_O, Qt::ControlModifier);
+         t.TypeIntoCell(1, 3, "");  // below the diagonal, as a digraph allows
+         ASSERT_EQ(t.Window.Grid()->Row(), 3);
+         t.Key(Qt::Key_Z, Qt::ControlModifier);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    Window.Put(GraphOf(!c.Directed, {{40, 40}, {160, 40}, {100, 150}}, {{0, 1, 2}}));
+    Window->setFocus();
+    Key(Qt::Key_N, Qt::ControlModifier);
+    if (c.Directed) {
+      TypeIntoCell(1, 3, "");
+      ASSERT_EQ(Window.Grid()->Row(), 3);
+    }
+    c.Change(*this);
+    ASSERT_TRUE(Window.Graph().Undirected);
+    MatrixGrid& grid = *Window.Grid();
+    EXPECT_GT(grid.Col(), grid.Row());
+    EXPECT_TRUE(grid.Editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), grid.Editor());
+    const int column = grid.Col();
+    const int row = grid.Row();
+    WorkWindow::TypeText(grid.Editor(), "6");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Window.Graph().Weights[row - 1][column - 1], 6);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(grid.Col(), column + 1);
+  }
 }
 
 }  // namespace

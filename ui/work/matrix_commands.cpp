@@ -201,6 +201,8 @@ void TWorkForm::mUnOrientClick() {
   Graph->MakeUndirected();
   Graph->FillGrid(MtrPanel->Grid());
   Graph->ReadGrid(MtrPanel->Grid());
+  // A current cell left of the diagonal is one no more.
+  MtrPanel->Grid().SettleOnAllowedCell();
   RedrawGraph();
   UpdateCaptionAndStatus();
   DocumentEdited(MenuTexts::UnOrient.Caption, before);

@@ -73,6 +73,8 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   }
   // The grid shows the graph again; typing not yet applied is dropped.
   Graph->FillGrid(MtrPanel->Grid());
+  // An orientation taken back may refuse the current cell.
+  MtrPanel->Grid().SettleOnAllowedCell();
   setMinimumSize(shown.MinimumSize);
   RedrawGraph();
   // The status bar sums the graph up: a result or a selection the step kept is drawn no more.
