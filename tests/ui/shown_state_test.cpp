@@ -151,6 +151,53 @@ TEST_F(ShownStateTest, TheGridKeepsACurrentCellThroughAChangeOfOrientation) {
   }
 }
 
+// A change of view after the flows shows that view: the flow result ends with its view, on
+// the picture, in the status bar and in the protocol, whether the protocol panel is open or
+// not. "Отобразить веь граф" always brings back the weights view.
+TEST_F(ShownStateTest, AChangeOfViewEndsTheFlowsShownInAnother) {
+  const struct {
+    const char* Name;
+    Qt::Key Key;
+    std::uint8_t View;
+    bool Editable;  // the grid afterwards
+  } commands[] = {
+      {"Ctrl+M", Qt::Key_M, CostView, true},
+      {"Ctrl+V", Qt::Key_V, WeightsView, true},
+      {"Ctrl+N", Qt::Key_N, WeightsView, true},
+  };
+  for (const bool protocol : {false, true}) {
+    for (const auto& command : commands) {
+      SCOPED_TRACE(testing::Message()
+                   << command.Name << (protocol ? " with" : " without") << " the protocol panel");
+      SetUp();
+      // 1 -> 2 -> 4 and 1 -> 3 -> 4, with costs.
+      PolyGraph g = GraphOf(false, {{40, 140}, {160, 50}, {160, 230}, {300, 140}},
+                            {{0, 1, 3, 1}, {1, 3, 2, 1}, {0, 2, 2, 1}, {2, 3, 3, 1}});
+      g.HasCosts = true;
+      Window.Put(g);
+      Window->setFocus();
+      Key(Qt::Key_F8);
+      ASSERT_EQ(Window.Status(0), Text(ResultLabels::MaxFlow));
+      if (protocol) {
+        Key(Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(Named<QWidget>(Window.get(), "ProtocolPanel")->isVisible());
+      }
+      Key(command.Key, Qt::ControlModifier);
+      EXPECT_EQ(Window.Graph().DisplayMode, command.View);
+      EXPECT_EQ(Window->PictureShown().View, command.View);
+      EXPECT_TRUE(Window->PictureShown().Run == nullptr) << "the flows still show";
+      EXPECT_EQ(Window.Status(0), Text(StatusLabels::HasCosts));
+      EXPECT_EQ(Window.Status(1), Text(StatusLabels::DirectedKind));
+      EXPECT_TRUE(Window.Panel()->isVisible());
+      EXPECT_EQ(Window.Apply()->isEnabled(), command.Editable);
+      // The picture is the graph's alone in that view.
+      const QImage shown = Window->OffscreenPicture();
+      Window->ShowDocumentState();
+      EXPECT_EQ(Window->OffscreenPicture(), shown);
+    }
+  }
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

@@ -143,12 +143,19 @@ void TWorkForm::HideMatrixPanel() {
 }
 
 void TWorkForm::mEditPropClick() {
+  // The capacities show in the weights view: a run shown in another view ends with it.
+  const bool otherView = Graph->DisplayMode != WeightsView;
   EndMatrixEditing();
+  if (otherView) {
+    EndRun();
+  }
   ShowMatrixPanel();
 }
 
 void TWorkForm::mEditPriceClick() {
+  // The costs are a view of their own: the run shown ends, as an edit ends it.
   EndMatrixEditing();
+  EndRun();
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = CostView;
   ShowMatrixPanel();

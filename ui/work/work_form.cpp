@@ -525,8 +525,15 @@ void TWorkForm::FormResize() {
 }
 
 void TWorkForm::mDrawClick() {
+  // A run shown in another view ends with its view: the picture, the grid and the status bar
+  // show the weights together.
+  const bool otherView = Graph->DisplayMode != WeightsView;
   SavedMode = WeightsView;
   Graph->DisplayMode = WeightsView;
+  if (otherView) {
+    EndRun();
+    UpdateCaptionAndStatus();
+  }
   RedrawGraph();
   // An open matrix panel turns to the weights with the view, so that what is applied is
   // always what its title says.
