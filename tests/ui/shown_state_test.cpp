@@ -10,7 +10,10 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "algorithms/max_flow.h"
+#include "algorithms/min_cost_flow.h"
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
@@ -195,6 +198,78 @@ TEST_F(ShownStateTest, AChangeOfViewEndsTheFlowsShownInAnother) {
       Window->ShowDocumentState();
       EXPECT_EQ(Window->OffscreenPicture(), shown);
     }
+  }
+}
+
+// The flow grid follows the step of the flows that the protocol replays on the picture, and
+// comes back to the final flows with the last step and when the panel closes.
+TEST_F(ShownStateTest, TheFlowGridFollowsTheStepReplayed) {
+  // 1 -> 2 -> 4 and 1 -> 3 -> 4, with costs: two paths for either flow.
+  PolyGraph g = GraphOf(false, {{40, 140}, {160, 50}, {160, 230}, {300, 140}},
+                        {{0, 1, 3, 1}, {1, 3, 2, 1}, {0, 2, 2, 2}, {2, 3, 3, 2}});
+  g.HasCosts = true;
+  for (const bool costs : {false, true}) {
+    SCOPED_TRACE(costs ? "F9" : "F8");
+    SetUp();
+    Window.Put(g);
+    Window->setFocus();
+    std::vector<ContMatrix> steps;  // the flows after 0, 1 and 2 paths
+    if (costs) {
+      const MinCostFlowResult result = Window.Graph().MinCostFlow(0, 3, 4);
+      ASSERT_EQ(result.Paths.size(), 2u);
+      for (std::size_t step = 0; step <= 2; ++step) {
+        steps.push_back(result.FlowsAfter(step));
+      }
+      Key(Qt::Key_F9);
+      Window.Answer("4");
+    } else {
+      const MaxFlowResult result = Window.Graph().MaxFlow(0, 3);
+      ASSERT_EQ(result.Paths.size(), 2u);
+      for (std::size_t step = 0; step <= 2; ++step) {
+        steps.push_back(result.FlowsAfter(step));
+      }
+      Key(Qt::Key_F8);
+    }
+    ASSERT_TRUE(Window.Panel()->isVisible());
+    Key(Qt::Key_T, Qt::ControlModifier);
+    // The grid as the graph fills it with the flows of a step.
+    const auto grid = [this](const ContMatrix& flows) {
+      PolyGraph copy = Window.Graph();
+      copy.Canvas = nullptr;
+      copy.Flows = flows;
+      MatrixGrid filled([](int, int) { return true; }, nullptr);
+      copy.FillGrid(filled);
+      QStringList cells;
+      for (int row = 1; row < filled.RowCount(); ++row) {
+        for (int col = 1; col < filled.ColCount(); ++col) {
+          cells << filled.CellText(col, row);
+        }
+      }
+      return cells;
+    };
+    const auto shown = [this] {
+      QStringList cells;
+      const MatrixGrid& filled = *Window.Grid();
+      for (int row = 1; row < filled.RowCount(); ++row) {
+        for (int col = 1; col < filled.ColCount(); ++col) {
+          cells << filled.CellText(col, row);
+        }
+      }
+      return cells;
+    };
+    ASSERT_NE(grid(steps[1]), grid(steps[2]));
+    EXPECT_EQ(shown(), grid(steps[2]));
+    auto* table = Named<QWidget>(Window.get(), "ProtocolSteps");
+    QTest::keyClick(table, Qt::Key_Left);
+    ASSERT_EQ(Window->PictureShown().Step, 1u);
+    EXPECT_EQ(shown(), grid(steps[1]));
+    QTest::keyClick(table, Qt::Key_Home);
+    EXPECT_EQ(shown(), grid(steps[0]));
+    QTest::keyClick(table, Qt::Key_End);
+    EXPECT_EQ(shown(), grid(steps[2]));
+    QTest::keyClick(table, Qt::Key_Left);
+    Key(Qt::Key_T, Qt::ControlModifier);  // the panel closes: the run as its command drew it
+    EXPECT_EQ(shown(), grid(steps[2]));
   }
 }
 

@@ -12,11 +12,13 @@
 #include <QLayout>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "paint/painter_surface.h"
+#include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/work_form.h"
@@ -134,6 +136,32 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
   }
   ShownStep = step;
   RedrawGraph();
+  ShowStepFlows();
+}
+
+void TWorkForm::ShowStepFlows() {
+  if (!LastRun || !MtrPanel->IsShown() || MtrPanel->IsApplicable() ||
+      (Graph->DisplayMode != FlowView && Graph->DisplayMode != CostFlowView)) {
+    return;
+  }
+  const std::size_t step = ShownStep.value_or(AllSteps);
+  std::optional<ContMatrix> flows = std::visit(
+      [step](const auto& r) -> std::optional<ContMatrix> {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, MaxFlowResult> || std::is_same_v<R, MinCostFlowResult>) {
+          return step >= r.Paths.size() ? r.Flows : r.FlowsAfter(step);
+        } else {
+          return std::nullopt;
+        }
+      },
+      *LastRun);
+  if (!flows) {
+    return;
+  }
+  // The graph keeps its final flows; the grid is filled with the step's.
+  std::swap(Graph->Flows, *flows);
+  Graph->FillGrid(MtrPanel->Grid());
+  std::swap(Graph->Flows, *flows);
 }
 
 void TWorkForm::ProtocolCopyClick() {
@@ -152,6 +180,7 @@ void TWorkForm::ProtocolClosed() {
   }
   SetSideWidth(0);
   RedrawGraph();
+  ShowStepFlows();
   mProtocol->setChecked(false);
   SettleFocus();
 }

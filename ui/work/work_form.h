@@ -254,6 +254,8 @@ class TWorkForm : public QMainWindow {
   bool ReplayOnScreen() const;
   // The panel's contents from the last run, at the step the picture shows.
   void ShowProtocol();
+  // The flows' read-only grid shows the flows of the step the picture shows.
+  void ShowStepFlows();
   // "Дейкстра: Путь min веса = 5": the command and its result, as the status bar shows it.
   QString RunHeading() const;
   // The room the docked panel takes beside the picture joins the window's width and its widest
