@@ -13,6 +13,7 @@ void TWorkForm::ShowMatrixPanel() {
   UpdateCaptionAndStatus();
   Graph->FillGrid(MtrPanel->Grid());
   MtrPanel->ShowEditable();
+  KeepPanelsInside();
   UpdateMenus();
   // The keyboard goes to the grid, unless a question waits for its answer.
   SettleFocus();

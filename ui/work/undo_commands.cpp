@@ -19,7 +19,7 @@ WorkState TWorkForm::TakeWorkState() const {
   }
   state.Editing = Graph->Editing;
   state.ImagesOn = mImg->isEnabled();
-  state.MinimumSize = minimumSize();
+  state.MinimumSize = LeastSize;
   return state;
 }
 
@@ -75,7 +75,7 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   Graph->FillGrid(MtrPanel->Grid());
   // An orientation taken back may refuse the current cell.
   MtrPanel->Grid().SettleOnAllowedCell();
-  setMinimumSize(shown.MinimumSize);
+  SetLeastSize(shown.MinimumSize);
   RedrawGraph();
   // The status bar sums the graph up: a result or a selection the step kept is drawn no more.
   QString summary[4];

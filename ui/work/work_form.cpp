@@ -163,7 +163,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Protocol->hide();
   ConnectPanels();
 
-  setMinimumSize(MinimumWidth, MinimumHeight);
+  SetLeastSize(QSize(MinimumWidth, MinimumHeight));
   setMaximumSize(MaximumWidth, MaximumHeight);
   resize(DesignClientWidth, MenuBarHeight() + DesignClientHeight);
   // Lay the controls out now, so that the picture has the client area's size before the
@@ -518,9 +518,23 @@ void TWorkForm::FormResize() {
     painter.end();
     Scr = resized;
   }
+  KeepPanelsInside();
   if (GraphPresent && Graph) {
     Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
+  }
+}
+
+void TWorkForm::KeepPanelsInside() {
+  for (QWidget* panel : {static_cast<QWidget*>(VprPanel), static_cast<QWidget*>(MtrPanel)}) {
+    if (panel == nullptr || panel->isHidden()) {
+      continue;
+    }
+    const int x = std::clamp(panel->x(), 0, std::max(0, Picture->width() - panel->width()));
+    const int y = std::clamp(panel->y(), 0, std::max(0, Picture->height() - panel->height()));
+    if (x != panel->x() || y != panel->y()) {
+      panel->move(x, y);
+    }
   }
 }
 
@@ -573,9 +587,18 @@ int TWorkForm::StatusBarHeight() const {
 
 void TWorkForm::FitMinimumSizeToPicture() {
   // The picture raises the minimum size; it never falls below the window's own limits.
-  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth);
-  const int height = std::clamp(MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight(),
-                                MinimumHeight, MaximumHeight);
+  SetLeastSize(QSize(Graph->PictureWidth + 20,
+                     MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight()));
+}
+
+void TWorkForm::SetLeastSize(QSize least) {
+  LeastSize = least;
+  // The largest panel, the matrix panel, fits the picture area of the smallest window.
+  const int width = std::clamp(std::max(least.width(), MtrPanel->width()), MinimumWidth,
+                               MaximumWidth);
+  const int height =
+      std::clamp(std::max(least.height(), MenuBarHeight() + MtrPanel->height() + StatusHeight),
+                 MinimumHeight, MaximumHeight);
   setMinimumSize(width, height);
 }
 
@@ -644,6 +667,7 @@ void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, boo
                           accepted(n);
                         }
                       });
+  KeepPanelsInside();
   UpdateUndoMenu();
   RedrawGraph();
 }
@@ -657,6 +681,7 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
           accepted(text);
         }
       });
+  KeepPanelsInside();
   UpdateUndoMenu();
   RedrawGraph();
 }

@@ -197,6 +197,11 @@ class TWorkForm : public QMainWindow {
   void SetStatusText(int panel, const QString& text);
   // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
   void FitMinimumSizeToPicture();
+  // Sets the minimum outer size from the least one the picture needs: never below the
+  // window's limits, and with room for the largest panel in the picture area.
+  void SetLeastSize(QSize least);
+  // Moves each panel that shows wholly inside the picture area.
+  void KeepPanelsInside();
   // Every change of the document ends here: the change from `before` to the state now becomes
   // one step of the undo history, named stepName (the movements of one mouse gesture make one
   // step), the document is marked modified and DocumentChanged goes out. A command that
@@ -407,4 +412,6 @@ class TWorkForm : public QMainWindow {
   // and how much of it the window grew for it (the screen may not have had room for all).
   int SideWidth = 0;
   int SideGrowth = 0;
+  // The least outer size the picture needs, as SetLeastSize was given it.
+  QSize LeastSize;
 };

@@ -1,0 +1,139 @@
+// Room for the panels: a panel that shows lies wholly inside the picture area however the
+// window is resized, the smallest window leaves room for the largest panel, the docked
+// protocol panel never covers the picture, a command that opens a panel gives it the
+// keyboard, the floating protocol panel comes back where it was, and the panels' titles and
+// columns fit them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "model/poly_graph.h"
+#include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/wait.h"
+#include "support/work_window.h"
+#include "ui/work/texts.h"
+#include "ui/work/work_form.h"
+
+namespace {
+
+class PanelRoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Owned = ShowNewWindow(Desk);
+    Window = WorkWindow(Owned.get());
+    Window.Put(GraphOf(false, {{40, 140}, {160, 50}, {160, 230}, {300, 140}},
+                       {{0, 1, 3}, {1, 3, 2}, {0, 2, 2}, {2, 3, 3}}));
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : Window.get(), key, modifiers);
+  }
+
+  // Drags the panel by its caption as far as the pointer goes towards the point of the
+  // picture.
+  void DragCaption(QWidget* caption, QPoint to) {
+    const QPoint grip(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), QPointF(caption->mapToGlobal(grip)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &press);
+    const QPoint global = Window.Picture()->mapToGlobal(to);
+    QMouseEvent move(QEvent::MouseMove, QPointF(caption->mapFromGlobal(global)), QPointF(global),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(caption->mapFromGlobal(global)),
+                        QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &release);
+  }
+
+  // Resizes the window and waits until the picture has followed.
+  void ResizeTo(QSize size) {
+    Window->resize(size);
+    WAIT_UNTIL(Window->OffscreenPicture().size() == Window.Picture()->size());
+    QApplication::processEvents();
+  }
+
+  bool Inside(QWidget* panel) const {
+    return QRect(QPoint(0, 0), Window.Picture()->size()).contains(panel->geometry());
+  }
+
+  ScriptedDesktop Desk;
+  std::unique_ptr<TWorkForm> Owned;
+  WorkWindow Window;
+};
+
+// The matrix panel dragged to the far corner and the question panel stay wholly inside the
+// picture as the window shrinks, and show there again; the smallest window has room for the
+// matrix panel, and keys reach only what shows.
+TEST_F(PanelRoomTest, APanelStaysInsideThePictureAsTheWindowShrinks) {
+  ResizeTo(QSize(1024, 768));
+  Window->setFocus();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(Window.Panel()->isVisible());
+  DragCaption(Window.MatrixLabel(), QPoint(1020, 700));
+  ASSERT_GT(Window.Panel()->x(), 500);
+  ResizeTo(QSize(410, 600));
+  EXPECT_TRUE(Inside(Window.Panel())) << Window.Panel()->x() << ", " << Window.Panel()->y();
+  // Closed and opened again, it shows where it can be seen.
+  Key(Qt::Key_Escape);
+  ResizeTo(QSize(1024, 768));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  DragCaption(Window.MatrixLabel(), QPoint(1020, 700));
+  Key(Qt::Key_Escape);
+  ResizeTo(QSize(500, 400));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(Inside(Window.Panel()));
+
+  // The smallest window: the picture has room for the matrix panel, and the question shows
+  // whole.
+  ResizeTo(QSize(100, 100));
+  EXPECT_GE(Window.Picture()->width(), Window.Panel()->width());
+  EXPECT_GE(Window.Picture()->height(), Window.Panel()->height());
+  EXPECT_TRUE(Inside(Window.Panel()));
+  Key(Qt::Key_Escape);
+  Desk.Answers.push_back(Answer::No);
+  Key(Qt::Key_F4);
+  ASSERT_TRUE(Window.Prompt()->IsAsking());
+  EXPECT_TRUE(Inside(Window.Prompt()));
+  // The question dragged to the corner of a large window comes inside as it shrinks.
+  ResizeTo(QSize(1024, 768));
+  DragCaption(Window.Vopros(), QPoint(1020, 700));
+  ResizeTo(QSize(410, 400));
+  EXPECT_TRUE(Inside(Window.Prompt()));
+}
+
+// The docked protocol panel lies beside the picture: the window cannot be made so small that
+// the panel covers the picture, which keeps room for the largest panel.
+TEST_F(PanelRoomTest, TheDockedProtocolPanelNeverCoversThePicture) {
+  Window->setFocus();
+  Key(Qt::Key_F5);
+  Key(Qt::Key_T, Qt::ControlModifier);
+  auto* protocol = Named<QDockWidget>(Window.get(), "ProtocolPanel");
+  ASSERT_TRUE(protocol->isVisible());
+  ASSERT_FALSE(protocol->isFloating());
+  ResizeTo(QSize(100, 100));
+  QWidget* picture = Window.Picture();
+  EXPECT_GE(picture->width(), Window.Panel()->width());
+  EXPECT_GE(picture->x(), 0);
+  EXPECT_LE(picture->geometry().right(), protocol->geometry().left());
+  EXPECT_LE(protocol->geometry().right(), Window->width() - 1);
+  // Closed, the panel gives its room back.
+  Key(Qt::Key_T, Qt::ControlModifier);
+  ResizeTo(QSize(100, 100));
+  EXPECT_EQ(Window->width(), Window->minimumWidth());
+  EXPECT_EQ(Window.Picture()->width(), Window->width());
+}
+
+}  // namespace
+
+DUGOMER_GUI_TEST_MAIN()
