@@ -599,7 +599,8 @@ void TWorkForm::SetLeastSize(QSize least) {
   const int height =
       std::clamp(std::max(least.height(), MenuBarHeight() + MtrPanel->height() + StatusHeight),
                  MinimumHeight, MaximumHeight);
-  setMinimumSize(width, height);
+  // The docked protocol panel lies beside the picture, never over it.
+  setMinimumSize(width + SideWidth, height);
 }
 
 int TWorkForm::ScreenRoom() const {
@@ -620,11 +621,16 @@ void TWorkForm::SetSideWidth(int side) {
   const int growth = std::clamp(ScreenRoom() - base, 0, side);
   if (side > SideWidth) {
     setMaximumWidth(MaximumWidth + side);
+  } else {
+    // The minimum width gives the panel's room back first, so that the window can.
+    SideWidth = side;
+    SetLeastSize(LeastSize);
   }
   resize(base + growth, height());
   setMaximumWidth(MaximumWidth + side);
   SideWidth = side;
   SideGrowth = growth;
+  SetLeastSize(LeastSize);
   // A window that grew past the screen's right edge moves back onto it.
   if (const QScreen* shown = screen(); shown != nullptr && isVisible()) {
     const QRect room = shown->availableGeometry();
