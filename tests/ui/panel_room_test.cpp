@@ -10,10 +10,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "model/poly_graph.h"
@@ -132,6 +134,55 @@ TEST_F(PanelRoomTest, TheDockedProtocolPanelNeverCoversThePicture) {
   ResizeTo(QSize(100, 100));
   EXPECT_EQ(Window->width(), Window->minimumWidth());
   EXPECT_EQ(Window.Picture()->width(), Window->width());
+}
+
+// A command started from the floating protocol panel that opens another panel gives that
+// panel the keyboard; the floating panel hidden and shown again by Ctrl+T comes back where it
+// was.
+TEST_F(PanelRoomTest, TheFloatingProtocolPanelGivesUpTheKeyboardAndKeepsItsPlace) {
+  const struct {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    std::function<QWidget*(WorkWindow&)> Keyboard;  // where the keys go afterwards
+  } commands[] = {
+      {"Ctrl+N", Qt::Key_N, Qt::ControlModifier,
+       [](WorkWindow& w) -> QWidget* { return w.Grid()->Editor(); }},
+      {"Ctrl+Alt+C", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier,
+       [](WorkWindow& w) -> QWidget* { return w.Otvet(); }},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.Name);
+    SetUp();
+    Window->setFocus();
+    Key(Qt::Key_F5);
+    Key(Qt::Key_T, Qt::ControlModifier);
+    auto* protocol = Named<QDockWidget>(Window.get(), "ProtocolPanel");
+    protocol->setFloating(true);
+    WAIT_UNTIL(protocol->isVisible() && protocol->isWindow());
+    protocol->move(Window->geometry().topLeft() + QPoint(300, 200));
+    const QPoint place = protocol->pos();
+    protocol->activateWindow();
+    WAIT_UNTIL(protocol->isActiveWindow());
+    auto* table = Named<QWidget>(Window.get(), "ProtocolSteps");
+    table->setFocus();
+    QTest::keyClick(table, command.Key, command.Modifiers);
+    QWidget* keyboard = command.Keyboard(Window);
+    ASSERT_TRUE(keyboard->isVisible());
+    WAIT_UNTIL(Window->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), keyboard);
+    WorkWindow::TypeText(QApplication::focusWidget(), "7");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(keyboard)->text().endsWith("7"));
+    // Hidden and shown again, it is where it was.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Window->setFocus();
+    Key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(protocol->isVisible());
+    Key(Qt::Key_T, Qt::ControlModifier);
+    WAIT_UNTIL(protocol->isVisible());
+    EXPECT_TRUE(protocol->isFloating());
+    EXPECT_EQ(protocol->pos(), place);
+  }
 }
 
 }  // namespace

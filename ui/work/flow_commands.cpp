@@ -40,6 +40,7 @@ void TWorkForm::ShowFlowMatrix() {
   SelectMatrixCell(1, 1);
   MtrPanel->ShowReadOnly();
   KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateMenus();
 }
 

@@ -123,7 +123,12 @@ void TWorkForm::mProtocolClick() {
     Protocol->close();  // as its own button: Closed follows
     return;
   }
+  // A floating panel comes back where it was, wherever the window system would place it anew.
+  const QPoint floatingPlace = Protocol->pos();
   Protocol->show();
+  if (Protocol->isFloating()) {
+    Protocol->move(floatingPlace);
+  }
   ShowProtocol();
   ProtocolPlaced();
   RedrawGraph();

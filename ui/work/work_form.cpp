@@ -674,6 +674,7 @@ void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, boo
                         }
                       });
   KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateUndoMenu();
   RedrawGraph();
 }
@@ -688,6 +689,7 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
         }
       });
   KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateUndoMenu();
   RedrawGraph();
 }
@@ -696,7 +698,14 @@ bool TWorkForm::ChangeRefused() const {
   return VprPanel->IsAsking();
 }
 
+void TWorkForm::TakeKeysFromFloatingPanel() {
+  if (Protocol != nullptr && Protocol->isFloating() && Protocol->isActiveWindow()) {
+    activateWindow();
+  }
+}
+
 void TWorkForm::SettleFocus() {
+  TakeKeysFromFloatingPanel();
   if (VprPanel->IsAsking()) {
     VprPanel->TakeFocus();
   } else if (MtrPanel->IsShown()) {

@@ -227,6 +227,8 @@ class TWorkForm : public QMainWindow {
   // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
   // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
   void SettleFocus();
+  // A panel of the window opens: the keyboard comes back from the floating protocol panel.
+  void TakeKeysFromFloatingPanel();
 
   // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
   void ShowMatrixPanel();
