@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/poly_graph.h"
 #include "support/gui_test_main.h"
@@ -182,6 +183,70 @@ TEST_F(PanelRoomTest, TheFloatingProtocolPanelGivesUpTheKeyboardAndKeepsItsPlace
     WAIT_UNTIL(protocol->isVisible());
     EXPECT_TRUE(protocol->isFloating());
     EXPECT_EQ(protocol->pos(), place);
+  }
+}
+
+// The matrix panel's titles fit its title bar.
+TEST_F(PanelRoomTest, TheMatrixPanelsTitlesFit) {
+  for (const char* title : {MatrixTitles::Capacities, MatrixTitles::Costs, MatrixTitles::Flows}) {
+    SCOPED_TRACE(Text(title).toStdString());
+    QLabel* label = Window.MatrixLabel();
+    Window.Panel()->SetTitle(Text(title));
+    EXPECT_EQ(label->text(), Text(title));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+              label->contentsRect().width());
+  }
+}
+
+// The protocol's table shows every column whole, docked beside the picture of the window at
+// its design size and floating, for the largest graphs.
+TEST_F(PanelRoomTest, TheProtocolsColumnsFit) {
+  for (const int count : {6, 10}) {
+    for (const bool floating : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << count << " vertices, " << (floating ? "floating" : "docked"));
+      SetUp();
+      // A path through every vertex.
+      std::vector<QPoint> places;
+      std::vector<Arc> arcs;
+      for (int v = 0; v < count; ++v) {
+        places.push_back(QPoint(40 + 60 * v, 60 + 40 * (v % 2)));
+        if (v > 0) {
+          arcs.push_back({v - 1, v, 10 + v});
+        }
+      }
+      Window.Put(GraphOf(true, places, arcs));
+      Window->setFocus();
+      Key(Qt::Key_F5);
+      Key(Qt::Key_T, Qt::ControlModifier);
+      auto* protocol = Named<QDockWidget>(Window.get(), "ProtocolPanel");
+      if (floating) {
+        protocol->setFloating(true);
+        WAIT_UNTIL(protocol->isVisible() && protocol->isWindow());
+      }
+      auto* table = Named<QTableWidget>(Window.get(), "ProtocolSteps");
+      QApplication::processEvents();
+      ASSERT_GT(table->columnCount(), count);
+      int columns = 0;
+      for (int c = 0; c < table->columnCount(); ++c) {
+        columns += table->columnWidth(c);
+        for (int r = 0; r < table->rowCount(); ++r) {
+          EXPECT_GT(table->columnWidth(c),
+                    table->fontMetrics().horizontalAdvance(table->item(r, c)->text()))
+              << "column " << c << ", row " << r;
+        }
+      }
+      // Docked, the panel has all the room the screen leaves beside the picture kept at its
+      // least width, where that is too little for the table.
+      const int screen = Window->screen()->availableGeometry().width();
+      const bool crowded = !floating && Window->width() >= screen - 10 &&
+                           Window.Picture()->width() <= Window.Panel()->width() + 10;
+      if (!crowded) {
+        EXPECT_LE(columns, table->viewport()->width());
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+      }
+      EXPECT_GE(Window.Picture()->width(), Window.Panel()->width());
+    }
   }
 }
 

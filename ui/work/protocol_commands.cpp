@@ -10,6 +10,7 @@
 //     graph, a load) and when picture editing begins.
 #include <QAction>
 #include <QLayout>
+#include <QScreen>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -193,6 +194,15 @@ void TWorkForm::ProtocolClosed() {
 void TWorkForm::ProtocolPlaced() {
   if (!Protocol->IsOpen() || Protocol->Floats()) {
     SetSideWidth(0);
+    // A floating panel widens until its whole table shows, as far as its screen allows.
+    if (Protocol->IsOpen() && Protocol->screen() != nullptr) {
+      const int room = Protocol->screen()->availableGeometry().width() -
+                       (Protocol->frameGeometry().width() - Protocol->width());
+      const int wanted = std::min(Protocol->PreferredWidth(), room);
+      if (wanted > Protocol->width()) {
+        Protocol->resize(wanted, Protocol->height());
+      }
+    }
     return;
   }
   if (layout() != nullptr) {
@@ -201,7 +211,9 @@ void TWorkForm::ProtocolPlaced() {
   // The docked panel widens until its whole table shows, as far as the screen has room beside
   // the picture; it never narrows by itself.
   const int separator = std::max(0, width() - Picture->width() - Protocol->width());
-  const int room = ScreenRoom() - (width() - SideGrowth) - separator;
+  // Where the screen has too little room for the window to grow, the panel takes what the
+  // picture can spare above the least width it keeps.
+  const int room = ScreenRoom() - (minimumWidth() - SideWidth) - separator;
   const int wanted = std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth});
   if (wanted > Protocol->width()) {
     resizeDocks({Protocol}, {wanted}, Qt::Horizontal);
