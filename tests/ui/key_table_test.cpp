@@ -197,6 +197,22 @@ TEST_F(KeyTableTest, HomeDeleteAndTab) {
   }
 }
 
+// Delete, wherever the matrix keys take it, removes nothing while a question waits: the
+// answer belongs to the graph as it was asked about. The question goes on waiting.
+TEST_F(KeyTableTest, DeleteWaitsWithAQuestion) {
+  for (const Focus where : {Focus::Accept, Focus::Cancel, Focus::CellEditor, Focus::Apply,
+                            Focus::Done, Focus::Window}) {
+    SCOPED_TRACE(FocusName(where));
+    SetUp();
+    Window.Graph().SelFirst = 0;
+    Window.Graph().SelSecond = 1;
+    AskCapacity();
+    Press(where, Qt::Key_Delete);
+    EXPECT_EQ(Window.Graph().Weights[0][1], 4);
+    EXPECT_TRUE(Window.Prompt()->IsAsking());
+  }
+}
+
 // The matrix panel opened (Ctrl+N) takes the keyboard: typing goes into the current cell.
 TEST_F(KeyTableTest, TheOpenedMatrixPanelTakesTheKeyboard) {
   Window.Trigger("mEditOff");
