@@ -214,12 +214,15 @@ void TWorkForm::ProtocolPlaced() {
   // Where the screen has too little room for the window to grow, the panel takes what the
   // picture can spare above the least width it keeps.
   const int room = ScreenRoom() - (minimumWidth() - SideWidth) - separator;
-  const int wanted = std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth});
+  const int wanted = std::max(Protocol->width(),
+                              std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth}));
+  // The window grows first, so that the panel takes its room from the window's new width and
+  // not from the picture; then the panel widens into it.
+  SetSideWidth(wanted + separator);
   if (wanted > Protocol->width()) {
     resizeDocks({Protocol}, {wanted}, Qt::Horizontal);
     if (layout() != nullptr) {
       layout()->activate();
     }
   }
-  SetSideWidth(std::max(0, width() - Picture->width()));
 }
