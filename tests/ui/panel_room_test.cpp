@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -220,9 +221,16 @@ TEST_F(PanelRoomTest, TheProtocolsColumnsFit) {
       Key(Qt::Key_F5);
       Key(Qt::Key_T, Qt::ControlModifier);
       auto* protocol = Named<QDockWidget>(Window.get(), "ProtocolPanel");
+      // Floating, the panel is a window of its own in the desktop's face, here a larger one
+      // than the work window's.
+      const QFont desktopFont = QApplication::font();
       if (floating) {
+        QFont larger = desktopFont;
+        larger.setPixelSize(16);
+        QApplication::setFont(larger);
         protocol->setFloating(true);
         WAIT_UNTIL(protocol->isVisible() && protocol->isWindow());
+        QTest::qWait(20);
       }
       auto* table = Named<QTableWidget>(Window.get(), "ProtocolSteps");
       QApplication::processEvents();
@@ -239,13 +247,16 @@ TEST_F(PanelRoomTest, TheProtocolsColumnsFit) {
       // Docked, the panel has all the room the screen leaves beside the picture kept at its
       // least width, where that is too little for the table.
       const int screen = Window->screen()->availableGeometry().width();
-      const bool crowded = !floating && Window->width() >= screen - 10 &&
-                           Window.Picture()->width() <= Window.Panel()->width() + 10;
+      // Floating, it has the screen's whole width, where that is too little.
+      const bool crowded = floating ? protocol->frameGeometry().width() >= screen - 10
+                                    : Window->width() >= screen - 10 &&
+                                          Window.Picture()->width() <= Window.Panel()->width() + 10;
       if (!crowded) {
         EXPECT_LE(columns, table->viewport()->width());
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
       }
       EXPECT_GE(Window.Picture()->width(), Window.Panel()->width());
+      QApplication::setFont(desktopFont);
     }
   }
 }
