@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -19,6 +20,10 @@
 #include "ui/work/work_form.h"
 
 namespace {
+
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 enum class Focus { Answer, Accept, Cancel, CellEditor, Apply, Done, Window };
 
@@ -192,6 +197,22 @@ TEST_F(KeyTableTest, HomeDeleteAndTab) {
   }
 }
 
+// Delete, wherever the matrix keys take it, removes nothing while a question waits: the
+// answer belongs to the graph as it was asked about. The question goes on waiting.
+TEST_F(KeyTableTest, DeleteWaitsWithAQuestion) {
+  for (const Focus where : {Focus::Accept, Focus::Cancel, Focus::CellEditor, Focus::Apply,
+                            Focus::Done, Focus::Window}) {
+    SCOPED_TRACE(FocusName(where));
+    SetUp();
+    Window.Graph().SelFirst = 0;
+    Window.Graph().SelSecond = 1;
+    AskCapacity();
+    Press(where, Qt::Key_Delete);
+    EXPECT_EQ(Window.Graph().Weights[0][1], 4);
+    EXPECT_TRUE(Window.Prompt()->IsAsking());
+  }
+}
+
 // The matrix panel opened (Ctrl+N) takes the keyboard: typing goes into the current cell.
 TEST_F(KeyTableTest, TheOpenedMatrixPanelTakesTheKeyboard) {
   Window.Trigger("mEditOff");
@@ -234,6 +255,52 @@ TEST_F(KeyTableTest, AfterAQuestionTheFocusGoesWhereTheUserLooks) {
       Window.Prompt()->AskNumber(CapacityPrompt, 0, MaxWeight, true, [](int) {});
       EXPECT_EQ(Window.Otvet()->text(), "9");
       Window.Prompt()->Cancel();
+    }
+  }
+}
+
+// The menu keys Ctrl+A, Ctrl+F, Ctrl+E and Ctrl+I run their menu's own handler and open no
+// menu, wherever the focus is: only the Algorithms menu has a handler, which closes the matrix
+// panel and cancels the waiting question. What is typed next reaches no menu.
+TEST_F(KeyTableTest, TheMenuKeysOpenNoMenu) {
+  struct Row {
+    Qt::Key Key;
+    Focus Where;
+    bool Asking;  // afterwards
+    bool PanelShown;
+  };
+  const Row table[] = {
+      // key        focus             asking panel
+      {Qt::Key_A, Focus::Answer, false, false},   {Qt::Key_A, Focus::CellEditor, false, false},
+      {Qt::Key_A, Focus::Window, false, false},   {Qt::Key_F, Focus::Answer, true, true},
+      {Qt::Key_F, Focus::CellEditor, true, true}, {Qt::Key_E, Focus::Answer, true, true},
+      {Qt::Key_E, Focus::Window, true, true},     {Qt::Key_I, Focus::Answer, true, true},
+      {Qt::Key_I, Focus::CellEditor, true, true},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(testing::Message() << QKeySequence(Qt::CTRL | row.Key).toString().toStdString()
+                                    << " on " << FocusName(row.Where));
+    SetUp();
+    Window.Trigger("mEditOff");  // the Algorithms menu is on again
+    Window.Trigger("mEditProp");
+    AskCapacity();
+    QWidget* target = Target(row.Where);
+    target->setFocus();
+    QTest::keyClick(target, row.Key, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(Window.Prompt()->IsAsking(), row.Asking);
+    EXPECT_EQ(Window.Panel()->isVisible(), row.PanelShown);
+    // The first letters of "Дейкстра" and Enter run no algorithm.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    WorkWindow::TypeText(focused, U("Дейк"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_NE(Window.Status(0), U("Путь min веса = "));
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
     }
   }
 }

@@ -380,8 +380,9 @@ TEST_F(MatrixPanelTest, ACellRefusedInTheNewViewTakesNoTyping) {
 
 // The flows select row 1, column 1: first the row, keeping the column, then the column, each
 // step refused on its own (the cell in row 1, column 1 of a digraph is the diagonal).
-// A change that makes the current cell refused (here removing the orientation) closes the
-// editor; what is typed then reaches no cell, and Enter applies the grid as it was.
+// A change that makes the current cell refused (here removing the orientation) moves the
+// grid to the first cell that may be edited; what is typed then reaches that cell, never the
+// refused one, and Enter applies it.
 TEST_F(MatrixPanelTest, TypingNeverReachesARefusedCell) {
   MakeGraph(3, false);
   Form.Graph().SetEdge(2, 1, 3, 0);  // the arc 3 -> 2
@@ -390,16 +391,21 @@ TEST_F(MatrixPanelTest, TypingNeverReachesARefusedCell) {
   ASSERT_TRUE(Grid().Editor()->hasFocus());
   QTest::keyClick(Grid().Editor(), Qt::Key_U, Qt::ControlModifier);  // Ctrl+U
   ASSERT_TRUE(Form.Graph().Undirected);
-  EXPECT_FALSE(Grid().Editor()->isVisible());
+  EXPECT_TRUE(Grid().Editor()->isVisible());
+  EXPECT_EQ(Grid().Col(), 2);
+  EXPECT_EQ(Grid().Row(), 1);
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_TRUE(focused->isVisible()) << focused->objectName().toStdString();
+  Grid().Editor()->selectAll();
   WorkWindow::TypeText(focused, "44");
   EXPECT_EQ(CellText(2, 3), QStringLiteral("3"));
   EXPECT_EQ(CellText(3, 2), QStringLiteral("3"));
+  EXPECT_EQ(CellText(2, 1), QStringLiteral("44"));
   QTest::keyClick(focused, Qt::Key_Return);
   EXPECT_EQ(Form.Graph().Weights[1][2], 3);
   EXPECT_EQ(Form.Graph().Weights[2][1], 3);
+  EXPECT_EQ(Form.Graph().Weights[0][1], 44);
   // A move onto an allowed cell opens the editor there again.
   ClickCell(3, 2);
   EXPECT_TRUE(Grid().Editor()->isVisible());

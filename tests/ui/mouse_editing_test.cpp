@@ -570,8 +570,9 @@ TEST_F(MouseEditingTest, MinimumSizeNeverFallsBelowTheWindowLimits) {
   Move(QPoint(100, 50), Qt::LeftButton);
   Release(Qt::LeftButton, QPoint(100, 50));
   ASSERT_LT(Window.Graph().PictureWidth + 20, 410);
+  // Nor below room for the matrix panel (410 x 300) in the picture area.
   EXPECT_EQ(Window->minimumWidth(), 410);
-  EXPECT_EQ(Window->minimumHeight(), 300);
+  EXPECT_EQ(Window->minimumHeight(), Window->MenuBarHeight() + 300 + Window->StatusBarHeight());
 }
 
 }  // namespace

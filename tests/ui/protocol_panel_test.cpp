@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -408,7 +409,9 @@ TEST_F(ProtocolTest, AFloatingPanelClosesWithItsWindow) {
 TEST_F(ProtocolTest, ChosenFromTheAlgorithmsMenu) {
   Window.Trigger("mDejkstra");
   QMenu* algorithms = Window.Menu("mAlgor");
-  QTest::keyClick(Window.get(), Qt::Key_A, Qt::ControlModifier);
+  QMenuBar* bar = Window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(algorithms->menuAction()).center());
   WAIT_UNTIL(algorithms->isVisible());
   QTest::mouseClick(algorithms, Qt::LeftButton, Qt::NoModifier,
                     algorithms->actionGeometry(Window.Action("mProtocol")).center());

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -80,10 +81,13 @@ class RecentFilesMenuTest : public ::testing::Test {
     ASSERT_EQ(window->windowTitle(), Caption(window->Tag(), file));
   }
 
-  // Opens the File menu by its key and "Последние файлы" in it by a click, as the user does.
+  // Opens the File menu on the menu bar and "Последние файлы" in it by a click, as the user
+  // does.
   static void OpenRecentMenu(const WorkWindow& window) {
-    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
     QMenu* file = window.Menu("mFile");
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(file->menuAction()).center());
     WAIT_UNTIL(file->isVisible());
     QMenu* recent = window.Menu("mRecent");
     ASSERT_TRUE(recent->menuAction()->isEnabled());
@@ -145,7 +149,8 @@ TEST_F(RecentFilesMenuTest, TheMenuStandsBesideLoadWithoutAKeyOfItsOwn) {
   EXPECT_EQ(recent->menuAction()->shortcut(), QKeySequence());
   EXPECT_EQ(recent->accessibleName(), U("Последние файлы"));
   // Nothing yet to offer: the item is off when the File menu opens.
-  QTest::keyClick(Window.get(), Qt::Key_F, Qt::ControlModifier);
+  QTest::mouseClick(Window->menuBar(), Qt::LeftButton, Qt::NoModifier,
+                    Window->menuBar()->actionGeometry(Window.Menu("mFile")->menuAction()).center());
   WAIT_UNTIL(Window.Menu("mFile")->isVisible());
   EXPECT_FALSE(recent->menuAction()->isEnabled());
   Window.Menu("mFile")->close();

@@ -343,6 +343,36 @@ TEST_F(ShellTest, EveryExitAsksAboutEachWindowsUnsavedChanges) {
   }
 }
 
+// A minimised window comes back when it is chosen in the tray menu, and when its save
+// question is asked: the question never stands without its window.
+TEST_F(ShellTest, AMinimisedWindowComesBackToBeChosenOrAsked) {
+  TWorkForm* window = Shell->Window(1);
+  ASSERT_NE(window, nullptr);
+  WorkWindow(window).Trigger("mNew");
+  WorkWindow(window).Answer("3");
+  ASSERT_TRUE(window->HasUnsavedChanges());
+  window->showMinimized();
+  WAIT_UNTIL(window->isMinimized());
+  QMenu* list = Shell->findChild<QMenu*>("mWinUp");
+  ASSERT_FALSE(list->actions().isEmpty());
+  list->actions().front()->trigger();
+  WAIT_UNTIL(!window->isMinimized());
+  EXPECT_TRUE(window->isVisible());
+
+  window->showMinimized();
+  WAIT_UNTIL(window->isMinimized());
+  bool shownWhenAsked = false;
+  Desktop.OnMessage = [&](const ShownMessage& message) {
+    if (message.Text.startsWith(U("Сохранить изменения"))) {
+      shownWhenAsked = window->isVisible() && !window->isMinimized();
+    }
+  };
+  Desktop.Answers = {Answer::Cancel};
+  EXPECT_EQ(window->ConfirmSaveChanges(), Answer::Cancel);
+  Desktop.OnMessage = nullptr;
+  EXPECT_TRUE(shownWhenAsked);
+}
+
 TEST_F(ShellTest, HelpIsLookedForInTheStartDirectoryThenTheInstalledCopy) {
   const QString folder = QString::fromStdString(ScratchFolder("shell-help"));
   const QString installed = QString::fromStdString(ScratchFolder("shell-help-installed"));

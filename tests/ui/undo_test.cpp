@@ -54,6 +54,7 @@ struct Shown {
   int Col = 0;
   int Row = 0;
   QString Status[4];
+  QString Summary[4];  // the graph's own summary, as the status bar shows it after an undo
   QString Caption;
   QSize MinimumSize;
   bool Editing = false;
@@ -62,7 +63,8 @@ struct Shown {
   int View = 0;
 };
 
-// The two agree in all that shows; the grid counts only while its panel shows.
+// The two agree in all that shows; the grid counts only while its panel shows. The status bar
+// shown, a, sums up the graph of b: an undo or a redo shows no result and no selection.
 testing::AssertionResult Same(const Shown& a, const Shown& b) {
 #define DUGOMER_SAME(field)                                  \
   if (!(a.field == b.field)) {                               \
@@ -79,7 +81,9 @@ testing::AssertionResult Same(const Shown& a, const Shown& b) {
     DUGOMER_SAME(Row)
   }
   for (int panel = 0; panel < 4; ++panel) {
-    DUGOMER_SAME(Status[panel])
+    if (a.Status[panel] != b.Summary[panel]) {
+      return testing::AssertionFailure() << "Status[" << panel << "] differs";
+    }
   }
   DUGOMER_SAME(Caption)
   DUGOMER_SAME(MinimumSize)
@@ -143,6 +147,12 @@ class UndoTest : public ::testing::Test {
     for (int panel = 0; panel < 4; ++panel) {
       s.Status[panel] = Form.Status(panel);
     }
+    const PolyGraph& g = Form.Graph();
+    s.Summary[0] = Text(g.HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts);
+    s.Summary[1] = Text(g.Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind);
+    s.Summary[2] = Text(StatusLabels::VertexCount) + QString::number(g.VertexCount);
+    s.Summary[3] = Text(g.Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
+                   QString::number(g.EdgeCount);
     s.Caption = Form->windowTitle();
     s.MinimumSize = Form->minimumSize();
     s.Editing = Form.Graph().Editing;

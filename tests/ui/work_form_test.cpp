@@ -275,9 +275,11 @@ TEST_F(WorkFormTest, ResizingResizesAndRedrawsThePicture) {
   // Redrawn from the graph: the colouring is gone.
   EXPECT_EQ(Window->OffscreenPicture().copy(area), plain);
 
-  // The outer size stays within 410 x 300 .. 1024 x 768.
+  // The outer size stays within 410 x 300 .. 1024 x 768, and the smallest picture has room for
+  // the matrix panel (410 x 300).
   Window->resize(200, 100);
-  WAIT_UNTIL(Window->size() == QSize(410, 300));
+  WAIT_UNTIL(Window->size() ==
+             QSize(410, Window->MenuBarHeight() + 300 + Window->StatusBarHeight()));
   Window->resize(2000, 2000);
   WAIT_UNTIL(Window->size() == QSize(1024, 768));
   WAIT_UNTIL(Window->OffscreenPicture().size() == Window.Picture()->size());
@@ -382,7 +384,10 @@ TEST_F(WorkFormTest, OpeningTheAlgorithmsMenuClosesThePanelAndItsItemsRun) {
   Window.Trigger("mEditProp");
   ASSERT_TRUE(Window.Panel()->isVisible());
   QMenu* algorithms = Window.Menu("mAlgor");
-  QTest::keyClick(Window.get(), Qt::Key_A, Qt::ControlModifier);  // Ctrl+A opens the menu
+  // Opened on the menu bar; Ctrl+A runs the opening's handler alone.
+  QMenuBar* bar = Window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(algorithms->menuAction()).center());
   WAIT_UNTIL(algorithms->isVisible());
   EXPECT_FALSE(Window.Panel()->isVisible());
   QTest::mouseClick(algorithms, Qt::LeftButton, Qt::NoModifier,

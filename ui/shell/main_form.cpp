@@ -312,6 +312,8 @@ void TMainForm::Form2WinUpClick(int number) {
     return;
   }
   CurrentWindow = window;
+  // A minimised window comes back as it was before.
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();

@@ -53,6 +53,13 @@ Answer TWorkForm::ConfirmSaveChanges() {
   if (!HasUnsavedChanges()) {
     return Answer::No;
   }
+  // The question stands before its window: a minimised window comes back first.
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+  }
   const QString question =
       Text(WindowTexts::SaveQuestionStart) + CurrentFileName + Text(WindowTexts::SaveQuestionEnd);
   const Answer answer =

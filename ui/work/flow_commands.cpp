@@ -39,6 +39,8 @@ void TWorkForm::ShowFlowMatrix() {
   Graph->FillGrid(MtrPanel->Grid());
   SelectMatrixCell(1, 1);
   MtrPanel->ShowReadOnly();
+  KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateMenus();
 }
 

@@ -24,6 +24,7 @@ void TWorkForm::ShowMatrixPanel() {
   UpdateCaptionAndStatus();
   Graph->FillGrid(MtrPanel->Grid());
   MtrPanel->ShowEditable();
+  KeepPanelsInside();
   UpdateMenus();
   // The keyboard goes to the grid, unless a question waits for its answer.
   SettleFocus();
@@ -87,7 +88,7 @@ void TWorkForm::MatrixKeyDown(int key) {
       break;
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
-      if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+      if (!ChangeRefused() && Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
         const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
         Graph->FillGrid(grid);
@@ -106,13 +107,21 @@ void TWorkForm::MatrixApplied() {
     RefuseCell(*refused);
     return;
   }
+  // A question waiting in the prompt panel takes "Применить" as its own acceptance; the grid
+  // is read once the question has had its answer, into the same document and only while the
+  // grid may still be applied.
+  if (ChangeRefused()) {
+    const unsigned document = DocumentNumber;
+    VprPanel->Accept();
+    if (ChangeRefused() || document != DocumentNumber || !MtrPanel->IsApplicable()) {
+      return;
+    }
+  }
   const WorkState before = TakeWorkState();
   Graph->ReadGrid(MtrPanel->Grid());
   RedrawGraph();
   UpdateCaptionAndStatus();
   DocumentEdited(Graph->DisplayMode == CostView ? StepNames::Costs : StepNames::Capacities, before);
-  // A question waiting in the prompt panel takes "Применить" as its own acceptance.
-  VprPanel->Accept();
 }
 
 void TWorkForm::RefuseCell(const RefusedCell& cell) {
@@ -162,15 +171,25 @@ void TWorkForm::HideMatrixPanel() {
   }
   MtrPrint->setEnabled(false);
   mCopyMatr->setEnabled(false);
+  // The matrix picture's export and prints go with them.
+  mExportMatr->setEnabled(false);
+  MtrPrinting->menuAction()->setEnabled(false);
 }
 
 void TWorkForm::mEditPropClick() {
+  // The capacities show in the weights view: a run shown in another view ends with it.
+  const bool otherView = Graph->DisplayMode != WeightsView;
   EndMatrixEditing();
+  if (otherView) {
+    EndRun();
+  }
   ShowMatrixPanel();
 }
 
 void TWorkForm::mEditPriceClick() {
+  // The costs are a view of their own: the run shown ends, as an edit ends it.
   EndMatrixEditing();
+  EndRun();
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = CostView;
   ShowMatrixPanel();
@@ -178,6 +197,9 @@ void TWorkForm::mEditPriceClick() {
 }
 
 void TWorkForm::mEditOnClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
   Modified = true;
@@ -192,6 +214,9 @@ void TWorkForm::FormDblClick() {
 }
 
 void TWorkForm::mOrientClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   EndRun();  // picture editing begins, even where the graph was directed already
   const WorkState before = TakeWorkState();
   // The command starts picture editing, which marks the document even when the graph was
@@ -210,10 +235,15 @@ void TWorkForm::mOrientClick() {
 }
 
 void TWorkForm::mUnOrientClick() {
+  if (ChangeRefused()) {
+    return;
+  }
   const WorkState before = TakeWorkState();
   Graph->MakeUndirected();
   Graph->FillGrid(MtrPanel->Grid());
   Graph->ReadGrid(MtrPanel->Grid());
+  // A current cell left of the diagonal is one no more.
+  MtrPanel->Grid().SettleOnAllowedCell();
   RedrawGraph();
   UpdateCaptionAndStatus();
   DocumentEdited(MenuTexts::UnOrient.Caption, before);

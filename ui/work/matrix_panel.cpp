@@ -1,6 +1,7 @@
 // The matrix panel: its title bar, which drags it, the grid and the two buttons.
 #include "ui/work/matrix_panel.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,15 @@ QString MatrixPanel::Title() const {
 void MatrixPanel::SetTitle(const QString& title) {
   MatrixLabel->setText(title);
   MatrixLabel->setAccessibleName(title);
+  // The title's face is drawn 20 pixels high, smaller where the title would not fit the bar
+  // in the face standing in for it.
+  QFont font = MatrixLabel->font();
+  font.setPixelSize(20);
+  while (font.pixelSize() > 10 &&
+         QFontMetrics(font).horizontalAdvance(title) > MatrixLabel->contentsRect().width() - 6) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  MatrixLabel->setFont(font);
 }
 
 void MatrixPanel::ShowEditable() {

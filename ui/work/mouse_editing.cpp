@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "ui/work/matrix_panel.h"
 #include "paint/painter_surface.h"
+#include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
 
@@ -32,7 +32,7 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
   if (!shift || button == Qt::LeftButton) {
     MouseStepStart = TakeWorkState();
   }
-  if (!Graph->Editing) {
+  if (!Graph->Editing || ChangeRefused()) {
     return;
   }
   // Only the three buttons of a mouse edit; any further button does nothing.
@@ -158,7 +158,7 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
     return;
   }
   std::optional<WorkState> before;  // set when the vertex moves
-  if (g.Editing) {
+  if (g.Editing && !ChangeRefused()) {
     // The picture just drawn still shows the vertex where it was, so the shown picture
     // trails the pointer by one movement; the release redraws the final place.
     const Point old = g.VertexPoint(g.SelFirst);

@@ -144,6 +144,8 @@ void PromptPanel::Open(const QString& question) {
   show();
   raise();
   Otvet->setFocus();
+  // The answer offered is selected: typing replaces it, Enter alone repeats it.
+  Otvet->selectAll();
 }
 
 void PromptPanel::Hide() {

@@ -10,13 +10,16 @@
 //     graph, a load) and when picture editing begins.
 #include <QAction>
 #include <QLayout>
+#include <QScreen>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "paint/painter_surface.h"
+#include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/work_form.h"
@@ -126,7 +129,12 @@ void TWorkForm::mProtocolClick() {
     Protocol->close();  // as its own button: Closed follows
     return;
   }
+  // A floating panel comes back where it was, wherever the window system would place it anew.
+  const QPoint floatingPlace = Protocol->pos();
   Protocol->show();
+  if (Protocol->isFloating()) {
+    Protocol->move(floatingPlace);
+  }
   ShowProtocol();
   ProtocolPlaced();
   RedrawGraph();
@@ -140,6 +148,32 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
   ShownStep = step;
   RedrawGraph();
   ShowDistancesStep();
+  ShowStepFlows();
+}
+
+void TWorkForm::ShowStepFlows() {
+  if (!LastRun || !MtrPanel->IsShown() || MtrPanel->IsApplicable() ||
+      (Graph->DisplayMode != FlowView && Graph->DisplayMode != CostFlowView)) {
+    return;
+  }
+  const std::size_t step = ShownStep.value_or(AllSteps);
+  std::optional<ContMatrix> flows = std::visit(
+      [step](const auto& r) -> std::optional<ContMatrix> {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, MaxFlowResult> || std::is_same_v<R, MinCostFlowResult>) {
+          return step >= r.Paths.size() ? r.Flows : r.FlowsAfter(step);
+        } else {
+          return std::nullopt;
+        }
+      },
+      *LastRun);
+  if (!flows) {
+    return;
+  }
+  // The graph keeps its final flows; the grid is filled with the step's.
+  std::swap(Graph->Flows, *flows);
+  Graph->FillGrid(MtrPanel->Grid());
+  std::swap(Graph->Flows, *flows);
 }
 
 void TWorkForm::ProtocolCopyClick() {
@@ -159,6 +193,7 @@ void TWorkForm::ProtocolClosed() {
   SetSideWidth(0);
   RedrawGraph();
   ShowDistancesStep();
+  ShowStepFlows();
   mProtocol->setChecked(false);
   SettleFocus();
 }
@@ -166,6 +201,15 @@ void TWorkForm::ProtocolClosed() {
 void TWorkForm::ProtocolPlaced() {
   if (!Protocol->IsOpen() || Protocol->Floats()) {
     SetSideWidth(0);
+    // A floating panel widens until its whole table shows, as far as its screen allows.
+    if (Protocol->IsOpen() && Protocol->screen() != nullptr) {
+      const int room = Protocol->screen()->availableGeometry().width() -
+                       (Protocol->frameGeometry().width() - Protocol->width());
+      const int wanted = std::min(Protocol->PreferredWidth(), room);
+      if (wanted > Protocol->width()) {
+        Protocol->resize(wanted, Protocol->height());
+      }
+    }
     return;
   }
   if (layout() != nullptr) {
@@ -174,13 +218,18 @@ void TWorkForm::ProtocolPlaced() {
   // The docked panel widens until its whole table shows, as far as the screen has room beside
   // the picture; it never narrows by itself.
   const int separator = std::max(0, width() - Picture->width() - Protocol->width());
-  const int room = ScreenRoom() - (width() - SideGrowth) - separator;
-  const int wanted = std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth});
+  // Where the screen has too little room for the window to grow, the panel takes what the
+  // picture can spare above the least width it keeps.
+  const int room = ScreenRoom() - (minimumWidth() - SideWidth) - separator;
+  const int wanted = std::max(Protocol->width(),
+                              std::min({Protocol->PreferredWidth(), room, MaximumProtocolWidth}));
+  // The window grows first, so that the panel takes its room from the window's new width and
+  // not from the picture; then the panel widens into it.
+  SetSideWidth(wanted + separator);
   if (wanted > Protocol->width()) {
     resizeDocks({Protocol}, {wanted}, Qt::Horizontal);
     if (layout() != nullptr) {
       layout()->activate();
     }
   }
-  SetSideWidth(std::max(0, width() - Picture->width()));
 }

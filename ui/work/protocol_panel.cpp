@@ -296,6 +296,22 @@ bool ProtocolPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     return KeyPressed(watched, static_cast<QKeyEvent*>(event)->key());
   }
+  if (watched == ProtocolSteps && event->type() == QEvent::FontChange &&
+      ProtocolSteps->columnCount() > 0) {
+    // Floating, the panel is a window of its own in the desktop's face, docked again in the
+    // work window's: the columns fit their contents anew, and the panel the columns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          ProtocolSteps->resizeColumnsToContents();
+          ColumnsWidth = 0;
+          for (int c = 0; c < ProtocolSteps->columnCount(); ++c) {
+            ColumnsWidth += ProtocolSteps->columnWidth(c);
+          }
+          emit Placed();
+        },
+        Qt::QueuedConnection);
+  }
   return false;
 }
 

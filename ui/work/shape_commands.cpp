@@ -45,7 +45,7 @@ void TWorkForm::UpdateShapeMenus() {
 void TWorkForm::mAddVertexClick() {
   PendingShape = ShapeGesture::None;
   // A waiting question (the capacity of a new arc) belongs to the vertices as they are numbered.
-  if (!GraphPresent || !Graph->Editing || VprPanel->IsAsking()) {
+  if (!GraphPresent || !Graph->Editing || ChangeRefused()) {
     return;
   }
   if (Graph->VertexCount >= MaxVertices) {
@@ -64,7 +64,7 @@ void TWorkForm::mAddVertexClick() {
 
 void TWorkForm::mRemoveVertexClick() {
   PendingShape = ShapeGesture::None;
-  if (!GraphPresent || !Graph->Editing || Graph->VertexCount == 0 || VprPanel->IsAsking()) {
+  if (!GraphPresent || !Graph->Editing || Graph->VertexCount == 0 || ChangeRefused()) {
     return;
   }
   if (const std::optional<QPoint> point = PointerOnPicture()) {
@@ -81,7 +81,7 @@ void TWorkForm::mRemoveVertexClick() {
 bool TWorkForm::PendingShapeClick(Qt::MouseButton button, int x, int y) {
   const ShapeGesture pending = PendingShape;
   PendingShape = ShapeGesture::None;
-  if (pending == ShapeGesture::None || !Graph->Editing || VprPanel->IsAsking()) {
+  if (pending == ShapeGesture::None || !Graph->Editing || ChangeRefused()) {
     return false;
   }
   if (button != Qt::LeftButton) {
@@ -143,7 +143,8 @@ void TWorkForm::RemoveVertexAt(int x, int y) {
 }
 
 void TWorkForm::mCircleClick() {
-  if (!GraphPresent) {
+  // A waiting question belongs to the picture as it stands.
+  if (!GraphPresent || ChangeRefused()) {
     return;
   }
   const WorkState before = TakeWorkState();
@@ -154,7 +155,8 @@ void TWorkForm::mCircleClick() {
 }
 
 void TWorkForm::mSpringClick() {
-  if (!GraphPresent) {
+  // A waiting question belongs to the picture as it stands.
+  if (!GraphPresent || ChangeRefused()) {
     return;
   }
   const WorkState before = TakeWorkState();

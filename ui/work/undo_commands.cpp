@@ -19,7 +19,7 @@ WorkState TWorkForm::TakeWorkState() const {
   }
   state.Editing = Graph->Editing;
   state.ImagesOn = mImg->isEnabled();
-  state.MinimumSize = minimumSize();
+  state.MinimumSize = LeastSize;
   return state;
 }
 
@@ -73,10 +73,15 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   }
   // The grid shows the graph again; typing not yet applied is dropped.
   Graph->FillGrid(MtrPanel->Grid());
-  setMinimumSize(shown.MinimumSize);
+  // An orientation taken back may refuse the current cell.
+  MtrPanel->Grid().SettleOnAllowedCell();
+  SetLeastSize(shown.MinimumSize);
   RedrawGraph();
+  // The status bar sums the graph up: a result or a selection the step kept is drawn no more.
+  QString summary[4];
+  StatusSummary(summary);
   for (int panel = 0; panel < 4; ++panel) {
-    SetStatusText(panel, shown.Status[panel]);
+    SetStatusText(panel, summary[panel]);
   }
 
   Modified = !History->isClean();
@@ -110,6 +115,10 @@ void TWorkForm::UpdateUndoMenu() {
   };
   show(mUndo, MenuTexts::Undo, History->canUndo(), History->undoText());
   show(mRedo, MenuTexts::Redo, History->canRedo(), History->redoText());
+  // The Edit menu's changes of the graph wait with them.
+  for (QAction* change : {mOrient, mUnOrient, mEditOn}) {
+    change->setEnabled(free);
+  }
 }
 
 int TWorkForm::HistoryIndex() const {

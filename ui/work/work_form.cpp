@@ -165,7 +165,7 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Protocol->hide();
   ConnectPanels();
 
-  setMinimumSize(MinimumWidth, MinimumHeight);
+  SetLeastSize(QSize(MinimumWidth, MinimumHeight));
   setMaximumSize(MaximumWidth, MaximumHeight);
   resize(DesignClientWidth, MenuBarHeight() + DesignClientHeight);
   // Lay the controls out now, so that the picture has the client area's size before the
@@ -213,7 +213,9 @@ void TWorkForm::BuildMenu() {
     });
     return action;
   };
-  // A submenu; its own shortcut key opens it.
+  // A submenu. Its own shortcut key runs the menu's handler, as opening the menu does (the
+  // Algorithms menu's alone has one), and opens nothing: no menu is left open to catch what is
+  // typed next.
   auto submenu = [this, bar](const char* name, const MenuText& text, const QKeySequence& key) {
     auto* menu = new QMenu(Text(text.Caption), bar);
     menu->setObjectName(QString::fromLatin1(name));
@@ -227,8 +229,8 @@ void TWorkForm::BuildMenu() {
     opener->setShortcutContext(Qt::WindowShortcut);
     addAction(opener);
     connect(opener, &QAction::triggered, this, [this, menu] {
-      if (menu->isEnabled() && menu->menuAction()->isEnabled()) {
-        menuBar()->setActiveAction(menu->menuAction());
+      if (menu->isEnabled() && menu->menuAction()->isEnabled() && menu == mAlgor) {
+        mAlgorClick();
       }
     });
     return menu;
@@ -554,15 +556,36 @@ void TWorkForm::FormResize() {
     painter.end();
     Scr = resized;
   }
+  KeepPanelsInside();
   if (GraphPresent && Graph) {
     Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
 }
 
+void TWorkForm::KeepPanelsInside() {
+  for (QWidget* panel : {static_cast<QWidget*>(VprPanel), static_cast<QWidget*>(MtrPanel)}) {
+    if (panel == nullptr || panel->isHidden()) {
+      continue;
+    }
+    const int x = std::clamp(panel->x(), 0, std::max(0, Picture->width() - panel->width()));
+    const int y = std::clamp(panel->y(), 0, std::max(0, Picture->height() - panel->height()));
+    if (x != panel->x() || y != panel->y()) {
+      panel->move(x, y);
+    }
+  }
+}
+
 void TWorkForm::mDrawClick() {
+  // A run shown in another view ends with its view: the picture, the grid and the status bar
+  // show the weights together.
+  const bool otherView = Graph->DisplayMode != WeightsView;
   SavedMode = WeightsView;
   Graph->DisplayMode = WeightsView;
+  if (otherView) {
+    EndRun();
+    UpdateCaptionAndStatus();
+  }
   RedrawGraph();
   // An open matrix panel turns to the weights with the view, so that what is applied is
   // always what its title says.
@@ -602,10 +625,20 @@ int TWorkForm::StatusBarHeight() const {
 
 void TWorkForm::FitMinimumSizeToPicture() {
   // The picture raises the minimum size; it never falls below the window's own limits.
-  const int width = std::clamp(Graph->PictureWidth + 20, MinimumWidth, MaximumWidth);
-  const int height = std::clamp(MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight(),
-                                MinimumHeight, MaximumHeight);
-  setMinimumSize(width, height);
+  SetLeastSize(QSize(Graph->PictureWidth + 20,
+                     MenuBarHeight() + Graph->PictureHeight + 50 + StatusBarHeight()));
+}
+
+void TWorkForm::SetLeastSize(QSize least) {
+  LeastSize = least;
+  // The largest panel, the matrix panel, fits the picture area of the smallest window.
+  const int width = std::clamp(std::max(least.width(), MtrPanel->width()), MinimumWidth,
+                               MaximumWidth);
+  const int height =
+      std::clamp(std::max(least.height(), MenuBarHeight() + MtrPanel->height() + StatusHeight),
+                 MinimumHeight, MaximumHeight);
+  // The docked protocol panel lies beside the picture, never over it.
+  setMinimumSize(width + SideWidth, height);
 }
 
 int TWorkForm::ScreenRoom() const {
@@ -626,11 +659,16 @@ void TWorkForm::SetSideWidth(int side) {
   const int growth = std::clamp(ScreenRoom() - base, 0, side);
   if (side > SideWidth) {
     setMaximumWidth(MaximumWidth + side);
+  } else {
+    // The minimum width gives the panel's room back first, so that the window can.
+    SideWidth = side;
+    SetLeastSize(LeastSize);
   }
   resize(base + growth, height());
   setMaximumWidth(MaximumWidth + side);
   SideWidth = side;
   SideGrowth = growth;
+  SetLeastSize(LeastSize);
   // A window that grew past the screen's right edge moves back onto it.
   if (const QScreen* shown = screen(); shown != nullptr && isVisible()) {
     const QRect room = shown->availableGeometry();
@@ -673,6 +711,8 @@ void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, boo
                           accepted(n);
                         }
                       });
+  KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateUndoMenu();
   RedrawGraph();
 }
@@ -686,11 +726,24 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
           accepted(text);
         }
       });
+  KeepPanelsInside();
+  TakeKeysFromFloatingPanel();
   UpdateUndoMenu();
   RedrawGraph();
 }
 
+bool TWorkForm::ChangeRefused() const {
+  return VprPanel->IsAsking();
+}
+
+void TWorkForm::TakeKeysFromFloatingPanel() {
+  if (Protocol != nullptr && Protocol->isFloating() && Protocol->isActiveWindow()) {
+    activateWindow();
+  }
+}
+
 void TWorkForm::SettleFocus() {
+  TakeKeysFromFloatingPanel();
   if (VprPanel->IsAsking()) {
     VprPanel->TakeFocus();
   } else if (MtrPanel->IsShown()) {

@@ -227,6 +227,11 @@ class TWorkForm : public QMainWindow {
   void SetStatusText(int panel, const QString& text);
   // Sets the minimum outer size from the picture's extents (load, dragging a vertex).
   void FitMinimumSizeToPicture();
+  // Sets the minimum outer size from the least one the picture needs: never below the
+  // window's limits, and with room for the largest panel in the picture area.
+  void SetLeastSize(QSize least);
+  // Moves each panel that shows wholly inside the picture area.
+  void KeepPanelsInside();
   // Every change of the document ends here: the change from `before` to the state now becomes
   // one step of the undo history, named stepName (the movements of one mouse gesture make one
   // step), the document is marked modified and DocumentChanged goes out. A command that
@@ -245,9 +250,15 @@ class TWorkForm : public QMainWindow {
                  std::function<void(int)> accepted);
   void AskText(const QString& question, const std::optional<QString>& proposed,
                std::function<void(const QString&)> accepted);
+  // A question waits for its answer: a command that would change the document does nothing
+  // then, since the answer belongs to the graph as it was asked about. Every command that
+  // changes the document asks this first; undo and redo are off meanwhile (UpdateUndoMenu).
+  bool ChangeRefused() const;
   // After a panel closed: the keyboard goes where the user looks, to a waiting question, else
   // to the grid while the matrix panel shows, else to the window. Nothing hidden keeps it.
   void SettleFocus();
+  // A panel of the window opens: the keyboard comes back from the floating protocol panel.
+  void TakeKeysFromFloatingPanel();
 
   // ---- Matrix panel and Edit menu (matrix_commands.cpp) ----
   void ShowMatrixPanel();
@@ -286,6 +297,8 @@ class TWorkForm : public QMainWindow {
   bool ReplayOnScreen() const;
   // The panel's contents from the last run, at the step the picture shows.
   void ShowProtocol();
+  // The flows' read-only grid shows the flows of the step the picture shows.
+  void ShowStepFlows();
   // "Дейкстра: Путь min веса = 5": the command and its result, as the status bar shows it.
   QString RunHeading() const;
   // The room the docked panel takes beside the picture joins the window's width and its widest
@@ -466,4 +479,6 @@ class TWorkForm : public QMainWindow {
   // and how much of it the window grew for it (the screen may not have had room for all).
   int SideWidth = 0;
   int SideGrowth = 0;
+  // The least outer size the picture needs, as SetLeastSize was given it.
+  QSize LeastSize;
 };
