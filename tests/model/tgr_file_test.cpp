@@ -235,6 +235,14 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
        0,
        false,
        {{0}}},
+      {"a row with a token of 600 digits reads it as one number",
+       "FALSE\r\n2\r\n10 10\r\n50 50\r\n0 " + std::string(597, '0') + "250\r\n3 0\r\n",
+       false,
+       {{10, 10}, {50, 50}},
+       {{N, 250}, {3, N}},
+       2,
+       false,
+       Matrix(2, {0, 0})},
       {"33 zeros and 10 are the one number 10, and the later values stay in their cells",
        "FALSE\r\n2\r\n10 10\r\n50 50\r\n0 " + std::string(33, '0') + "10\r\n3 0\r\n",
        false,
@@ -661,6 +669,8 @@ TEST(TgrFile, AScratchCopyReplacesWhateverStandsAtItsName) {
   fs::create_directory(scratch);
   EXPECT_FALSE(SaveScratchFile(g, scratch));
   EXPECT_TRUE(fs::is_directory(scratch));
+  EXPECT_TRUE(FolderEntries(scratch).empty());
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"newgraph.tgr.bak", "victim.txt"}));
 }
 
 TEST(TgrFile, ASaveReplacesTheOldFileKeepingItsPermissionsAndLinks) {
