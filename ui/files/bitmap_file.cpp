@@ -21,9 +21,11 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
     return false;
   }
   std::string error;
-  if (!WriteFileSafely(QFile::encodeName(fileName).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       &error)) {
+  // The program picks the bitmap's name itself: whatever stands there, a link another user
+  // planted included, is replaced, never written through.
+  if (!ReplaceNameWithFile(
+          QFile::encodeName(fileName).toStdString(),
+          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error)) {
     if (errorText) {
       *errorText = QString::fromStdString(error);
     }
