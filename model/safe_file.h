@@ -1,6 +1,8 @@
 // Whole files read and written without surprises: a read takes only a regular file and never
-// blocks on a pipe or a device; a write never leaves a half-written file where a whole one was,
-// keeps the file's owner, group, mode and links, and leaves no temporary file behind.
+// blocks on a pipe or a device; a write never leaves a half-written file where a whole one was
+// (not even when the program is killed), keeps the file's owner, group, mode, access list,
+// extended attributes and links, and leaves no temporary file behind when it ends (one a
+// killed save left is removed by the next save of that file).
 #pragma once
 
 #include <cstddef>
@@ -18,9 +20,10 @@ ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::
 
 // Makes bytes the whole content of the file. Symbolic links are followed to the file they name,
 // which is created when it does not exist yet. A file is replaced by a complete new copy (a
-// temporary file beside it, renamed over it) that gets its owner, group and mode; it is written
-// in place instead when it has other hard links, when its owner or group cannot be given to a
-// new copy, or when the folder refuses new files while the file itself may be written. A file
+// temporary file beside it, renamed over it) that gets its owner, group, mode, access list and
+// extended attributes; it is written in place instead when it has other hard links, when its
+// owner, group or one of its attributes cannot be given to a new copy, or when the folder
+// refuses new files while the file itself may be written. A file
 // the user may not write is refused. On failure returns false and puts into errorText a
 // Russian message with the full path, the cause and what became of the old file.
 bool WriteFileSafely(const std::string& fileName, std::string_view bytes, std::string* errorText);

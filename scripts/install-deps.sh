@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libx11-dev libcups2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev libacl1-dev
   # run: Cyrillic fonts, Qt's Russian button texts, the platform plugins
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins
   # tests: X server, window manager, tray host, session bus, printing, pictures
   xvfb xauth xdotool x11-utils openbox imagemagick trayer dbus-daemon cups printer-driver-cups-pdf
   poppler-utils
+  # tests: access lists and extended attributes kept by a save
+  acl attr
   # tests: the Debian package and what a desktop makes of it (MIME type, default program,
   # desktop entry, software centre metadata, manual pages)
   desktop-file-utils dpkg-dev file lintian appstream shared-mime-info xdg-utils

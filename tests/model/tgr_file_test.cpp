@@ -1,12 +1,16 @@
 // Reading and writing .tgr files: the exact bytes of the writer, the leniencies of the
 // reader, refused files that leave the graph untouched, and saves that fail safely.
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <acl/libacl.h>
 
 #include <cerrno>
 #include <chrono>
@@ -870,6 +874,103 @@ TEST(TgrFile, ASaveKeepsTheFilesOwnerGroupAndMode) {
     EXPECT_EQ(OwnerOf(name), c.Before);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"shared.tgr"});
   }
+}
+
+// The access list of a file as text ("user::rw-,user:12345:rw-,..."), empty where it has none.
+std::string AccessList(const std::string& name) {
+  acl_t list = ::acl_get_file(name.c_str(), ACL_TYPE_ACCESS);
+  if (!list) {
+    return {};
+  }
+  char* text = ::acl_to_any_text(list, nullptr, ',', 0);
+  std::string result = text ? std::string(text) : std::string();
+  ::acl_free(text);
+  ::acl_free(list);
+  return result;
+}
+
+void SetAccessList(const std::string& name, const char* text) {
+  acl_t list = ::acl_from_text(text);
+  ASSERT_NE(list, nullptr) << text;
+  ASSERT_EQ(::acl_set_file(name.c_str(), ACL_TYPE_ACCESS, list), 0) << std::strerror(errno);
+  ::acl_free(list);
+}
+
+std::string Attribute(const std::string& name, const char* attribute) {
+  char value[256];
+  const ssize_t length = ::getxattr(name.c_str(), attribute, value, sizeof value);
+  return length < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(length));
+}
+
+// A save keeps who else may use the file and what was noted on it: a new copy gets the file's
+// access list and extended attributes; a file with an attribute its user may not give to a new
+// copy is written in place. A file without an access list gains none from the folder's default.
+TEST(TgrFile, ASaveKeepsTheFilesAccessListAndExtendedAttributes) {
+  const TestUser& user = UnprivilegedUser();
+  const std::string folder = ScratchFolder("tgr-access-list");
+  ASSERT_EQ(::chown(folder.c_str(), user.Uid, user.Gid), 0);
+  const std::string name = folder + "/shared.tgr";
+  const std::string expected = ReadBytes(FixturePath("directed.tgr"));
+  struct Case {
+    const char* Name;
+    const char* List;               // the file's access list, or none
+    const char* Default;            // the folder's default access list, or none
+    const char* SecurityAttribute;  // one only root may set, or none
+    bool InPlace;
+  };
+  const std::vector<Case> cases = {
+      {"a named user's entry and a note", "u::rw,u:12345:rw,g::r,m::rw,o::-", nullptr, nullptr,
+       false},
+      {"an attribute the user may not set", "u::rw,u:12345:r,g::r,m::r,o::r", nullptr,
+       "security.dugomer-test", true},
+      {"no list, in a folder with a default one", nullptr, "u::rw,u:12345:rwx,g::rx,m::rwx,o::-",
+       nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.SecurityAttribute && ::geteuid() != 0) {
+      continue;
+    }
+    ::acl_delete_def_file(folder.c_str());
+    fs::remove(name);
+    MakeFile(name, "old", user.Uid, user.Gid, 0640);
+    if (c.List) {
+      SetAccessList(name, c.List);
+    }
+    if (c.Default) {
+      acl_t list = ::acl_from_text(c.Default);
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(::acl_set_file(folder.c_str(), ACL_TYPE_DEFAULT, list), 0) << std::strerror(errno);
+      ::acl_free(list);
+    }
+    ASSERT_EQ(::setxattr(name.c_str(), "user.note", "lab 3", 5, 0), 0) << std::strerror(errno);
+    if (c.SecurityAttribute) {
+      ASSERT_EQ(::setxattr(name.c_str(), c.SecurityAttribute, "1", 1, 0), 0)
+          << std::strerror(errno);
+    }
+    const std::string list = AccessList(name);
+    const Owner owner = OwnerOf(name);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+    if (saved.NoUser) {
+      GTEST_SKIP() << saved.Why;
+    }
+    ASSERT_TRUE(saved.Ran) << saved.Why;
+    EXPECT_EQ(saved.Output, "saved\n");
+    EXPECT_EQ(ReadBytes(name), expected);
+    EXPECT_EQ(AccessList(name), list);
+    EXPECT_EQ(OwnerOf(name), owner);
+    EXPECT_EQ(Attribute(name, "user.note"), "lab 3");
+    if (c.SecurityAttribute) {
+      EXPECT_EQ(Attribute(name, c.SecurityAttribute), "1");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.InPlace);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"shared.tgr"});
+  }
+  ::acl_delete_def_file(folder.c_str());
 }
 
 }  // namespace
