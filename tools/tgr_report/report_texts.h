@@ -55,8 +55,8 @@ inline constexpr const char* Usage =
     "              создаётся, если её нет; дисплей не нужен\n"
     "  -h, --help  показать эту справку и выйти\n"
     "  --version   показать версию и выйти\n"
-    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан\n"
-    "или его картинка не записана;\n"
+    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан,\n"
+    "его картинка не записана или не удалось записать сам отчёт;\n"
     "2 при ошибке в командной строке.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
@@ -65,6 +65,9 @@ inline constexpr const char* BadFlow = "после --flow нужно целое 
 inline constexpr const char* UnknownOption = "неизвестный ключ ";
 inline constexpr const char* NoFiles = "не указано ни одного файла";
 inline constexpr const char* CannotRead = "не удалось прочитать файл";
+// "не удалось записать отчёт: на диске нет места"
+inline constexpr const char* CannotWriteReport = "не удалось записать отчёт: ";
+inline constexpr const char* OutputClosed = "стандартный вывод закрыт";
 
 // The pictures (--picture).
 inline constexpr const char* BadPicture = "после --picture нужна папка";
