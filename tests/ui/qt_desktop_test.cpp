@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,6 +26,7 @@
 
 #include "support/gui_test_main.h"
 #include "support/modal_dialog.h"
+#include "support/small_file_system.h"
 #include "support/test_paths.h"
 #include "ui/desktop/desktop.h"
 #include "ui/settings/program_settings.h"
@@ -252,6 +257,88 @@ TEST(QtDesktopTest, ThePictureDialogOffersTheFileTypesInTheFolderUsedLast) {
   EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
   EXPECT_EQ(offered, U("Рисунок PNG, 2× (*.png)"));
   ProgramSettings()->clear();
+}
+
+// In the print dialog the user picks printing to a PDF file, types its name and prints; Qt's
+// own question whether to replace a file that is there is answered Yes.
+void PrintIntoFileInTheNextPrintDialog(const QString& name) {
+  WhenShown<QMessageBox>([](QMessageBox* box) {
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+      yes->click();
+    }
+  });
+  WhenShown<QPrintDialog>([name](QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    // The file printer comes last, after the printers of the system.
+    printers->setCurrentIndex(printers->count() - 1);
+    file->setText(name);
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+}
+
+QByteArray FileBytes(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A print into a PDF file is written the way an export is: on a full disk it fails with the
+// file's name and the cause, an earlier file stays whole and a new one is not made; with room
+// the file holds the whole document.
+TEST(QtDesktopTest, APrintIntoAFileOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  SmallFileSystem disk("qt-desktop-print-full", "1m");
+  if (!disk.Mounted) {
+    GTEST_SKIP() << disk.Problem;
+  }
+  const QString folder = QString::fromStdString(disk.Folder);
+  const QByteArray earlier("%PDF-1.4 an earlier print, whole\n%%EOF\n");
+  {
+    QFile old(folder + "/old.pdf");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+  }
+  const auto fillUp = [&folder] {
+    QFile filler(folder + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  };
+  const PagePainting page = [](QPainter& painter, QRect area) {
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Дугомер"));
+  };
+  QtDesktop desktop;
+  fillUp();
+  for (const char* name : {"new.pdf", "old.pdf"}) {
+    SCOPED_TRACE(name);
+    const QString path = folder + "/" + name;
+    PrintIntoFileInTheNextPrintDialog(path);
+    const std::optional<PrintOutcome> outcome = desktop.PrintWithDialog(nullptr, "lab", page);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_FALSE(outcome->Completed);
+    EXPECT_TRUE(outcome->Notice.startsWith(U("Не удалось напечатать в файл «") + path + U("».")))
+        << outcome->Notice.toStdString();
+    EXPECT_TRUE(outcome->Notice.contains(U("на диске нет места"))) << outcome->Notice.toStdString();
+  }
+  EXPECT_EQ(FileBytes(folder + "/old.pdf"), earlier);
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"filler", "old.pdf"}));
+
+  ASSERT_TRUE(QFile::remove(folder + "/filler"));
+  PrintIntoFileInTheNextPrintDialog(folder + "/old.pdf");
+  const std::optional<PrintOutcome> outcome = desktop.PrintWithDialog(nullptr, "lab", page);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_TRUE(outcome->Completed);
+  EXPECT_TRUE(outcome->Notice.isEmpty()) << outcome->Notice.toStdString();
+  const QByteArray printed = FileBytes(folder + "/old.pdf");
+  EXPECT_TRUE(printed.startsWith("%PDF-"));
+  EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"old.pdf"}));
 }
 
 // Opening a document through xdg-open: a stand-in on PATH that records its argument and ends
