@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,18 +16,43 @@
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/unprivileged.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"
 #include "ui/work/work_form.h"
 
 namespace {
 
-// A session bus of this test program's own, for itself and the programs it starts.
+// A session bus of this test program's own, for itself and the programs it starts. It admits
+// every user, as a bus shared between users would, so that a call from another user reaches
+// the running program and its own check is what refuses it.
+const char* const BusConfig = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
 class PrivateBus : public ::testing::Environment {
  public:
   void SetUp() override {
+    const QString config =
+        QDir(QString::fromStdString(ScratchFolder("single_instance_bus"))).filePath("bus.conf");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BusConfig);
+    file.close();
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                   QStringLiteral("--print-address")});
     ASSERT_TRUE(Daemon.waitForStarted(5000))
         << "dbus-daemon did not start (scripts/install-deps.sh installs it)";
@@ -125,6 +151,40 @@ TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
   EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
   channel.reset();
   EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+}
+
+// Another user on the same bus calls Open with a file of the user's: the call is refused with
+// the bus's "access denied" and nothing is opened.
+TEST(SingleInstanceTest, ACallFromAnotherUserIsRefusedAndOpensNothing) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "a call as another user needs root to make";
+  }
+  auto channel = std::make_unique<SingleInstance>();
+  ASSERT_FALSE(channel->HandOver({}));
+  QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
+
+  QProcess other;
+  other.setProcessChannelMode(QProcess::MergedChannels);
+  other.setChildProcessModifier([] {
+    if (!unprivileged_detail::DropTo(UnprivilegedUser()).empty()) {
+      ::_exit(125);
+    }
+  });
+  other.start(QStringLiteral("dbus-send"),
+              {QStringLiteral("--bus=") + PrivateBus::Address, QStringLiteral("--print-reply"),
+               QStringLiteral("--dest=") + SingleInstance::ServiceName(),
+               "/" + QString(DUGOMER_APP_ID).replace('.', '/'), QString(DUGOMER_APP_ID) + ".Open",
+               QStringLiteral("array:string:/tmp/graph.tgr")});
+  ASSERT_TRUE(other.waitForStarted(5000)) << "dbus-send is there";
+  ASSERT_TRUE(QTest::qWaitFor([&other] { return other.state() == QProcess::NotRunning; }, 10000))
+      << "the call was answered";
+  const QString said = QString::fromUtf8(other.readAll());
+  ASSERT_NE(other.exitCode(), 125) << "the call could not be made as another user";
+  EXPECT_NE(other.exitCode(), 0) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")))
+      << said.toStdString();
+  QTest::qWait(50);
+  EXPECT_EQ(arrived.size(), 0);
 }
 
 // Sets an environment variable for one test and puts it back afterwards.
