@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "support/gui_test_main.h"
+#include "support/test_paths.h"
 #include "ui/shell/command_line.h"
 
 namespace {
@@ -25,9 +27,10 @@ TEST(CommandLineTest, ReadsFilesOptionsAndMistakes) {
   const std::vector<Case> cases = {
       {{}, Action::Run, {}, ""},
       {{"a.tgr"}, Action::Run, {"a.tgr"}, ""},
-      {{"b.tgr", "sub/../a.tgr", U("граф.tgr")},
+      // No folder "sub" here: the kernel would refuse the name, so it goes on as given.
+      {{"b.tgr", "sub/../a.tgr", U("граф.tgr"), "./c.tgr"},
        Action::Run,
-       {"b.tgr", "a.tgr", U("граф.tgr")},
+       {"b.tgr", "sub/../a.tgr", U("граф.tgr"), "c.tgr"},
        ""},
       {{"-"}, Action::Run, {"-"}, ""},
       {{"--", "-h", "--version"}, Action::Run, {"-h", "--version"}, ""},
@@ -50,11 +53,30 @@ TEST(CommandLineTest, ReadsFilesOptionsAndMistakes) {
     EXPECT_EQ(command.What, c.What);
     QStringList expected;
     for (const QString& file : c.Files) {
-      expected << QDir::cleanPath(current.absoluteFilePath(file));
+      expected << current.absolutePath() + QChar('/') + file;
     }
     EXPECT_EQ(command.Files, expected);
     EXPECT_EQ(command.Problem, U(c.Problem));
   }
+}
+
+// ".." is resolved by the file system, as the kernel resolves it: after a linked folder it
+// leads to the parent of the folder the link names, not back to where the link lies.
+TEST(CommandLineTest, ParentFoldersAreThoseTheFileSystemGives) {
+  const QString folder = QString::fromStdString(ScratchFolder("command-line-parents"));
+  ASSERT_TRUE(QDir(folder).mkpath("real/sub"));
+  ASSERT_TRUE(QFile::link(folder + "/real/sub", folder + "/linkdir"));
+  QFile(folder + "/real/a.tgr").open(QIODevice::WriteOnly);
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  const CommandLine command = ParseCommandLine(
+      {"dugomer", "linkdir/../a.tgr", folder + "/linkdir/../a.tgr", "real/a.tgr/../b.tgr"});
+  QDir::setCurrent(previous);
+  const QString here = QDir(folder).canonicalPath();
+  EXPECT_EQ(command.Files,
+            QStringList({here + "/real/a.tgr", here + "/real/a.tgr",
+                         // A file is no folder: the load gets the name the kernel refuses.
+                         here + "/real/a.tgr/../b.tgr"}));
 }
 
 TEST(CommandLineTest, HelpAndVersionSpeakRussian) {

@@ -133,11 +133,25 @@ TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
   ASSERT_FALSE(channel->HandOver({}));
   QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
 
-  const QDBusMessage reply =
-      CallOpen({QStringList({"x.tgr", "/data/../graphs/y.tgr", "", "/z.tgr"})});
+  // A name that is not absolute refuses the whole call, which names it, and nothing opens: not
+  // even the new window an empty list asks for.
+  for (const QStringList& files :
+       {QStringList({"relative/only.tgr"}), QStringList({"x.tgr", "/z.tgr", ""})}) {
+    SCOPED_TRACE(files.join(' ').toStdString());
+    const QDBusMessage refused = CallOpen({files});
+    EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_TRUE(refused.errorMessage().contains(files[0])) << refused.errorMessage().toStdString();
+  }
+  QTest::qWait(50);
+  EXPECT_EQ(arrived.size(), 0);
+
+  // Absolute names arrive as they were sent: ".." is the file system's to resolve (after a
+  // file it is refused by the load, as the kernel refuses it).
+  const QDBusMessage reply = CallOpen({QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr"})});
   EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
   ASSERT_TRUE(QTest::qWaitFor([&arrived] { return arrived.size() == 1; })) << "the files arrived";
-  EXPECT_EQ(arrived[0][0].toStringList(), QStringList({"/graphs/y.tgr", "/z.tgr"}));
+  EXPECT_EQ(arrived[0][0].toStringList(), QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr"}));
 
   // A call of another shape is refused by the bus binding and opens nothing.
   for (const QVariantList& arguments : {QVariantList({42}), QVariantList()}) {

@@ -110,11 +110,19 @@ void SingleInstance::Open(const QStringList& files) {
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only the same user may open files"));
     return;
   }
-  QStringList names;
+  // A later start sends absolute names; any other name would be taken against this program's
+  // folder, so a call with one opens nothing and says which.
+  QStringList refused;
   for (const QString& file : files) {
-    if (QDir::isAbsolutePath(file)) {
-      names << QDir::cleanPath(file);
+    if (!QDir::isAbsolutePath(file)) {
+      refused << QChar('"') + file + QChar('"');
     }
   }
-  QTimer::singleShot(0, this, [this, names] { emit FilesArrived(names); });
+  if (!refused.isEmpty()) {
+    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("file names must be absolute: ") +
+                                                refused.join(QStringLiteral(", ")));
+    return;
+  }
+  // As given: ".." is for the file system to resolve when the file is opened.
+  QTimer::singleShot(0, this, [this, files] { emit FilesArrived(files); });
 }

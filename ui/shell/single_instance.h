@@ -36,8 +36,9 @@ class SingleInstance : public QObject, protected QDBusContext {
   void FilesArrived(const QStringList& files);
 
  public slots:
-  // The call a later start makes. Names that are not absolute are dropped: a start always sends
-  // absolute names, relative ones would be taken against this program's current folder.
+  // The call a later start makes. A start always sends absolute names; a call with any other
+  // name (which would be taken against this program's current folder) is refused with an error
+  // naming it and opens nothing. Names arrive as sent, ".." left for the file system.
   Q_SCRIPTABLE void Open(const QStringList& files);
 
  private:
