@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
@@ -29,6 +30,8 @@ namespace {
 // Symbolic links followed one after another before the chain counts as a loop, as the kernel
 // counts them.
 constexpr int MaxLinkHops = 40;
+// Why a read that kept waiting was given up.
+constexpr const char* NoDataReason = "файл не отдаёт данные";
 // Temporary names tried in one folder before giving up.
 constexpr int MaxTemporaryNames = 100;
 
@@ -89,13 +92,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// How long a read of a file that has nothing to give yet is waited for, in all: a file of the
+// system may say it is regular and wait for what it will hold (the kernel's message log).
+constexpr int ReadWaitMs = 1000;
+
+// Reads the descriptor (opened without blocking) to its end. False with errno on failure; a
+// read still waiting after ReadWaitMs fails with ETIME.
 bool ReadAll(int fd, std::size_t limit, std::string& bytes, bool& tooLong) {
   tooLong = false;
   char buffer[65536];
+  int waitLeft = ReadWaitMs;
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) {
+        continue;
+      }
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        constexpr int Step = 50;
+        if (waitLeft <= 0) {
+          errno = ETIME;
+          return false;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, Step);
+        waitLeft -= Step;
         continue;
       }
       return false;
@@ -633,14 +654,12 @@ ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::
   if (!S_ISREG(info.st_mode)) {
     return refuse("открыть", NotARegularFileReason(info.st_mode));
   }
-  const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return refuse("прочитать", FailureReason(errno));
-  }
+  // The descriptor stays non-blocking (which a regular file of a disk ignores): a read that
+  // would wait is waited for a short time only.
   bool tooLong = false;
   bytes.clear();
   if (!ReadAll(file.Get(), limit, bytes, tooLong)) {
-    return refuse("прочитать", FailureReason(errno));
+    return refuse("прочитать", errno == ETIME ? std::string(NoDataReason) : FailureReason(errno));
   }
   return tooLong ? ReadResult::TooLong : ReadResult::Read;
 }

@@ -13,8 +13,9 @@ enum class ReadResult { Read, TooLong, Failed };
 
 // Reads the whole regular file into bytes. Stops with TooLong as soon as it holds more than
 // limit bytes. Failed when the name is not a regular file (a FIFO, a device, a socket, a
-// folder: refused at once, without waiting on it) or cannot be read; errorText then gets a
-// Russian message naming the full path and the cause.
+// folder: refused at once, without waiting on it) or cannot be read; a file that says it is
+// regular but has nothing to give (the kernel's message log) is given up after about a second.
+// errorText then gets a Russian message naming the full path and the cause.
 ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::string& bytes,
                            std::string* errorText);
 

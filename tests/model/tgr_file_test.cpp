@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -425,6 +426,50 @@ TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
   }
   PolyGraph g(nullptr);
   EXPECT_FALSE(g.LoadFromFile(folder + "/missing.tgr"));  // no message wanted: no crash
+}
+
+// A file of the system that says it is regular and yet waits for what it will hold (the kernel's
+// message log, readable by root) is given up after a short wait: the load says it cannot be read.
+// The test would hang without that wait; the program's own time limit fails it instead.
+TEST(TgrFile, AFileWhoseReadWaitsIsGivenUp) {
+  const std::string name = "/proc/kmsg";
+  struct stat info {};
+  const int probe = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  if (probe < 0 || ::fstat(probe, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (probe >= 0) {
+      ::close(probe);
+    }
+    GTEST_SKIP() << name << " cannot be opened here as a regular file";
+  }
+  ::close(probe);
+  PolyGraph g = BusyGraph();
+  const PolyGraph before = g;
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The load runs in a child, so that a load that hangs is killed and fails the test.
+    const bool loaded = g.LoadFromFile(name, &error);
+    const bool said = error == "Не удалось прочитать файл «/proc/kmsg»: файл не отдаёт данные.";
+    ::_exit(loaded ? 1 : said ? 0 : 2);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (::waitpid(child, &status, WNOHANG) == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the load of " << name << " still waits after 10 s";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: loaded; 2: another message";
+  // And the same in this process, for the message itself.
+  EXPECT_FALSE(g.LoadFromFile(name, &error));
+  EXPECT_EQ(error, "Не удалось прочитать файл «/proc/kmsg»: файл не отдаёт данные.");
+  EXPECT_TRUE(SameGraph(g, before));
 }
 
 // Opens a FIFO for writing once the test has waited long enough, so that a reader blocked on it
