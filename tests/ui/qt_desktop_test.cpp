@@ -248,14 +248,106 @@ TEST(QtDesktopTest, ThePictureDialogOffersTheFileTypesInTheFolderUsedLast) {
   EXPECT_EQ(choice->Format, PictureFormat::Png);
   EXPECT_EQ(choice->Scale, 2);
 
-  // Next time the dialog offers the twice as large PNG first; cancelled, it gives nothing.
+  // The twice as large PNG is not offered first next time, so that a later "mat.png" is never
+  // written at double size unasked; cancelled, the dialog gives nothing.
   QString offered;
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     offered = dialog->selectedNameFilter();
     dialog->reject();
   });
   EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
-  EXPECT_EQ(offered, U("Рисунок PNG, 2× (*.png)"));
+  EXPECT_EQ(offered, U("Рисунок PNG (*.png)"));
+  // Another type chosen is offered first next time.
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectNameFilter(U("Рисунок SVG (*.svg)"));
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("picture.svg"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  ASSERT_TRUE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
+  EXPECT_EQ(offered, U("Рисунок SVG (*.svg)"));
+  ProgramSettings()->clear();
+}
+
+// The user types a name into the export dialog and presses Enter; whatever message box comes
+// of it is recorded and answered (Yes where it asks), after which the dialog, if still open, is
+// cancelled.
+struct PictureDialogRun {
+  QStringList Messages;
+  std::optional<PictureChoice> Choice;
+};
+PictureDialogRun TypePictureName(QtDesktop& desktop, const QString& name, bool answerYes) {
+  PictureDialogRun run;
+  auto messages = std::make_shared<QStringList>();
+  WhenShown<QFileDialog>([name, messages, answerYes](QFileDialog* dialog) {
+    WhenShown<QMessageBox>(
+        [messages, answerYes, dialog = QPointer<QFileDialog>(dialog)](QMessageBox* box) {
+          *messages << box->text();
+          QAbstractButton* button = box->button(answerYes ? QMessageBox::Yes : QMessageBox::No);
+          if (button == nullptr) {
+            button = box->button(QMessageBox::Ok);
+          }
+          if (button != nullptr) {
+            button->click();
+          }
+          // The dialog stays for another name: the test gives up there.
+          QTimer::singleShot(200, [dialog] {
+            if (dialog && dialog->isVisible()) {
+              dialog->reject();
+            }
+          });
+        });
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  run.Choice = desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab"));
+  run.Messages = *messages;
+  return run;
+}
+
+// A name whose suffix is not one of the dialog's types is refused with a message naming them,
+// and the dialog stays for another name; a name that is a link asks about the file the link
+// leads to, which is the one the export will write.
+TEST(QtDesktopTest, ThePictureDialogRefusesOtherTypesAndNamesALinksTarget) {
+  ProgramSettings()->clear();
+  const QString folder = QString::fromStdString(ScratchFolder("qt-desktop-picture-names"));
+  RememberDialogFolder(QDir(folder).filePath("graph.tgr"));
+  QtDesktop desktop;
+
+  const PictureDialogRun jpeg = TypePictureName(desktop, QStringLiteral("pic.jpg"), true);
+  EXPECT_FALSE(jpeg.Choice.has_value());
+  ASSERT_EQ(jpeg.Messages.size(), 1);
+  for (const char* type : {"pic.jpg", "*.png", "*.svg", "*.pdf"}) {
+    EXPECT_TRUE(jpeg.Messages[0].contains(U(type))) << jpeg.Messages[0].toStdString();
+  }
+
+  const QString target = folder + "/precious/target.png";
+  ASSERT_TRUE(QDir(folder).mkpath("precious"));
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's picture");
+  }
+  ASSERT_TRUE(QFile::link(target, folder + "/report.png"));
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const PictureDialogRun linked = TypePictureName(desktop, QStringLiteral("report.png"), yes);
+    ASSERT_EQ(linked.Messages.size(), 1);
+    EXPECT_TRUE(linked.Messages[0].contains(U("«") + target + U("»")))
+        << linked.Messages[0].toStdString();
+    EXPECT_EQ(linked.Choice.has_value(), yes);
+    if (linked.Choice) {
+      EXPECT_EQ(QFileInfo(linked.Choice->File).fileName(), QStringLiteral("report.png"));
+    }
+  }
   ProgramSettings()->clear();
 }
 

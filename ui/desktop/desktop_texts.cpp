@@ -11,4 +11,12 @@ const char* const JobHeld =
 const char* const RecentGoneStart = "Файла «";
 const char* const RecentGoneEnd = "» больше нет. Он убран из списка последних файлов.";
 const char* const PrintFileFailed = "Не удалось напечатать в файл «%1».";
+const char* const PictureTypeRefused =
+    "Рисунок нельзя записать в файл «%1»: тип рисунка задаёт окончание имени, а записать можно "
+    "только рисунок PNG (*.png), SVG (*.svg) или PDF (*.pdf).";
+const char* const LinkReplaceQuestion =
+    "«%1» — ссылка на файл «%2», и рисунок будет записан в него.\nЗаменить файл «%2»?";
+const char* const LinkCreateQuestion =
+    "«%1» — ссылка на файл «%2», которого ещё нет, и рисунок будет записан в него.\n"
+    "Создать файл «%2»?";
 }  // namespace DesktopTexts
