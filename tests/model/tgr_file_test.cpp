@@ -827,6 +827,14 @@ TEST(TgrFile, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(saved.Output.find("Прежний файл не изменён") != std::string::npos, c.Previous)
         << saved.Output;
   }
+  // A bare name's folder is the current one, named as it is.
+  const ChildResult bare = RunUnprivileged([&] {
+    return ::chdir(folder.c_str()) == 0 ? SaveAsUser("new.tgr") : std::string("no chdir");
+  });
+  ASSERT_TRUE(bare.Ran) << bare.Why;
+  EXPECT_EQ(bare.Output, "refused\nНе удалось записать файл «" + folder +
+                             "/new.tgr»: нет прав доступа: в папку «" + folder +
+                             "» нельзя записывать.");
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(ReadBytes(folder + "/readonly.tgr"), "old");
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"readonly.tgr"});
