@@ -4,9 +4,12 @@
 
 namespace DesktopTexts {
 extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
-extern const char* const NoPrinter;        // no default printer is installed
-extern const char* const JobFailed;        // %1: the printer that could not start the job
-extern const char* const JobHeld;          // %1: the stopped printer, whose queue holds the job
+extern const char* const NoPrinter;  // no default printer is installed
+extern const char* const JobFailed;  // %1: the printer that could not start the job
+extern const char* const JobHeld;    // %1: the stopped printer, whose queue holds the job
+// %1: a printer that runs, while the scheduler holds the job, or has stopped it.
+extern const char* const JobHeldByScheduler;
+extern const char* const JobStoppedByScheduler;
 extern const char* const RecentGoneStart;  // "Файла «" + the file + end: gone from the disk
 extern const char* const RecentGoneEnd;
 extern const char* const PrintFileFailed;  // %1: the PDF file the print dialog could not write

@@ -45,6 +45,10 @@ PrintOutcome JobOutcome(const QPrinter& printer, bool ended, const QString& name
       return PrintOutcome{false, QString()};
     case JobVerdict::Held:
       return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeld).arg(name)};
+    case JobVerdict::JobHeld:
+      return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeldByScheduler).arg(name)};
+    case JobVerdict::JobStopped:
+      return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobStoppedByScheduler).arg(name)};
   }
   return PrintOutcome{};
 }
