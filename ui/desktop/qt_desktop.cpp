@@ -14,6 +14,7 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
+#include "ui/files/file_names.h"
 #include "ui/settings/program_settings.h"
 
 namespace {
@@ -56,9 +57,10 @@ class PictureDialog : public QFileDialog {
     if (!suffix.isEmpty() && std::none_of(types.begin(), types.end(), [&](const auto& type) {
           return suffix == QLatin1String(type.Suffix);
         })) {
-      AskInDialog(this, QMessageBox::Warning,
-                  QString::fromUtf8(DesktopTexts::PictureTypeRefused).arg(chosen.fileName()),
-                  QMessageBox::Ok);
+      AskInDialog(
+          this, QMessageBox::Warning,
+          QString::fromUtf8(DesktopTexts::PictureTypeRefused).arg(ShownFileName(chosen.fileName())),
+          QMessageBox::Ok);
       return;
     }
     if (!chosen.isSymLink()) {
@@ -69,7 +71,7 @@ class PictureDialog : public QFileDialog {
     const QString target = exists ? chosen.canonicalFilePath() : chosen.symLinkTarget();
     const QString question = QString::fromUtf8(exists ? DesktopTexts::LinkReplaceQuestion
                                                       : DesktopTexts::LinkCreateQuestion)
-                                 .arg(chosen.fileName(), target);
+                                 .arg(ShownFileName(chosen.fileName()), ShownFileName(target));
     if (AskInDialog(this, QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes) {
       return;

@@ -22,6 +22,7 @@
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
 #include "ui/desktop/print_scheduler.h"
+#include "ui/files/file_names.h"
 #include "ui/files/file_texts.h"
 
 namespace {
@@ -136,7 +137,7 @@ bool CompletePdf(const std::string& bytes) {
 // Why a file in the folder could not be written whole, when the writer did not say.
 int IncompleteFileError(const QString& folder) {
   struct statvfs room {};
-  if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0 && room.f_bavail == 0) {
+  if (::statvfs(EncodeFileName(folder).constData(), &room) == 0 && room.f_bavail == 0) {
     return ENOSPC;
   }
   return EIO;
@@ -181,7 +182,7 @@ struct DialogPrint {
   // is complete, through the layer that writes every file.
   void PaintIntoFile(QtDesktop& desktop, QPrinter& printer, const PagePainting& page) {
     const QString file = printer.outputFileName();
-    const QString shown = QFileInfo(file).absoluteFilePath();
+    const QString shown = ShownFileName(AbsoluteFileName(file));
     const auto fail = [this, &shown](const QString& cause) {
       FileError = QString::fromUtf8(DesktopTexts::PrintFileFailed).arg(shown) + QChar('\n') + cause;
     };
@@ -200,7 +201,7 @@ struct DialogPrint {
     }
     std::string bytes;
     std::string error;
-    const std::string temporaryName = QFile::encodeName(temporary).toStdString();
+    const std::string temporaryName = EncodeFileName(temporary).toStdString();
     if (ReadRegularFile(temporaryName, std::string::npos, bytes, &error) != ReadResult::Read) {
       fail(QString::fromStdString(error));
       return;
@@ -211,7 +212,7 @@ struct DialogPrint {
                                   FailureReason(IncompleteFileError(scratch.path())) + "."));
       return;
     }
-    if (!WriteFileSafely(QFile::encodeName(file).toStdString(), bytes, &error)) {
+    if (!WriteFileSafely(EncodeFileName(file).toStdString(), bytes, &error)) {
       fail(QString::fromStdString(error));
     }
   }
