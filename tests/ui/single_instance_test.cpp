@@ -148,10 +148,16 @@ TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
 
   // Absolute names arrive as they were sent: ".." is the file system's to resolve (after a
   // file it is refused by the load, as the kernel refuses it).
-  const QDBusMessage reply = CallOpen({QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr"})});
+  const QString folder =
+      QDir(QString::fromStdString(ScratchFolder("single_instance_parents"))).canonicalPath();
+  ASSERT_TRUE(QDir(folder).mkpath("real/sub"));
+  ASSERT_TRUE(QFile::link(folder + "/real/sub", folder + "/linkdir"));
+  const QDBusMessage reply = CallOpen(
+      {QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr", folder + "/linkdir/../f.tgr"})});
   EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
   ASSERT_TRUE(QTest::qWaitFor([&arrived] { return arrived.size() == 1; })) << "the files arrived";
-  EXPECT_EQ(arrived[0][0].toStringList(), QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr"}));
+  EXPECT_EQ(arrived[0][0].toStringList(),
+            QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr", folder + "/real/f.tgr"}));
 
   // A call of another shape is refused by the bus binding and opens nothing.
   for (const QVariantList& arguments : {QVariantList({42}), QVariantList()}) {

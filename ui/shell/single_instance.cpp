@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "ui/files/file_names.h"
+
 namespace {
 
 const char* const Interface = DUGOMER_APP_ID;
@@ -123,6 +125,10 @@ void SingleInstance::Open(const QStringList& files) {
                                                 refused.join(QStringLiteral(", ")));
     return;
   }
-  // As given: ".." is for the file system to resolve when the file is opened.
-  QTimer::singleShot(0, this, [this, files] { emit FilesArrived(files); });
+  // ".." resolved by the file system, or left for the load to meet as the kernel does.
+  QStringList names;
+  for (const QString& file : files) {
+    names << AbsoluteFileName(file);
+  }
+  QTimer::singleShot(0, this, [this, names] { emit FilesArrived(names); });
 }

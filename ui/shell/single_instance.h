@@ -38,7 +38,8 @@ class SingleInstance : public QObject, protected QDBusContext {
  public slots:
   // The call a later start makes. A start always sends absolute names; a call with any other
   // name (which would be taken against this program's current folder) is refused with an error
-  // naming it and opens nothing. Names arrive as sent, ".." left for the file system.
+  // naming it and opens nothing. ".." is resolved by the file system
+  // (a name it cannot resolve arrives as sent, for the load to refuse).
   Q_SCRIPTABLE void Open(const QStringList& files);
 
  private:
