@@ -11,12 +11,14 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/unprivileged.h"
+#include "ui/files/file_names.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"
 #include "ui/work/work_form.h"
@@ -126,6 +128,23 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFileToANewWindowOfTheRunningProgram)
       << "window 2 brought to the front";
   EXPECT_EQ(shell.Window(1)->windowTitle(), U("Дугомер. Рабочее окно"));
   EXPECT_TRUE(desktop.Messages.empty());
+
+  // A name that is not UTF-8 is handed over as its bytes and names its file.
+  const std::string raw = folder.filePath("graphs").toStdString() + "/d\xFF.tgr";
+  ASSERT_TRUE(std::filesystem::copy_file(graph.toStdString(), raw));
+  QProcess third;
+  third.setWorkingDirectory(folder.filePath("elsewhere"));
+  third.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  third.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$(printf '../graphs/d\\377.tgr')\"",
+                                          QStringLiteral(DUGOMER_BINARY_DIR "/dugomer")});
+  ASSERT_TRUE(third.waitForStarted(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&third] { return third.state() == QProcess::NotRunning; }, 10000))
+      << "the third start ended";
+  EXPECT_EQ(third.exitCode(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&shell] { return shell.WindowCount() == 3; }))
+      << "the running program opened a third window";
+  EXPECT_EQ(shell.Window(3)->Document().VertexCount, 3);
+  EXPECT_TRUE(desktop.Messages.empty()) << desktop.Messages.front().Text.toStdString();
 }
 
 TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {

@@ -8,10 +8,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/files/file_names.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 const char* const Interface = DUGOMER_APP_ID;
 const char* const OpenMethod = "Open";
+const char* const OpenNamesMethod = "OpenNames";
 constexpr int MaxDisplayLength = 100;
 
 QString DisplayName() {
@@ -52,7 +55,9 @@ bool SameUser(const QDBusConnection& bus, const QString& sender) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
+  qDBusRegisterMetaType<QList<QByteArray>>();
+}
 
 SingleInstance::~SingleInstance() {
   if (!OwnedName.isEmpty()) {
@@ -91,10 +96,23 @@ bool SingleInstance::HandOver(const QStringList& files) {
       OwnedName = service;
       return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        service, path, QString::fromLatin1(Interface), QString::fromLatin1(OpenMethod));
+    // A bus string is UTF-8: a name that is not goes as its bytes.
+    const bool text = std::all_of(files.begin(), files.end(), [](const QString& file) {
+      return EncodeFileName(file) == file.toUtf8();
+    });
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, QString::fromLatin1(Interface),
+                                       QString::fromLatin1(text ? OpenMethod : OpenNamesMethod));
     call.setAutoStartService(false);
-    call << files;
+    if (text) {
+      call << files;
+    } else {
+      QList<QByteArray> names;
+      for (const QString& file : files) {
+        names << EncodeFileName(file);
+      }
+      call << QVariant::fromValue(names);
+    }
     const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerTimeout);
     if (reply.type() == QDBusMessage::ReplyMessage) {
       return true;
@@ -107,6 +125,14 @@ bool SingleInstance::HandOver(const QStringList& files) {
   return false;
 }
 
+void SingleInstance::OpenNames(const QList<QByteArray>& files) {
+  QStringList names;
+  for (const QByteArray& file : files) {
+    names << DecodeFileName(file);
+  }
+  Open(names);
+}
+
 void SingleInstance::Open(const QStringList& files) {
   if (calledFromDBus() && !SameUser(connection(), message().service())) {
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only the same user may open files"));
@@ -117,7 +143,7 @@ void SingleInstance::Open(const QStringList& files) {
   QStringList refused;
   for (const QString& file : files) {
     if (!QDir::isAbsolutePath(file)) {
-      refused << QChar('"') + file + QChar('"');
+      refused << QChar('"') + ShownFileName(file) + QChar('"');
     }
   }
   if (!refused.isEmpty()) {

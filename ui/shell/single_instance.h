@@ -4,7 +4,9 @@
 // running program opens with the load's own checks.
 #pragma once
 
+#include <QByteArray>
 #include <QDBusContext>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -41,6 +43,9 @@ class SingleInstance : public QObject, protected QDBusContext {
   // naming it and opens nothing. ".." is resolved by the file system
   // (a name it cannot resolve arrives as sent, for the load to refuse).
   Q_SCRIPTABLE void Open(const QStringList& files);
+  // The same for names given as their bytes, which a later start sends when a name is not
+  // UTF-8 (a bus string must be).
+  Q_SCRIPTABLE void OpenNames(const QList<QByteArray>& files);
 
  private:
   QString OwnedName;  // the name this program holds; empty when it holds none
