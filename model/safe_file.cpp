@@ -18,7 +18,9 @@
 
 #include <acl/libacl.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -101,7 +103,7 @@ constexpr int ReadWaitMs = 1000;
 bool ReadAll(int fd, std::size_t limit, std::string& bytes, bool& tooLong) {
   tooLong = false;
   char buffer[65536];
-  int waitLeft = ReadWaitMs;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadWaitMs);
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
@@ -109,14 +111,14 @@ bool ReadAll(int fd, std::size_t limit, std::string& bytes, bool& tooLong) {
         continue;
       }
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        constexpr int Step = 50;
-        if (waitLeft <= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
           errno = ETIME;
           return false;
         }
         pollfd ready{fd, POLLIN, 0};
-        ::poll(&ready, 1, Step);
-        waitLeft -= Step;
+        ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
         continue;
       }
       return false;
