@@ -103,6 +103,8 @@ TEST(CommandLineTest, ANameThatIsNotUtf8NamesTheFileOfThoseBytes) {
   std::unique_ptr<TWorkForm> form = ShowNewWindow(desktop);
   EXPECT_TRUE(form->LoadFile(command.Files[0]));
   EXPECT_EQ(form->Document().VertexCount, 3);
+  EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("/ab\\xFF\\xFE-name.tgr")))
+      << form->windowTitle().toStdString();
   EXPECT_FALSE(form->LoadFile(command.Files[1]));
   ASSERT_FALSE(desktop.Messages.empty());
   EXPECT_EQ(desktop.Messages.back().Text,

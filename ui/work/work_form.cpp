@@ -1,5 +1,6 @@
 // The work window itself: its menu, status bar and off-screen picture, painting and resizing,
 // the panels it connects, and where a key goes.
+#include "ui/files/file_names.h"
 #include "ui/work/work_form.h"
 
 #include <QAction>
@@ -488,7 +489,8 @@ void TWorkForm::StatusSummary(QString (&texts)[4]) const {
 }
 
 void TWorkForm::SetCaption() {
-  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + CurrentFileName);
+  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " +
+                 ShownFileName(CurrentFileName));
 }
 
 void TWorkForm::ShowDocumentState() {
