@@ -1,6 +1,5 @@
 // The work window itself: its menu, status bar and off-screen picture, painting and resizing,
 // the panels it connects, and where a key goes.
-#include "ui/files/file_names.h"
 #include "ui/work/work_form.h"
 
 #include <QAction>
@@ -24,6 +23,7 @@
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
 #include "paint/graph_picture.h"
+#include "ui/files/file_names.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
