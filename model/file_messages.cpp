@@ -200,6 +200,20 @@ std::string QuotedText(std::string_view text, std::size_t maxCharacters) {
 std::string QuotedFileName(const std::string& fileName) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
-  const std::string shown = error || fileName.empty() ? fileName : absolute.string();
-  return QuotedText(shown, std::string::npos);
+  if (error || fileName.empty()) {
+    return QuotedText(fileName, std::string::npos);
+  }
+  // "." names the folder it stands in, so it is left out; ".." is the file system's to resolve
+  // and stays.
+  std::filesystem::path shown;
+  for (const std::filesystem::path& part : absolute) {
+    if (part != ".") {
+      shown /= part;
+    }
+  }
+  std::string text = shown.string();
+  if (text.size() > 1 && text.back() == '/') {
+    text.pop_back();
+  }
+  return QuotedText(text, std::string::npos);
 }

@@ -1,18 +1,29 @@
 // A new copy of a file is first written to a temporary file in the same folder: an unnamed one
-// (O_TMPFILE) where the file system has them, so that a save killed at any moment leaves
-// nothing behind; it gets a name only for the instant before it is renamed over the old file.
-// Where the name is needed longer (no O_TMPFILE), the next save of the same file removes what
-// a killed save left.
+// (O_TMPFILE) where the file system has them, which a killed save leaves nowhere; it gets a
+// name only for the short moment before it is renamed over the old file. A save killed in
+// that moment (or, without O_TMPFILE, at any time before the rename) leaves the named copy
+// beside the file, and the next save of the same file removes it. A file written in place is
+// overwritten by a child process that outlives a kill of the program, so that it ends up whole.
 #include "model/safe_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <acl/libacl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "model/file_messages.h"
 
@@ -21,6 +32,8 @@ namespace {
 // Symbolic links followed one after another before the chain counts as a loop, as the kernel
 // counts them.
 constexpr int MaxLinkHops = 40;
+// Why a read that kept waiting was given up.
+constexpr const char* NoDataReason = "файл не отдаёт данные";
 // Temporary names tried in one folder before giving up.
 constexpr int MaxTemporaryNames = 100;
 
@@ -81,13 +94,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// How long a read of a file that has nothing to give yet is waited for, in all: a file of the
+// system may say it is regular and wait for what it will hold (the kernel's message log).
+constexpr int ReadWaitMs = 1000;
+
+// Reads the descriptor (opened without blocking) to its end. False with errno on failure; a
+// read still waiting after ReadWaitMs fails with ETIME.
 bool ReadAll(int fd, std::size_t limit, std::string& bytes, bool& tooLong) {
   tooLong = false;
   char buffer[65536];
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadWaitMs);
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) {
+        continue;
+      }
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+          errno = ETIME;
+          return false;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
         continue;
       }
       return false;
@@ -242,12 +273,113 @@ bool NameTemporary(int fd, int folder, const std::string& name, std::string& nam
   return false;
 }
 
+// The access list of a file, freed with its owner.
+class AccessList {
+ public:
+  explicit AccessList(acl_t list = nullptr) : List(list) {}
+  AccessList(const AccessList&) = delete;
+  AccessList& operator=(const AccessList&) = delete;
+  ~AccessList() {
+    if (List) {
+      ::acl_free(List);
+    }
+  }
+  acl_t Get() const { return List; }
+
+ private:
+  acl_t List;
+};
+
+bool IsAccessListAttribute(const char* name) {
+  return std::strcmp(name, "system.posix_acl_access") == 0 ||
+         std::strcmp(name, "system.posix_acl_default") == 0;
+}
+
+// The value of an extended attribute of the file at path; false when it has none (or it
+// cannot be read).
+bool AttributeValue(const std::string& path, const char* name, std::vector<char>& value) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const ssize_t size = ::lgetxattr(path.c_str(), name, nullptr, 0);
+    if (size < 0) {
+      return false;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Gives the new file the old one's access list and extended attributes. False when one of
+// them cannot be given (the user may not set it, or the file system keeps none), so that the
+// old file is written in place instead and keeps them.
+bool CopyAttributes(const std::string& oldPath, int fd) {
+  // The access list first: its mask is what the mode's group bits show.
+  const AccessList list(::acl_get_file(oldPath.c_str(), ACL_TYPE_ACCESS));
+  if (list.Get()) {
+    if (::acl_set_fd(fd, list.Get()) != 0) {
+      // Where lists are unknown, a file's bare mode is all there is to keep.
+      if (!((errno == EOPNOTSUPP || errno == ENOTSUP) &&
+            ::acl_equiv_mode(list.Get(), nullptr) == 0)) {
+        return false;
+      }
+    }
+  } else if (errno != EOPNOTSUPP && errno != ENOTSUP) {
+    return false;
+  }
+  const ssize_t size = ::llistxattr(oldPath.c_str(), nullptr, 0);
+  if (size < 0) {
+    return errno == EOPNOTSUPP || errno == ENOTSUP;
+  }
+  std::vector<char> names(static_cast<std::size_t>(size) + 1, '\0');
+  const ssize_t listed = ::llistxattr(oldPath.c_str(), names.data(), names.size() - 1);
+  if (listed < 0) {
+    return false;
+  }
+  std::vector<char> value;
+  std::vector<char> own;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);
+       at += std::strlen(&names[at]) + 1) {
+    const char* name = &names[at];
+    if (*name == '\0' || IsAccessListAttribute(name)) {
+      continue;
+    }
+    if (!AttributeValue(oldPath, name, value)) {
+      if (errno == ENODATA) {
+        continue;  // removed meanwhile
+      }
+      return false;
+    }
+    if (::fsetxattr(fd, name, value.data(), value.size(), 0) == 0) {
+      continue;
+    }
+    // A label the system gives every new file may already be the same.
+    const ssize_t length = ::fgetxattr(fd, name, nullptr, 0);
+    if (length < 0 || static_cast<std::size_t>(length) != value.size()) {
+      return false;
+    }
+    own.resize(value.size());
+    if (::fgetxattr(fd, name, own.data(), own.size()) != length || own != value) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// OwnerNotKept: the new copy cannot have the old file's owner, group, access list or
+// attributes.
 enum class CopyResult { Done, Failed, FolderRefuses, OwnerNotKept };
 
-// Writes bytes into a new file beside name and puts it in the place of name. With old, the
-// new file gets old's owner, group and mode.
+// Writes bytes into a new file beside name and puts it in the place of name. With old (the file
+// at oldPath), the new file gets old's owner, group, mode, access list and extended attributes.
 CopyResult ReplaceWithCopy(int folder, const std::string& name, std::string_view bytes,
-                           const struct stat* old, Failure& failure) {
+                           const struct stat* old, const std::string& oldPath, Failure& failure) {
   std::string named;
   Descriptor file = OpenTemporary(folder, name, old ? 0600 : 0666, named);
   if (!file.Valid()) {
@@ -277,6 +409,10 @@ CopyResult ReplaceWithCopy(int folder, const std::string& name, std::string_view
     if (::fchmod(file.Get(), old->st_mode & 07777) != 0) {
       discard(errno);
       return CopyResult::Failed;
+    }
+    if (!CopyAttributes(oldPath, file.Get())) {
+      discard(errno);
+      return CopyResult::OwnerNotKept;
     }
   }
   if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
@@ -308,9 +444,60 @@ CopyResult ReplaceWithCopy(int folder, const std::string& name, std::string_view
   return CopyResult::Done;
 }
 
+// Writes bytes over the open file and cuts it to their length; errno when that fails. Only
+// calls a forked child may make.
+int OverwriteFile(int fd, std::string_view bytes) {
+  if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+      ::fsync(fd) != 0) {
+    return errno != 0 ? errno : EIO;
+  }
+  return 0;
+}
+
+// Overwrites the file in a child process of its own, which the end of this one does not stop:
+// a kill of the program while the content changes leaves the child to finish it, so the file
+// holds the old bytes or the new ones, never the new followed by the old file's tail. The child
+// leaves the program's process group and blocks every signal it can, so that a terminal's or
+// a session's signals to the program do not stop it either. Where no child can be made the
+// program writes the file itself.
+int OverwriteFileToTheEnd(int fd, std::string_view bytes) {
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    return OverwriteFile(fd, bytes);
+  }
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return OverwriteFile(fd, bytes);
+  }
+  if (child == 0) {
+    sigset_t all;
+    ::sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, nullptr);
+    ::setsid();
+    const int error = OverwriteFile(fd, bytes);
+    [[maybe_unused]] const ssize_t sent = ::write(report[1], &error, sizeof error);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  int error = EIO;
+  ssize_t got = 0;
+  do {
+    got = ::read(report[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(sizeof error)) {
+    error = EIO;
+  }
+  ::close(report[0]);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return error;
+}
+
 // Writes bytes over the file itself, which keeps its owner, group, mode and links. The room
 // the new content needs is claimed before the first byte changes, so a full disk leaves the
-// old content whole.
+// old content whole; a kill of the program once the content changes leaves it to be finished.
 bool WriteInPlace(int folder, const std::string& name, std::string_view bytes, Failure& failure) {
   Descriptor file(
       ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -331,9 +518,8 @@ bool WriteInPlace(int folder, const std::string& name, std::string_view bytes, F
     return Fail(failure, errno);
   }
   failure.Touched = true;
-  if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), size) != 0 ||
-      ::fsync(file.Get()) != 0) {
-    return Fail(failure, errno);
+  if (const int error = OverwriteFileToTheEnd(file.Get(), bytes); error != 0) {
+    return Fail(failure, error);
   }
   if (!file.Reset()) {
     return Fail(failure, errno);
@@ -414,7 +600,8 @@ bool Write(const std::string& fileName, std::string_view bytes, LinkPolicy polic
   if (keepFile && old.st_nlink > 1) {
     written = WriteInPlace(folder.Get(), name, bytes, failure);
   } else {
-    switch (ReplaceWithCopy(folder.Get(), name, bytes, keepFile ? &old : nullptr, failure)) {
+    switch (ReplaceWithCopy(folder.Get(), name, bytes, keepFile ? &old : nullptr,
+                            folderName + "/" + name, failure)) {
       case CopyResult::Done:
         written = true;
         break;
@@ -469,14 +656,12 @@ ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::
   if (!S_ISREG(info.st_mode)) {
     return refuse("открыть", NotARegularFileReason(info.st_mode));
   }
-  const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return refuse("прочитать", FailureReason(errno));
-  }
+  // The descriptor stays non-blocking (which a regular file of a disk ignores): a read that
+  // would wait is waited for a short time only.
   bool tooLong = false;
   bytes.clear();
   if (!ReadAll(file.Get(), limit, bytes, tooLong)) {
-    return refuse("прочитать", FailureReason(errno));
+    return refuse("прочитать", errno == ETIME ? std::string(NoDataReason) : FailureReason(errno));
   }
   return tooLong ? ReadResult::TooLong : ReadResult::Read;
 }

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   # build: Graphviz's graph library, which reads DOT files
   libgraphviz-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev libacl1-dev
   # run: Cyrillic fonts, Qt's Russian button texts, the platform plugins
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-qpa-plugins
   # tests: X server, window manager, tray host, session bus, printing, pictures
@@ -16,6 +17,8 @@ packages=(
   poppler-utils
   # tests: Graphviz's dot draws the DOT files written, pdflatex with TikZ compiles the TikZ ones
   graphviz texlive-latex-base texlive-pictures
+  # tests: access lists and extended attributes kept by a save
+  acl attr
   # tests: the Debian package and what a desktop makes of it (MIME type, default program,
   # desktop entry, software centre metadata, manual pages)
   desktop-file-utils dpkg-dev file lintian appstream shared-mime-info xdg-utils

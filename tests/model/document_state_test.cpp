@@ -53,10 +53,11 @@ TEST(DocumentState, AStateOfAnotherSizeGivesMatricesOfItsSize) {
   g.AddVertex(10, 10);
   g.AddVertex(20, 20);
   g.RestoreState(original.State());
-  EXPECT_EQ(g.VertexCount, 4);
-  EXPECT_EQ(g.Weights.Size(), 4);
-  EXPECT_EQ(g.Costs.Size(), 4);
-  EXPECT_EQ(g.Flows.Size(), 4) << "the flows keep the graph's size";
+  // The sizes first: a matrix of another size would be read past its end below.
+  ASSERT_EQ(g.VertexCount, 4);
+  ASSERT_EQ(g.Weights.Size(), 4);
+  ASSERT_EQ(g.Costs.Size(), 4);
+  ASSERT_EQ(g.Flows.Size(), 4) << "the flows keep the graph's size";
   EXPECT_EQ(FormatTgr(g), FormatTgr(original));
 }
 

@@ -2,6 +2,8 @@
 // moment leaves a whole file and nothing else, and a load of any truncated file either
 // succeeds or leaves the graph as it was.
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +160,68 @@ TEST(FaultTest, AKilledSaveLeavesAWholeFileAndNoTemporary) {
   std::string error;
   ASSERT_TRUE(first.SaveToFile(name, &error)) << error;
   EXPECT_EQ(FolderEntries(disk.Folder), std::vector<std::string>{"doc.tgr"});
+}
+
+// A file with two names is written in place, and a kill at any moment of that still leaves it
+// holding one whole graph: never the new graph followed by the tail of a longer old one. What
+// the save started is finished before the file is looked at (the kill ends the saving process;
+// whatever that process left running is waited for).
+TEST(FaultTest, AKilledSaveOfAFileWithTwoNamesLeavesAWholeFile) {
+  SmallFileSystem disk("fault-killed-in-place", "1m");
+  if (!disk.Mounted) {
+    GTEST_SKIP() << disk.Problem;
+  }
+  // Processes the killed saves leave behind become this test's to wait for.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const std::string name = disk.Folder + "/doc.tgr";
+  const std::string other = disk.Folder + "/other-name.tgr";
+  // A long graph and a short one, so that each save of the short one cuts the file.
+  PolyGraph longer = SavedGraph();
+  PolyGraph shorter(nullptr);
+  shorter.AddVertex(10, 10);
+  shorter.AddVertex(20, 20);
+  shorter.ComputeExtents();
+  shorter.FillMatrix(shorter.Weights, NoEdge);
+  shorter.SetEdge(0, 1, 1, 0);
+  WriteBytes(name, FormatTgr(longer));
+  fs::create_hard_link(name, other);
+  const std::vector<std::string> whole = {FormatTgr(longer), FormatTgr(shorter)};
+  std::mt19937 random(20270102);
+  constexpr int Kills = 600;
+  int mixed = 0;
+  for (int kill = 0; kill < Kills; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int round = 0;; ++round) {
+        (round % 2 == 0 ? shorter : longer).SaveToFile(name);
+      }
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    while (::waitpid(-1, &status, 0) > 0) {
+    }
+    const std::string now = ReadBytes(name);
+    EXPECT_EQ(ReadBytes(other), now);
+    if (std::find(whole.begin(), whole.end(), now) == whole.end()) {
+      ++mixed;
+      // The next save must start from a whole file again.
+      WriteBytes(name, FormatTgr(longer));
+    }
+  }
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  EXPECT_EQ(mixed, 0) << "of " << Kills << " kills";
+  struct stat a {};
+  struct stat b {};
+  ASSERT_EQ(::stat(name.c_str(), &a), 0);
+  ASSERT_EQ(::stat(other.c_str(), &b), 0);
+  EXPECT_EQ(a.st_ino, b.st_ino);
+  std::string error;
+  ASSERT_TRUE(longer.SaveToFile(name, &error)) << error;
+  EXPECT_EQ(FolderEntries(disk.Folder), (std::vector<std::string>{"doc.tgr", "other-name.tgr"}));
 }
 
 TEST(FaultTest, ReadOnlyMountKeepsTheOldFile) {

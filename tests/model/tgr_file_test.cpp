@@ -1,16 +1,21 @@
 // Reading and writing .tgr files: the exact bytes of the writer, the leniencies of the
 // reader, refused files that leave the graph untouched, and saves that fail safely.
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <acl/libacl.h>
 
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +245,14 @@ TEST(TgrFile, ReaderToleratesWhatHandWrittenFilesDo) {
        0,
        false,
        {{0}}},
+      {"a row with a token of 600 digits reads it as one number",
+       "FALSE\r\n2\r\n10 10\r\n50 50\r\n0 " + std::string(597, '0') + "250\r\n3 0\r\n",
+       false,
+       {{10, 10}, {50, 50}},
+       {{N, 250}, {3, N}},
+       2,
+       false,
+       Matrix(2, {0, 0})},
       {"33 zeros and 10 are the one number 10, and the later values stay in their cells",
        "FALSE\r\n2\r\n10 10\r\n50 50\r\n0 " + std::string(33, '0') + "10\r\n3 0\r\n",
        false,
@@ -575,6 +588,50 @@ TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
   EXPECT_FALSE(g.LoadFromFile(folder + "/missing.tgr"));  // no message wanted: no crash
 }
 
+// A file of the system that says it is regular and yet waits for what it will hold (the kernel's
+// message log, readable by root) is given up after a short wait: the load says it cannot be read.
+// The test would hang without that wait; the program's own time limit fails it instead.
+TEST(TgrFile, AFileWhoseReadWaitsIsGivenUp) {
+  const std::string name = "/proc/kmsg";
+  struct stat info {};
+  const int probe = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  if (probe < 0 || ::fstat(probe, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (probe >= 0) {
+      ::close(probe);
+    }
+    GTEST_SKIP() << name << " cannot be opened here as a regular file";
+  }
+  ::close(probe);
+  PolyGraph g = BusyGraph();
+  const PolyGraph before = g;
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The load runs in a child, so that a load that hangs is killed and fails the test.
+    const bool loaded = g.LoadFromFile(name, &error);
+    const bool said = error == "Не удалось прочитать файл «/proc/kmsg»: файл не отдаёт данные.";
+    ::_exit(loaded ? 1 : said ? 0 : 2);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (::waitpid(child, &status, WNOHANG) == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the load of " << name << " still waits after 10 s";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: loaded; 2: another message";
+  // And the same in this process, for the message itself.
+  EXPECT_FALSE(g.LoadFromFile(name, &error));
+  EXPECT_EQ(error, "Не удалось прочитать файл «/proc/kmsg»: файл не отдаёт данные.");
+  EXPECT_TRUE(SameGraph(g, before));
+}
+
 // Opens a FIFO for writing once the test has waited long enough, so that a reader blocked on it
 // gets the end of the file instead of hanging the test.
 class FifoUnblocker {
@@ -821,6 +878,8 @@ TEST(TgrFile, AScratchCopyReplacesWhateverStandsAtItsName) {
   fs::create_directory(scratch);
   EXPECT_FALSE(SaveScratchFile(g, scratch));
   EXPECT_TRUE(fs::is_directory(scratch));
+  EXPECT_TRUE(FolderEntries(scratch).empty());
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"newgraph.tgr.bak", "victim.txt"}));
 }
 
 TEST(TgrFile, ASaveReplacesTheOldFileKeepingItsPermissionsAndLinks) {
@@ -928,6 +987,14 @@ TEST(TgrFile, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(saved.Output.find("Прежний файл не изменён") != std::string::npos, c.Previous)
         << saved.Output;
   }
+  // A bare name's folder is the current one, named as it is.
+  const ChildResult bare = RunUnprivileged([&] {
+    return ::chdir(folder.c_str()) == 0 ? SaveAsUser("new.tgr") : std::string("no chdir");
+  });
+  ASSERT_TRUE(bare.Ran) << bare.Why;
+  EXPECT_EQ(bare.Output, "refused\nНе удалось записать файл «" + folder +
+                             "/new.tgr»: нет прав доступа: в папку «" + folder +
+                             "» нельзя записывать.");
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(ReadBytes(folder + "/readonly.tgr"), "old");
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"readonly.tgr"});
@@ -1020,6 +1087,103 @@ TEST(TgrFile, ASaveKeepsTheFilesOwnerGroupAndMode) {
     EXPECT_EQ(OwnerOf(name), c.Before);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"shared.tgr"});
   }
+}
+
+// The access list of a file as text ("user::rw-,user:12345:rw-,..."), empty where it has none.
+std::string AccessList(const std::string& name) {
+  acl_t list = ::acl_get_file(name.c_str(), ACL_TYPE_ACCESS);
+  if (!list) {
+    return {};
+  }
+  char* text = ::acl_to_any_text(list, nullptr, ',', 0);
+  std::string result = text ? std::string(text) : std::string();
+  ::acl_free(text);
+  ::acl_free(list);
+  return result;
+}
+
+void SetAccessList(const std::string& name, const char* text) {
+  acl_t list = ::acl_from_text(text);
+  ASSERT_NE(list, nullptr) << text;
+  ASSERT_EQ(::acl_set_file(name.c_str(), ACL_TYPE_ACCESS, list), 0) << std::strerror(errno);
+  ::acl_free(list);
+}
+
+std::string Attribute(const std::string& name, const char* attribute) {
+  char value[256];
+  const ssize_t length = ::getxattr(name.c_str(), attribute, value, sizeof value);
+  return length < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(length));
+}
+
+// A save keeps who else may use the file and what was noted on it: a new copy gets the file's
+// access list and extended attributes; a file with an attribute its user may not give to a new
+// copy is written in place. A file without an access list gains none from the folder's default.
+TEST(TgrFile, ASaveKeepsTheFilesAccessListAndExtendedAttributes) {
+  const TestUser& user = UnprivilegedUser();
+  const std::string folder = ScratchFolder("tgr-access-list");
+  ASSERT_EQ(::chown(folder.c_str(), user.Uid, user.Gid), 0);
+  const std::string name = folder + "/shared.tgr";
+  const std::string expected = ReadBytes(FixturePath("directed.tgr"));
+  struct Case {
+    const char* Name;
+    const char* List;               // the file's access list, or none
+    const char* Default;            // the folder's default access list, or none
+    const char* SecurityAttribute;  // one only root may set, or none
+    bool InPlace;
+  };
+  const std::vector<Case> cases = {
+      {"a named user's entry and a note", "u::rw,u:12345:rw,g::r,m::rw,o::-", nullptr, nullptr,
+       false},
+      {"an attribute the user may not set", "u::rw,u:12345:r,g::r,m::r,o::r", nullptr,
+       "security.dugomer-test", true},
+      {"no list, in a folder with a default one", nullptr, "u::rw,u:12345:rwx,g::rx,m::rwx,o::-",
+       nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.SecurityAttribute && ::geteuid() != 0) {
+      continue;
+    }
+    ::acl_delete_def_file(folder.c_str());
+    fs::remove(name);
+    MakeFile(name, "old", user.Uid, user.Gid, 0640);
+    if (c.List) {
+      SetAccessList(name, c.List);
+    }
+    if (c.Default) {
+      acl_t list = ::acl_from_text(c.Default);
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(::acl_set_file(folder.c_str(), ACL_TYPE_DEFAULT, list), 0) << std::strerror(errno);
+      ::acl_free(list);
+    }
+    ASSERT_EQ(::setxattr(name.c_str(), "user.note", "lab 3", 5, 0), 0) << std::strerror(errno);
+    if (c.SecurityAttribute) {
+      ASSERT_EQ(::setxattr(name.c_str(), c.SecurityAttribute, "1", 1, 0), 0)
+          << std::strerror(errno);
+    }
+    const std::string list = AccessList(name);
+    const Owner owner = OwnerOf(name);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    const ChildResult saved = RunUnprivileged([&] { return SaveAsUser(name); });
+    if (saved.NoUser) {
+      GTEST_SKIP() << saved.Why;
+    }
+    ASSERT_TRUE(saved.Ran) << saved.Why;
+    EXPECT_EQ(saved.Output, "saved\n");
+    EXPECT_EQ(ReadBytes(name), expected);
+    EXPECT_EQ(AccessList(name), list);
+    EXPECT_EQ(OwnerOf(name), owner);
+    EXPECT_EQ(Attribute(name, "user.note"), "lab 3");
+    if (c.SecurityAttribute) {
+      EXPECT_EQ(Attribute(name, c.SecurityAttribute), "1");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.InPlace);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"shared.tgr"});
+  }
+  ::acl_delete_def_file(folder.c_str());
 }
 
 }  // namespace

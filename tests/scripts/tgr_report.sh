@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The teacher's report: its JSON for known graphs, its text captions, the required flow and
 # orientation options, standard input, file names that are not UTF-8, help and version, and
-# the exit status when a file cannot be read or the command line is wrong.
+# the exit status when a file cannot be read, the command line is wrong or the report itself
+# cannot be written.
 # Arguments: SOURCE_DIR BINARY_DIR.
 set -u
 
@@ -341,6 +342,42 @@ if ! grep -qF '>4<' pictures/differing/differing.svg || grep -qF '>7<' pictures/
   fail "differing: the picture labels the edge otherwise than the results"
 fi
 grep -qF "первое 1–2: вес 4 и 7, взят 4" err.txt || fail "differing: warning: $(cat err.txt)"
+# A report that cannot be written is said on standard error and gives exit status 1: a device
+# that is always full, a closed standard output, a disk that fills up half way.
+"$report" --json example.tgr >/dev/full 2>err.txt
+status=$?
+expect_status "report to /dev/full" 1
+if [ "$(cat err.txt)" != "tgr-report: не удалось записать отчёт: на диске нет места" ]; then
+  fail "report to /dev/full: $(cat err.txt)"
+fi
+"$report" --json example.tgr >&- 2>err.txt
+status=$?
+expect_status "closed standard output" 1
+if [ "$(cat err.txt)" != "tgr-report: не удалось записать отчёт: стандартный вывод закрыт" ]; then
+  fail "closed standard output: $(cat err.txt)"
+fi
+"$report" --version >/dev/full 2>err.txt
+status=$?
+expect_status "version to /dev/full" 1
+if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+  mkdir small
+  unshare --mount sh -c 'mount -t tmpfs -o size=16k tmpfs small &&
+    "$1" --steps example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr example.tgr \
+      >small/report.txt 2>err.txt
+    echo $? >status.txt' sh "$report"
+  status=$(cat status.txt)
+  expect_status "report on a full disk" 1
+  if [ "$(cat err.txt)" != "tgr-report: не удалось записать отчёт: на диске нет места" ]; then
+    fail "report on a full disk: $(cat err.txt)"
+  fi
+else
+  echo "skipped: the report on a full disk needs root and a mount namespace"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

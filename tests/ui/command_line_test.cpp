@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "support/gui_test_main.h"
+#include "support/scripted_desktop.h"
+#include "support/test_files.h"
+#include "support/test_paths.h"
+#include "support/work_window.h"
+#include "ui/files/file_names.h"
 #include "ui/shell/command_line.h"
+#include "ui/work/work_form.h"
 
 namespace {
 
@@ -25,9 +32,10 @@ TEST(CommandLineTest, ReadsFilesOptionsAndMistakes) {
   const std::vector<Case> cases = {
       {{}, Action::Run, {}, ""},
       {{"a.tgr"}, Action::Run, {"a.tgr"}, ""},
-      {{"b.tgr", "sub/../a.tgr", U("граф.tgr")},
+      // No folder "sub" here: the kernel would refuse the name, so it goes on as given.
+      {{"b.tgr", "sub/../a.tgr", U("граф.tgr"), "./c.tgr"},
        Action::Run,
-       {"b.tgr", "a.tgr", U("граф.tgr")},
+       {"b.tgr", "sub/../a.tgr", U("граф.tgr"), "c.tgr"},
        ""},
       {{"-"}, Action::Run, {"-"}, ""},
       {{"--", "-h", "--version"}, Action::Run, {"-h", "--version"}, ""},
@@ -50,11 +58,81 @@ TEST(CommandLineTest, ReadsFilesOptionsAndMistakes) {
     EXPECT_EQ(command.What, c.What);
     QStringList expected;
     for (const QString& file : c.Files) {
-      expected << QDir::cleanPath(current.absoluteFilePath(file));
+      expected << current.absolutePath() + QChar('/') + file;
     }
     EXPECT_EQ(command.Files, expected);
     EXPECT_EQ(command.Problem, U(c.Problem));
   }
+}
+
+// ".." is resolved by the file system, as the kernel resolves it: after a linked folder it
+// leads to the parent of the folder the link names, not back to where the link lies.
+TEST(CommandLineTest, ParentFoldersAreThoseTheFileSystemGives) {
+  const QString folder = QString::fromStdString(ScratchFolder("command-line-parents"));
+  ASSERT_TRUE(QDir(folder).mkpath("real/sub"));
+  ASSERT_TRUE(QFile::link(folder + "/real/sub", folder + "/linkdir"));
+  QFile(folder + "/real/a.tgr").open(QIODevice::WriteOnly);
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder));
+  const CommandLine command = ParseCommandLine(
+      {"dugomer", "linkdir/../a.tgr", folder + "/linkdir/../a.tgr", "real/a.tgr/../b.tgr"});
+  QDir::setCurrent(previous);
+  const QString here = QDir(folder).canonicalPath();
+  EXPECT_EQ(command.Files,
+            QStringList({here + "/real/a.tgr", here + "/real/a.tgr",
+                         // A file is no folder: the load gets the name the kernel refuses.
+                         here + "/real/a.tgr/../b.tgr"}));
+}
+
+// A name that is not UTF-8 goes to the file system as the bytes given, from the command line
+// to the load, and a message shows such bytes as \xNN.
+TEST(CommandLineTest, ANameThatIsNotUtf8NamesTheFileOfThoseBytes) {
+  const std::string folder = ScratchFolder("command-line-bytes");
+  const std::string raw = "ab\xFF\xFE-name.tgr";
+  WriteBytes(folder + "/" + raw, ReadBytes(FixturePath("directed.tgr")));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
+  const CommandLine command =
+      ParseCommandLine({"dugomer", DecodeFileName(QByteArray::fromStdString(raw)),
+                        DecodeFileName("missing-\xFF.tgr")});
+  ASSERT_EQ(command.Files.size(), 2);
+  EXPECT_EQ(EncodeFileName(command.Files[0]).toStdString(), folder + "/" + raw);
+  EXPECT_EQ(ShownFileName(command.Files[0]),
+            QString::fromStdString(folder) + QStringLiteral("/ab\\xFF\\xFE-name.tgr"));
+  ScriptedDesktop desktop;
+  std::unique_ptr<TWorkForm> form = ShowNewWindow(desktop);
+  EXPECT_TRUE(form->LoadFile(command.Files[0]));
+  EXPECT_EQ(form->Document().VertexCount, 3);
+  EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("/ab\\xFF\\xFE-name.tgr")))
+      << form->windowTitle().toStdString();
+  EXPECT_FALSE(form->LoadFile(command.Files[1]));
+  ASSERT_FALSE(desktop.Messages.empty());
+  EXPECT_EQ(desktop.Messages.back().Text,
+            U("Не удалось открыть файл «") + QString::fromStdString(folder) +
+                U("/missing-\\xFF.tgr»: нет такого файла или папки."));
+  form.reset();
+  QDir::setCurrent(previous);
+}
+
+// Any bytes come back from their text as they were; UTF-8 reads as its characters.
+TEST(CommandLineTest, FileNamesKeepTheirBytesThroughTheirText) {
+  const QByteArray cases[] = {
+      "plain.tgr",
+      "\xD0\xB3\xD1\x80\xD0\xB0\xD1\x84.tgr",
+      "\xF0\x9F\x98\x80.tgr",
+      "\xFF\xFE",
+      "\xC0\xAF-overlong",
+      "\xED\xA0\x80-surrogate",
+      "\xE2\x82-cut short",
+      "\xF4\x90\x80\x80-beyond",
+      "\xED\xB2\x80\xFF",
+  };
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.toHex().toStdString());
+    EXPECT_EQ(EncodeFileName(DecodeFileName(bytes)), bytes);
+  }
+  EXPECT_EQ(DecodeFileName("\xD0\xB3\xD1\x80\xD0\xB0\xD1\x84.tgr"), U("граф.tgr"));
+  EXPECT_EQ(EncodeFileName(U("граф.tgr")), QByteArray("\xD0\xB3\xD1\x80\xD0\xB0\xD1\x84.tgr"));
 }
 
 TEST(CommandLineTest, HelpAndVersionSpeakRussian) {

@@ -24,6 +24,7 @@
 #include "support/scripted_desktop.h"
 #include "support/small_file_system.h"
 #include "support/test_paths.h"
+#include "support/unprivileged.h"
 #include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/print_layout.h"
@@ -202,6 +203,57 @@ TEST_F(PictureExportTest, AnUnwritableBitmapIsReportedAndTheClipboardStillGetsTh
                                          QString::fromUtf8("»: это папка, а не файл."));
     EXPECT_TRUE(QFileInfo(Folder + "/" + c.FileName).isDir());
   }
+}
+
+// In a folder a group shares, another member can plant graph.bmp or matrix.bmp as a link to a
+// file of the user working there: the copy replaces the link with the bitmap and leaves the
+// file it named alone.
+TEST_F(PictureExportTest, ABitmapReplacesALinkPlantedAtItsName) {
+  const TestUser& user = UnprivilegedUser();
+  if (::geteuid() != 0 || !user.SharedGroup) {
+    GTEST_SKIP() << "a folder shared with another user needs root and the group \"users\"";
+  }
+  OpenMatrixPanel();
+  const std::string folder = Folder.toStdString();
+  ASSERT_EQ(::chown(folder.c_str(), 0, *user.SharedGroup), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+  const std::string precious = folder + "/precious.txt";
+  const QByteArray text("the user's own notes");
+  {
+    QFile file(QString::fromStdString(precious));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  ASSERT_EQ(::chown(precious.c_str(), user.Uid, user.Gid), 0);
+  for (const char* name : {"graph.bmp", "matrix.bmp"}) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("precious.txt"), Folder + "/" + name));
+  }
+  const ChildResult copied = RunUnprivileged([this] {
+    Form.Trigger("mCopy");
+    Form.Trigger("mCopyMatr");
+    std::string said;
+    for (const ShownMessage& message : Desk.Messages) {
+      said += message.Text.toStdString() + "\n";
+    }
+    return said;
+  });
+  if (copied.NoUser) {
+    GTEST_SKIP() << copied.Why;
+  }
+  ASSERT_TRUE(copied.Ran) << copied.Why;
+  EXPECT_EQ(copied.Output, "");
+  QFile file(QString::fromStdString(precious));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), text);
+  for (const char* name : {"graph.bmp", "matrix.bmp"}) {
+    SCOPED_TRACE(name);
+    const QFileInfo written(Folder + "/" + name);
+    EXPECT_FALSE(written.isSymLink());
+    EXPECT_EQ(written.ownerId(), user.Uid);
+    EXPECT_FALSE(ReadBitmap24(Folder + "/" + name).isNull());
+  }
+  EXPECT_EQ(QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"graph.bmp", "matrix.bmp", "precious.txt"}));
 }
 
 // On a full disk a copy leaves the earlier bitmap whole, or none where there was none, and no

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,6 +26,7 @@
 
 #include "support/gui_test_main.h"
 #include "support/modal_dialog.h"
+#include "support/small_file_system.h"
 #include "support/test_paths.h"
 #include "ui/desktop/desktop.h"
 #include "ui/settings/program_settings.h"
@@ -243,15 +248,189 @@ TEST(QtDesktopTest, ThePictureDialogOffersTheFileTypesInTheFolderUsedLast) {
   EXPECT_EQ(choice->Format, PictureFormat::Png);
   EXPECT_EQ(choice->Scale, 2);
 
-  // Next time the dialog offers the twice as large PNG first; cancelled, it gives nothing.
+  // The twice as large PNG is not offered first next time, so that a later "mat.png" is never
+  // written at double size unasked; cancelled, the dialog gives nothing.
   QString offered;
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     offered = dialog->selectedNameFilter();
     dialog->reject();
   });
   EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
-  EXPECT_EQ(offered, U("Рисунок PNG, 2× (*.png)"));
+  EXPECT_EQ(offered, U("Рисунок PNG (*.png)"));
+  // Another type chosen is offered first next time.
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectNameFilter(U("Рисунок SVG (*.svg)"));
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("picture.svg"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  ASSERT_TRUE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  EXPECT_FALSE(desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab")).has_value());
+  EXPECT_EQ(offered, U("Рисунок SVG (*.svg)"));
   ProgramSettings()->clear();
+}
+
+// The user types a name into the export dialog and presses Enter; whatever message box comes
+// of it is recorded and answered (Yes where it asks), after which the dialog, if still open, is
+// cancelled.
+struct PictureDialogRun {
+  QStringList Messages;
+  std::optional<PictureChoice> Choice;
+};
+PictureDialogRun TypePictureName(QtDesktop& desktop, const QString& name, bool answerYes) {
+  PictureDialogRun run;
+  auto messages = std::make_shared<QStringList>();
+  WhenShown<QFileDialog>([name, messages, answerYes](QFileDialog* dialog) {
+    WhenShown<QMessageBox>(
+        [messages, answerYes, dialog = QPointer<QFileDialog>(dialog)](QMessageBox* box) {
+          *messages << box->text();
+          QAbstractButton* button = box->button(answerYes ? QMessageBox::Yes : QMessageBox::No);
+          if (button == nullptr) {
+            button = box->button(QMessageBox::Ok);
+          }
+          if (button != nullptr) {
+            button->click();
+          }
+          // The dialog stays for another name: the test gives up there.
+          QTimer::singleShot(200, [dialog] {
+            if (dialog && dialog->isVisible()) {
+              dialog->reject();
+            }
+          });
+        });
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  run.Choice = desktop.PictureFileName(nullptr, QString(), QStringLiteral("lab"));
+  run.Messages = *messages;
+  return run;
+}
+
+// A name whose suffix is not one of the dialog's types is refused with a message naming them,
+// and the dialog stays for another name; a name that is a link asks about the file the link
+// leads to, which is the one the export will write.
+TEST(QtDesktopTest, ThePictureDialogRefusesOtherTypesAndNamesALinksTarget) {
+  ProgramSettings()->clear();
+  const QString folder = QString::fromStdString(ScratchFolder("qt-desktop-picture-names"));
+  RememberDialogFolder(QDir(folder).filePath("graph.tgr"));
+  QtDesktop desktop;
+
+  const PictureDialogRun jpeg = TypePictureName(desktop, QStringLiteral("pic.jpg"), true);
+  EXPECT_FALSE(jpeg.Choice.has_value());
+  ASSERT_EQ(jpeg.Messages.size(), 1);
+  for (const char* type : {"pic.jpg", "*.png", "*.svg", "*.pdf"}) {
+    EXPECT_TRUE(jpeg.Messages[0].contains(U(type))) << jpeg.Messages[0].toStdString();
+  }
+
+  const QString target = folder + "/precious/target.png";
+  ASSERT_TRUE(QDir(folder).mkpath("precious"));
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's picture");
+  }
+  ASSERT_TRUE(QFile::link(target, folder + "/report.png"));
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const PictureDialogRun linked = TypePictureName(desktop, QStringLiteral("report.png"), yes);
+    ASSERT_EQ(linked.Messages.size(), 1);
+    EXPECT_TRUE(linked.Messages[0].contains(U("«") + target + U("»")))
+        << linked.Messages[0].toStdString();
+    EXPECT_EQ(linked.Choice.has_value(), yes);
+    if (linked.Choice) {
+      EXPECT_EQ(QFileInfo(linked.Choice->File).fileName(), QStringLiteral("report.png"));
+    }
+  }
+  ProgramSettings()->clear();
+}
+
+// In the print dialog the user picks printing to a PDF file, types its name and prints; Qt's
+// own question whether to replace a file that is there is answered Yes.
+void PrintIntoFileInTheNextPrintDialog(const QString& name) {
+  WhenShown<QMessageBox>([](QMessageBox* box) {
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+      yes->click();
+    }
+  });
+  WhenShown<QPrintDialog>([name](QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    // The file printer comes last, after the printers of the system.
+    printers->setCurrentIndex(printers->count() - 1);
+    file->setText(name);
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+}
+
+QByteArray FileBytes(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A print into a PDF file is written the way an export is: on a full disk it fails with the
+// file's name and the cause, an earlier file stays whole and a new one is not made; with room
+// the file holds the whole document.
+TEST(QtDesktopTest, APrintIntoAFileOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  SmallFileSystem disk("qt-desktop-print-full", "1m");
+  if (!disk.Mounted) {
+    GTEST_SKIP() << disk.Problem;
+  }
+  const QString folder = QString::fromStdString(disk.Folder);
+  const QByteArray earlier("%PDF-1.4 an earlier print, whole\n%%EOF\n");
+  {
+    QFile old(folder + "/old.pdf");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+  }
+  const auto fillUp = [&folder] {
+    QFile filler(folder + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  };
+  const PagePainting page = [](QPainter& painter, QRect area) {
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Дугомер"));
+  };
+  QtDesktop desktop;
+  fillUp();
+  for (const char* name : {"new.pdf", "old.pdf"}) {
+    SCOPED_TRACE(name);
+    const QString path = folder + "/" + name;
+    PrintIntoFileInTheNextPrintDialog(path);
+    const std::optional<PrintOutcome> outcome = desktop.PrintWithDialog(nullptr, "lab", page);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_FALSE(outcome->Completed);
+    EXPECT_TRUE(outcome->Notice.startsWith(U("Не удалось напечатать в файл «") + path + U("».")))
+        << outcome->Notice.toStdString();
+    EXPECT_TRUE(outcome->Notice.contains(U("на диске нет места"))) << outcome->Notice.toStdString();
+  }
+  EXPECT_EQ(FileBytes(folder + "/old.pdf"), earlier);
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"filler", "old.pdf"}));
+
+  ASSERT_TRUE(QFile::remove(folder + "/filler"));
+  PrintIntoFileInTheNextPrintDialog(folder + "/old.pdf");
+  const std::optional<PrintOutcome> outcome = desktop.PrintWithDialog(nullptr, "lab", page);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_TRUE(outcome->Completed);
+  EXPECT_TRUE(outcome->Notice.isEmpty()) << outcome->Notice.toStdString();
+  const QByteArray printed = FileBytes(folder + "/old.pdf");
+  EXPECT_TRUE(printed.startsWith("%PDF-"));
+  EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"old.pdf"}));
 }
 
 // Opening a document through xdg-open: a stand-in on PATH that records its argument and ends

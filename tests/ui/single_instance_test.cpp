@@ -7,26 +7,54 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
+#include "support/unprivileged.h"
+#include "ui/files/file_names.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"
 #include "ui/work/work_form.h"
 
 namespace {
 
-// A session bus of this test program's own, for itself and the programs it starts.
+// A session bus of this test program's own, for itself and the programs it starts. It admits
+// every user, as a bus shared between users would, so that a call from another user reaches
+// the running program and its own check is what refuses it.
+const char* const BusConfig = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
 class PrivateBus : public ::testing::Environment {
  public:
   void SetUp() override {
+    const QString config =
+        QDir(QString::fromStdString(ScratchFolder("single_instance_bus"))).filePath("bus.conf");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BusConfig);
+    file.close();
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                   QStringLiteral("--print-address")});
     ASSERT_TRUE(Daemon.waitForStarted(5000))
         << "dbus-daemon did not start (scripts/install-deps.sh installs it)";
@@ -100,6 +128,23 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFileToANewWindowOfTheRunningProgram)
       << "window 2 brought to the front";
   EXPECT_EQ(shell.Window(1)->windowTitle(), U("Дугомер. Рабочее окно"));
   EXPECT_TRUE(desktop.Messages.empty());
+
+  // A name that is not UTF-8 is handed over as its bytes and names its file.
+  const std::string raw = folder.filePath("graphs").toStdString() + "/d\xFF.tgr";
+  ASSERT_TRUE(std::filesystem::copy_file(graph.toStdString(), raw));
+  QProcess third;
+  third.setWorkingDirectory(folder.filePath("elsewhere"));
+  third.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  third.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$(printf '../graphs/d\\377.tgr')\"",
+                                          QStringLiteral(DUGOMER_BINARY_DIR "/dugomer")});
+  ASSERT_TRUE(third.waitForStarted(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&third] { return third.state() == QProcess::NotRunning; }, 10000))
+      << "the third start ended";
+  EXPECT_EQ(third.exitCode(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&shell] { return shell.WindowCount() == 3; }))
+      << "the running program opened a third window";
+  EXPECT_EQ(shell.Window(3)->Document().VertexCount, 3);
+  EXPECT_TRUE(desktop.Messages.empty()) << desktop.Messages.front().Text.toStdString();
 }
 
 TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
@@ -107,11 +152,31 @@ TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
   ASSERT_FALSE(channel->HandOver({}));
   QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
 
-  const QDBusMessage reply =
-      CallOpen({QStringList({"x.tgr", "/data/../graphs/y.tgr", "", "/z.tgr"})});
+  // A name that is not absolute refuses the whole call, which names it, and nothing opens: not
+  // even the new window an empty list asks for.
+  for (const QStringList& files :
+       {QStringList({"relative/only.tgr"}), QStringList({"x.tgr", "/z.tgr", ""})}) {
+    SCOPED_TRACE(files.join(' ').toStdString());
+    const QDBusMessage refused = CallOpen({files});
+    EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_TRUE(refused.errorMessage().contains(files[0])) << refused.errorMessage().toStdString();
+  }
+  QTest::qWait(50);
+  EXPECT_EQ(arrived.size(), 0);
+
+  // Absolute names arrive as they were sent: ".." is the file system's to resolve (after a
+  // file it is refused by the load, as the kernel refuses it).
+  const QString folder =
+      QDir(QString::fromStdString(ScratchFolder("single_instance_parents"))).canonicalPath();
+  ASSERT_TRUE(QDir(folder).mkpath("real/sub"));
+  ASSERT_TRUE(QFile::link(folder + "/real/sub", folder + "/linkdir"));
+  const QDBusMessage reply = CallOpen(
+      {QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr", folder + "/linkdir/../f.tgr"})});
   EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
   ASSERT_TRUE(QTest::qWaitFor([&arrived] { return arrived.size() == 1; })) << "the files arrived";
-  EXPECT_EQ(arrived[0][0].toStringList(), QStringList({"/graphs/y.tgr", "/z.tgr"}));
+  EXPECT_EQ(arrived[0][0].toStringList(),
+            QStringList({"/data/A.tgr/../graphs/y.tgr", "/z.tgr", folder + "/real/f.tgr"}));
 
   // A call of another shape is refused by the bus binding and opens nothing.
   for (const QVariantList& arguments : {QVariantList({42}), QVariantList()}) {
@@ -125,6 +190,40 @@ TEST(SingleInstanceTest, OnlyAbsoluteFileNamesArriveAndNothingElseIsCalled) {
   EXPECT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
   channel.reset();
   EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value());
+}
+
+// Another user on the same bus calls Open with a file of the user's: the call is refused with
+// the bus's "access denied" and nothing is opened.
+TEST(SingleInstanceTest, ACallFromAnotherUserIsRefusedAndOpensNothing) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "a call as another user needs root to make";
+  }
+  auto channel = std::make_unique<SingleInstance>();
+  ASSERT_FALSE(channel->HandOver({}));
+  QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
+
+  QProcess other;
+  other.setProcessChannelMode(QProcess::MergedChannels);
+  other.setChildProcessModifier([] {
+    if (!unprivileged_detail::DropTo(UnprivilegedUser()).empty()) {
+      ::_exit(125);
+    }
+  });
+  other.start(QStringLiteral("dbus-send"),
+              {QStringLiteral("--bus=") + PrivateBus::Address, QStringLiteral("--print-reply"),
+               QStringLiteral("--dest=") + SingleInstance::ServiceName(),
+               "/" + QString(DUGOMER_APP_ID).replace('.', '/'), QString(DUGOMER_APP_ID) + ".Open",
+               QStringLiteral("array:string:/tmp/graph.tgr")});
+  ASSERT_TRUE(other.waitForStarted(5000)) << "dbus-send is there";
+  ASSERT_TRUE(QTest::qWaitFor([&other] { return other.state() == QProcess::NotRunning; }, 10000))
+      << "the call was answered";
+  const QString said = QString::fromUtf8(other.readAll());
+  ASSERT_NE(other.exitCode(), 125) << "the call could not be made as another user";
+  EXPECT_NE(other.exitCode(), 0) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")))
+      << said.toStdString();
+  QTest::qWait(50);
+  EXPECT_EQ(arrived.size(), 0);
 }
 
 // Sets an environment variable for one test and puts it back afterwards.

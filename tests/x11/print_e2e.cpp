@@ -604,6 +604,32 @@ TEST_F(PrintEndToEnd, AStoppedPrinterSaysTheJobWaits) {
   EXPECT_TRUE(WaitForNewPdf(before).has_value()) << "the waiting job never printed";
 }
 
+// A job the scheduler holds or stops while the printer itself runs is reported as that job's
+// state, never as a stopped printer; the job prints once it is released.
+TEST_F(PrintEndToEnd, AJobHeldOnARunningPrinterIsReportedAsHeld) {
+  SetPdfPrinter(true);
+  ASSERT_EQ(RunTool(QStringLiteral("lpadmin"),
+                    {"-p", "DugomerPDF", "-o", "job-hold-until-default=indefinite"}),
+            0);
+  const QStringList before = OurPdfFiles();
+  Form.Trigger("mPrint");
+  AnswerPrompt(QStringLiteral("x"), false);
+  RunTool(QStringLiteral("lpadmin"), {"-p", "DugomerPDF", "-R", "job-hold-until-default"});
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Text,
+            QString::fromUtf8("Задание на принтере «DugomerPDF» задержано: оно ждёт в очереди и "
+                              "будет напечатано, когда его отпустят."));
+  EXPECT_EQ(Desk.Messages[0].Icon, MessageIcon::Information);
+  QTest::qWait(500);
+  EXPECT_EQ(OurPdfFiles(), before);
+  QString jobs;
+  RunTool(QStringLiteral("lpstat"), {"-o", "DugomerPDF"}, &jobs);
+  const QString job = jobs.section(QChar(' '), 0, 0);
+  ASSERT_FALSE(job.isEmpty()) << "the held job is in the queue";
+  ASSERT_EQ(RunTool(QStringLiteral("lp"), {"-i", job, "-H", "resume"}), 0);
+  EXPECT_TRUE(WaitForNewPdf(before).has_value()) << "the released job never printed";
+}
+
 // Starts the private scheduler; stops it when the test program ends, even by a crash.
 class Scheduler {
  public:

@@ -3,12 +3,19 @@
 // that cannot be read (or whose picture cannot be written) is reported on standard error, the
 // others are still reported, and the exit status is 1. A file whose matrices the reader mended
 // is reported as mended, with one warning line on standard error.
+// A report that cannot be written (a full disk, a closed standard output) is said on standard
+// error, and the exit status is 1.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +51,50 @@ int CommandLineError(const std::string& text) {
   return ExitBadCommandLine;
 }
 
+// Writes text to standard output as it comes, so that its order with standard error stays;
+// false with errno when it cannot be written whole.
+bool WriteOut(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+int OutputError(int error) {
+  std::cerr << ReportTexts::Program << ReportTexts::CannotWriteReport
+            << (error == EBADF ? std::string(ReportTexts::OutputClosed) : FailureReason(error))
+            << '\n';
+  return ExitUnreadFile;
+}
+
+// A closed standard output gets a stand-in that refuses every write, so that no file the
+// report opens takes its place and the report's lines go into it.
+void HoldClosedOutput() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0 || errno != EBADF) {
+    return;
+  }
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && fd != STDOUT_FILENO) {
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedOutput();
   ReportOptions options;
   bool json = false;
   bool steps = false;
@@ -62,11 +110,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << ReportTexts::Usage;
-      return 0;
+      return WriteOut(ReportTexts::Usage) ? 0 : OutputError(errno);
     } else if (arg == "--version") {
-      std::cout << ReportTexts::Version;
-      return 0;
+      return WriteOut(ReportTexts::Version) ? 0 : OutputError(errno);
     } else if (arg == "--json") {
       json = true;
     } else if (arg == "--orient") {
@@ -161,7 +207,6 @@ int main(int argc, char** argv) {
     const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error, mending)
                                                   : LoadReportFile(file, graph, error, &mending);
     if (!loaded) {
-      std::cout.flush();
       // The message names the file itself.
       std::cerr << ReportTexts::Program
                 << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
@@ -178,7 +223,6 @@ int main(int argc, char** argv) {
                 ReportTexts::SameNameEnd + QuotedFileName(earlier->second);
       }
       if (!fresh || !WriteGraphPictures(graph, *pictureFolder, name, error)) {
-        std::cout.flush();
         std::cerr << ReportTexts::Program << error << '\n';
         status = ExitUnreadFile;
       }
@@ -201,16 +245,20 @@ int main(int argc, char** argv) {
     }
     GraphReport report = RunReport(file, graph, options);
     report.Mending = mending;
+    std::ostringstream out;
     if (json) {
-      WriteJson(std::cout, report, steps);
+      WriteJson(out, report, steps);
     } else {
       if (!firstText) {
-        std::cout << '\n';
+        out << '\n';
       }
       firstText = false;
-      WriteText(std::cout, report, steps);
+      WriteText(out, report, steps);
+    }
+    // A report that cannot be written ends the run: the next ones could not be either.
+    if (!WriteOut(out.view())) {
+      return OutputError(errno);
     }
   }
-  std::cout.flush();
   return status;
 }

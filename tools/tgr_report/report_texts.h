@@ -66,8 +66,8 @@ inline constexpr const char* Usage =
     "              файла без расширения; папка создаётся, если её нет\n"
     "  -h, --help  показать эту справку и выйти\n"
     "  --version   показать версию и выйти\n"
-    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан\n"
-    "или его картинка или файл --to не записаны;\n"
+    "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан,\n"
+    "его картинка или файл --to не записаны или не удалось записать сам отчёт;\n"
     "2 при ошибке в командной строке.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
@@ -86,6 +86,9 @@ inline constexpr const char* MendedStart = "предупреждение: ";
 inline constexpr const char* MendedFile = "файл ";
 inline constexpr const char* StandardInput = "стандартный ввод";
 inline constexpr const char* MendedEnd = " прочитан с поправками: ";
+// "не удалось записать отчёт: на диске нет места"
+inline constexpr const char* CannotWriteReport = "не удалось записать отчёт: ";
+inline constexpr const char* OutputClosed = "стандартный вывод закрыт";
 
 // The pictures (--picture).
 inline constexpr const char* BadPicture = "после --picture нужна папка";

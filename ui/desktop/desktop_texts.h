@@ -4,10 +4,18 @@
 
 namespace DesktopTexts {
 extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
-extern const char* const NoPrinter;        // no default printer is installed
-extern const char* const JobFailed;        // %1: the printer that could not start the job
-extern const char* const JobHeld;          // %1: the stopped printer, whose queue holds the job
+extern const char* const NoPrinter;  // no default printer is installed
+extern const char* const JobFailed;  // %1: the printer that could not start the job
+extern const char* const JobHeld;    // %1: the stopped printer, whose queue holds the job
+// %1: a printer that runs, while the scheduler holds the job, or has stopped it.
+extern const char* const JobHeldByScheduler;
+extern const char* const JobStoppedByScheduler;
 extern const char* const RecentGoneStart;  // "Файла «" + the file + end: gone from the disk
 extern const char* const RecentGoneEnd;
 extern const char* const PrintFileFailed;  // %1: the PDF file the print dialog could not write
+// The export dialog: %1 the name typed, with a suffix of no type the dialog offers.
+extern const char* const PictureTypeRefused;
+// %1 the name typed, a symbolic link; %2 the file it leads to, which the export writes.
+extern const char* const LinkReplaceQuestion;  // that file exists
+extern const char* const LinkCreateQuestion;   // it does not exist yet
 }  // namespace DesktopTexts

@@ -68,9 +68,12 @@ JobVerdict CheckHandedJob(const QString& printer, int previousJob) {
       case IPP_JSTATE_CANCELED:
         verdict = JobVerdict::Aborted;
         break;
+      // The job's own state, unless the printer is stopped and so the cause.
       case IPP_JSTATE_HELD:
+        verdict = PrinterStopped(*cups, name) ? JobVerdict::Held : JobVerdict::JobHeld;
+        break;
       case IPP_JSTATE_STOPPED:
-        verdict = JobVerdict::Held;
+        verdict = PrinterStopped(*cups, name) ? JobVerdict::Held : JobVerdict::JobStopped;
         break;
       case IPP_JSTATE_PENDING:
         verdict = PrinterStopped(*cups, name) ? JobVerdict::Held : JobVerdict::Accepted;

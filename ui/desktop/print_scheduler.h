@@ -8,10 +8,13 @@
 int NewestJobId(const QString& printer);
 
 enum class JobVerdict {
-  Accepted,  // queued or printing
-  Refused,   // the scheduler did not take the job (a printer that rejects jobs, no scheduler)
-  Aborted,   // the job ended without printing
-  Held,      // the job waits: the printer is stopped, or the job is held
+  Accepted,    // queued or printing
+  Refused,     // the scheduler did not take the job (a printer that rejects jobs, no scheduler)
+  Aborted,     // the job ended without printing
+  Held,        // the job waits because the printer is stopped
+  JobHeld,     // the printer runs, but the scheduler holds the job
+  JobStopped,  // the printer runs, but the scheduler stopped the job (its file could not be
+               // read, a filter failed)
 };
 
 // For the job just handed to the printer in this thread, the first newer than previousJob:

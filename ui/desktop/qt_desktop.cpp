@@ -14,6 +14,7 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
+#include "ui/files/file_names.h"
 #include "ui/settings/program_settings.h"
 
 namespace {
@@ -27,6 +28,60 @@ QString QtFilter(const QString& filter) {
   }
   return entries.join(QStringLiteral(";;"));
 }
+
+// A plain message box of the dialog: Russian buttons, text shown as it is.
+QMessageBox::StandardButton AskInDialog(QWidget* dialog, QMessageBox::Icon icon,
+                                        const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, dialog->windowTitle(), text, buttons, dialog);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// The export dialog. A name's suffix decides the picture's type, so one of no offered type is
+// refused before the dialog closes; a name that is a symbolic link asks about the file the link
+// leads to, which is the one the export writes (the dialog's own question would name the link).
+class PictureDialog : public QFileDialog {
+ public:
+  PictureDialog(QWidget* parent, const QString& caption, const QString& folder)
+      : QFileDialog(parent, caption, folder) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty()) {
+      QFileDialog::accept();
+      return;
+    }
+    const QFileInfo chosen(files.constFirst());
+    const QString suffix = chosen.suffix().toLower();
+    const std::vector<PictureFileType>& types = PictureFileTypes();
+    if (!suffix.isEmpty() && std::none_of(types.begin(), types.end(), [&](const auto& type) {
+          return suffix == QLatin1String(type.Suffix);
+        })) {
+      AskInDialog(
+          this, QMessageBox::Warning,
+          QString::fromUtf8(DesktopTexts::PictureTypeRefused).arg(ShownFileName(chosen.fileName())),
+          QMessageBox::Ok);
+      return;
+    }
+    if (!chosen.isSymLink()) {
+      QFileDialog::accept();
+      return;
+    }
+    const bool exists = chosen.exists();
+    const QString target = exists ? chosen.canonicalFilePath() : chosen.symLinkTarget();
+    const QString question = QString::fromUtf8(exists ? DesktopTexts::LinkReplaceQuestion
+                                                      : DesktopTexts::LinkCreateQuestion)
+                                 .arg(ShownFileName(chosen.fileName()), ShownFileName(target));
+    if (AskInDialog(this, QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+      return;
+    }
+    // Asked already, about the right file.
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    QFileDialog::accept();
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+  }
+};
 
 // The dialogs start in a chosen file's folder next time.
 std::optional<QString> Chosen(const QString& name) {
@@ -118,10 +173,10 @@ std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const Q
   for (const PictureFileType& type : types) {
     filters << QString::fromUtf8(type.Filter);
   }
-  // The type used last is offered first; the name gets its suffix, and another type chosen in
-  // the dialog changes the suffix with it.
+  // The type used last is offered first (PNG where that was the twice as large one); the name
+  // gets its suffix, and another type chosen in the dialog changes the suffix with it.
   const int used = PictureFileTypeUsed(static_cast<int>(types.size()));
-  QFileDialog dialog(parent, caption, DialogFolder());
+  PictureDialog dialog(parent, caption, DialogFolder());
   dialog.setObjectName(QStringLiteral("PictureDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -145,7 +200,10 @@ std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const Q
   const int type =
       static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
   RememberDialogFolder(name);
-  RememberPictureFileType(type);
+  // The twice as large PNG is chosen each time anew: offered first, it would make a later
+  // "mat.png" twice as large unasked.
+  const bool twice = types[static_cast<std::size_t>(type)].Scale != 1;
+  RememberPictureFileType(twice ? 0 : type);
   return ChoosePicture(name, type);
 }
 

@@ -1,16 +1,29 @@
 // The printers through Qt Print Support: one job at a time, one page per job, on the default
-// printer straight away or on the printer chosen in Qt's print dialog or print preview.
+// printer straight away or on the printer chosen in Qt's print dialog or print preview. A print
+// into a PDF file goes into a temporary file first and is then written the way an export is, so
+// that an earlier file of that name stays whole until the new one is complete.
+#include <sys/statvfs.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <string>
 
+#include "model/file_messages.h"
+#include "model/safe_file.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
-#include "ui/files/file_texts.h"
 #include "ui/desktop/print_scheduler.h"
+#include "ui/files/file_names.h"
+#include "ui/files/file_texts.h"
 
 namespace {
 
@@ -33,6 +46,10 @@ PrintOutcome JobOutcome(const QPrinter& printer, bool ended, const QString& name
       return PrintOutcome{false, QString()};
     case JobVerdict::Held:
       return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeld).arg(name)};
+    case JobVerdict::JobHeld:
+      return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeldByScheduler).arg(name)};
+    case JobVerdict::JobStopped:
+      return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobStoppedByScheduler).arg(name)};
   }
   return PrintOutcome{};
 }
@@ -110,6 +127,22 @@ std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString& title, QString
   return job;
 }
 
+// A PDF file is complete once its end-of-file marker is written; what a full disk cut short
+// lacks it.
+bool CompletePdf(const std::string& bytes) {
+  const std::size_t end = bytes.find_last_not_of(" \t\r\n");
+  return end != std::string::npos && end >= 4 && bytes.compare(end - 4, 5, "%%EOF") == 0;
+}
+
+// Why a file in the folder could not be written whole, when the writer did not say.
+int IncompleteFileError(const QString& folder) {
+  struct statvfs room {};
+  if (::statvfs(EncodeFileName(folder).constData(), &room) == 0 && room.f_bavail == 0) {
+    return ENOSPC;
+  }
+  return EIO;
+}
+
 // The one page painted on the printer the user chose (or, in the preview, on the preview's own
 // device), and what the painting found.
 struct DialogPrint {
@@ -117,9 +150,21 @@ struct DialogPrint {
   int PreviousJob = 0;
   bool Started = false;
   bool Ended = false;
+  QString FileError;  // why a print into a file failed
 
   void Paint(QtDesktop& desktop, QPrinter& printer, const PagePainting& page) {
     Name = printer.printerName();
+    FileError.clear();
+    // The preview paints on a device of its own, which writes no file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf) {
+      PaintIntoFile(desktop, printer, page);
+      return;
+    }
+    PaintOn(desktop, printer, page);
+  }
+
+  void PaintOn(QtDesktop& desktop, QPrinter& printer, const PagePainting& page) {
     PreviousJob = printer.outputFormat() == QPrinter::NativeFormat ? NewestJobId(Name) : 0;
     QPainter painter;
     Started = painter.begin(&printer);
@@ -133,7 +178,49 @@ struct DialogPrint {
     desktop.Printing = false;
   }
 
+  // The page goes into a temporary file, which replaces the file the user named only once it
+  // is complete, through the layer that writes every file.
+  void PaintIntoFile(QtDesktop& desktop, QPrinter& printer, const PagePainting& page) {
+    const QString file = printer.outputFileName();
+    const QString shown = ShownFileName(AbsoluteFileName(file));
+    const auto fail = [this, &shown](const QString& cause) {
+      FileError = QString::fromUtf8(DesktopTexts::PrintFileFailed).arg(shown) + QChar('\n') + cause;
+    };
+    const QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/dugomer-print-XXXXXX"));
+    if (!scratch.isValid()) {
+      fail(scratch.errorString());
+      return;
+    }
+    const QString temporary = scratch.filePath(QStringLiteral("print.pdf"));
+    printer.setOutputFileName(temporary);
+    PaintOn(desktop, printer, page);
+    printer.setOutputFileName(file);
+    if (!Started || !Ended) {
+      // Not begun, or aborted: nothing was written, and the outcome says which.
+      return;
+    }
+    std::string bytes;
+    std::string error;
+    const std::string temporaryName = EncodeFileName(temporary).toStdString();
+    if (ReadRegularFile(temporaryName, std::string::npos, bytes, &error) != ReadResult::Read) {
+      fail(QString::fromStdString(error));
+      return;
+    }
+    if (!CompletePdf(bytes)) {
+      fail(QString::fromStdString("Не удалось записать временный файл " +
+                                  QuotedFileName(temporaryName) + ": " +
+                                  FailureReason(IncompleteFileError(scratch.path())) + "."));
+      return;
+    }
+    if (!WriteFileSafely(EncodeFileName(file).toStdString(), bytes, &error)) {
+      fail(QString::fromStdString(error));
+    }
+  }
+
   PrintOutcome Outcome(const QPrinter& printer) const {
+    if (!FileError.isEmpty()) {
+      return PrintOutcome{false, FileError};
+    }
     if (!Started) {
       // A file that cannot be written, or a printer that cannot start the job.
       if (printer.outputFormat() != QPrinter::NativeFormat) {

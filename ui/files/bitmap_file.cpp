@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/safe_file.h"
+#include "ui/files/file_names.h"
 #include "ui/files/file_texts.h"
 
 bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* errorText) {
@@ -16,14 +17,16 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
       *errorText =
-          QString::fromUtf8(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
+          QString::fromUtf8(FileTexts::NoBitmap).arg(ShownFileName(AbsoluteFileName(fileName)));
     }
     return false;
   }
   std::string error;
-  if (!WriteFileSafely(QFile::encodeName(fileName).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       &error)) {
+  // The program picks the bitmap's name itself: whatever stands there, a link another user
+  // planted included, is replaced, never written through.
+  if (!ReplaceNameWithFile(
+          EncodeFileName(fileName).toStdString(),
+          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error)) {
     if (errorText) {
       *errorText = QString::fromStdString(error);
     }

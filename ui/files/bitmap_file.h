@@ -1,6 +1,7 @@
-// Bitmap files written the way graph files are: the whole picture goes into a temporary file
-// beside the target and replaces it only when complete, so a failed write leaves the earlier
-// bitmap whole and no temporary file behind.
+// Bitmap files under the names the program picks itself (graph.bmp, matrix.bmp): the whole
+// picture goes into a temporary file beside the name and replaces whatever stands there (a
+// link included, which is never written through) only when complete, so a failed write leaves
+// the earlier bitmap whole and no temporary file behind.
 #pragma once
 
 #include <QImage>

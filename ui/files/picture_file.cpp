@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/safe_file.h"
+#include "ui/files/file_names.h"
 #include "ui/files/file_texts.h"
 
 namespace {
@@ -161,13 +162,13 @@ bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& ti
   if (bytes.isEmpty()) {
     if (errorText) {
       *errorText = QString::fromUtf8(FileTexts::NoPicture)
-                       .arg(QFileInfo(choice.File).absoluteFilePath(),
+                       .arg(ShownFileName(AbsoluteFileName(choice.File)),
                             QString::fromLatin1(FormatName(choice.Format)));
     }
     return false;
   }
   std::string error;
-  if (!WriteFileSafely(QFile::encodeName(choice.File).toStdString(),
+  if (!WriteFileSafely(EncodeFileName(choice.File).toStdString(),
                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                        &error)) {
     if (errorText) {

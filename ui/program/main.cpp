@@ -3,11 +3,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/startup/application_setup.h"
 #include "ui/desktop/desktop.h"
+#include "ui/files/file_names.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"
+#include "ui/startup/application_setup.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void Print(std::FILE* stream, const QString& text) {
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
+    // File names are bytes: a name that is not UTF-8 still names its file.
+    arguments << DecodeFileName(QByteArray(argv[i]));
   }
   const CommandLine command = ParseCommandLine(arguments);
   switch (command.What) {

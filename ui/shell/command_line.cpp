@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include "ui/files/file_names.h"
+
 namespace {
 
 // Options that Qt's application object reads itself; they are left in the command line.
@@ -95,7 +97,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QDir current = QDir::current();
   for (const QString& file : parser.positionalArguments()) {
     if (!file.isEmpty()) {
-      result.Files << QDir::cleanPath(current.absoluteFilePath(file));
+      result.Files << AbsoluteFileName(file, current);
     }
   }
   return result;

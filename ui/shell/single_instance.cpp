@@ -8,15 +8,20 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
+
+#include "ui/files/file_names.h"
 
 namespace {
 
 const char* const Interface = DUGOMER_APP_ID;
 const char* const OpenMethod = "Open";
+const char* const OpenNamesMethod = "OpenNames";
 constexpr int MaxDisplayLength = 100;
 
 QString DisplayName() {
@@ -50,7 +55,9 @@ bool SameUser(const QDBusConnection& bus, const QString& sender) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
+  qDBusRegisterMetaType<QList<QByteArray>>();
+}
 
 SingleInstance::~SingleInstance() {
   if (!OwnedName.isEmpty()) {
@@ -89,10 +96,23 @@ bool SingleInstance::HandOver(const QStringList& files) {
       OwnedName = service;
       return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        service, path, QString::fromLatin1(Interface), QString::fromLatin1(OpenMethod));
+    // A bus string is UTF-8: a name that is not goes as its bytes.
+    const bool text = std::all_of(files.begin(), files.end(), [](const QString& file) {
+      return EncodeFileName(file) == file.toUtf8();
+    });
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, QString::fromLatin1(Interface),
+                                       QString::fromLatin1(text ? OpenMethod : OpenNamesMethod));
     call.setAutoStartService(false);
-    call << files;
+    if (text) {
+      call << files;
+    } else {
+      QList<QByteArray> names;
+      for (const QString& file : files) {
+        names << EncodeFileName(file);
+      }
+      call << QVariant::fromValue(names);
+    }
     const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerTimeout);
     if (reply.type() == QDBusMessage::ReplyMessage) {
       return true;
@@ -105,16 +125,36 @@ bool SingleInstance::HandOver(const QStringList& files) {
   return false;
 }
 
+void SingleInstance::OpenNames(const QList<QByteArray>& files) {
+  QStringList names;
+  for (const QByteArray& file : files) {
+    names << DecodeFileName(file);
+  }
+  Open(names);
+}
+
 void SingleInstance::Open(const QStringList& files) {
   if (calledFromDBus() && !SameUser(connection(), message().service())) {
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only the same user may open files"));
     return;
   }
+  // A later start sends absolute names; any other name would be taken against this program's
+  // folder, so a call with one opens nothing and says which.
+  QStringList refused;
+  for (const QString& file : files) {
+    if (!QDir::isAbsolutePath(file)) {
+      refused << QChar('"') + ShownFileName(file) + QChar('"');
+    }
+  }
+  if (!refused.isEmpty()) {
+    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("file names must be absolute: ") +
+                                                refused.join(QStringLiteral(", ")));
+    return;
+  }
+  // ".." resolved by the file system, or left for the load to meet as the kernel does.
   QStringList names;
   for (const QString& file : files) {
-    if (QDir::isAbsolutePath(file)) {
-      names << QDir::cleanPath(file);
-    }
+    names << AbsoluteFileName(file);
   }
   QTimer::singleShot(0, this, [this, names] { emit FilesArrived(names); });
 }

@@ -4,7 +4,9 @@
 // running program opens with the load's own checks.
 #pragma once
 
+#include <QByteArray>
 #include <QDBusContext>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -36,9 +38,14 @@ class SingleInstance : public QObject, protected QDBusContext {
   void FilesArrived(const QStringList& files);
 
  public slots:
-  // The call a later start makes. Names that are not absolute are dropped: a start always sends
-  // absolute names, relative ones would be taken against this program's current folder.
+  // The call a later start makes. A start always sends absolute names; a call with any other
+  // name (which would be taken against this program's current folder) is refused with an error
+  // naming it and opens nothing. ".." is resolved by the file system
+  // (a name it cannot resolve arrives as sent, for the load to refuse).
   Q_SCRIPTABLE void Open(const QStringList& files);
+  // The same for names given as their bytes, which a later start sends when a name is not
+  // UTF-8 (a bus string must be).
+  Q_SCRIPTABLE void OpenNames(const QList<QByteArray>& files);
 
  private:
   QString OwnedName;  // the name this program holds; empty when it holds none

@@ -11,6 +11,8 @@
 #include "ui/settings/recent_files.h"
 #include "ui/work/import_names.h"
 #include "paint/painter_surface.h"
+#include "ui/files/file_names.h"
+#include "ui/settings/recent_files.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
@@ -19,7 +21,7 @@
 namespace {
 
 std::string LocalName(const QString& name) {
-  return QFile::encodeName(name).toStdString();
+  return EncodeFileName(name).toStdString();
 }
 
 QString AbsoluteName(const QString& name) {

@@ -25,6 +25,7 @@
 #include "paint/graph_picture.h"
 #include "ui/work/exchange_texts.h"
 #include "ui/work/graph_run_menu_texts.h"
+#include "ui/files/file_names.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
@@ -528,7 +529,8 @@ void TWorkForm::StatusSummary(QString (&texts)[4]) const {
 }
 
 void TWorkForm::SetCaption() {
-  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + CurrentFileName);
+  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " +
+                 ShownFileName(CurrentFileName));
 }
 
 void TWorkForm::ShowDocumentState() {
