@@ -3,6 +3,8 @@
 // real program is the later start.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <filesystem>
 #include <memory>
 
@@ -202,26 +205,46 @@ TEST(SingleInstanceTest, ACallFromAnotherUserIsRefusedAndOpensNothing) {
   ASSERT_FALSE(channel->HandOver({}));
   QSignalSpy arrived(channel.get(), &SingleInstance::FilesArrived);
 
-  QProcess other;
-  other.setProcessChannelMode(QProcess::MergedChannels);
-  other.setChildProcessModifier([] {
+  // dbus-send as the unprivileged user, in a child forked by hand (the sanitizers do not
+  // follow QProcess's own child set-up), while this process's event loop answers the call.
+  const std::string address = PrivateBus::Address.toStdString();
+  const std::string destination = SingleInstance::ServiceName().toStdString();
+  const std::string path = "/" + QString(DUGOMER_APP_ID).replace('.', '/').toStdString();
+  const std::string method = std::string(DUGOMER_APP_ID) + ".Open";
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(output[1], STDERR_FILENO);
+    ::close(output[0]);
     if (!unprivileged_detail::DropTo(UnprivilegedUser()).empty()) {
       ::_exit(125);
     }
-  });
-  other.start(QStringLiteral("dbus-send"),
-              {QStringLiteral("--bus=") + PrivateBus::Address, QStringLiteral("--print-reply"),
-               QStringLiteral("--dest=") + SingleInstance::ServiceName(),
-               "/" + QString(DUGOMER_APP_ID).replace('.', '/'), QString(DUGOMER_APP_ID) + ".Open",
-               QStringLiteral("array:string:/tmp/graph.tgr")});
-  ASSERT_TRUE(other.waitForStarted(5000)) << "dbus-send is there";
-  ASSERT_TRUE(QTest::qWaitFor([&other] { return other.state() == QProcess::NotRunning; }, 10000))
+    const std::string bus = "--bus=" + address;
+    const std::string dest = "--dest=" + destination;
+    ::execlp("dbus-send", "dbus-send", bus.c_str(), "--print-reply", dest.c_str(), path.c_str(),
+             method.c_str(), "array:string:/tmp/graph.tgr", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  int childStatus = 0;
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ::waitpid(child, &childStatus, WNOHANG) == child; }, 10000))
       << "the call was answered";
-  const QString said = QString::fromUtf8(other.readAll());
-  ASSERT_NE(other.exitCode(), 125) << "the call could not be made as another user";
-  EXPECT_NE(other.exitCode(), 0) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")))
-      << said.toStdString();
+  std::string said;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(output[0]);
+  ASSERT_TRUE(WIFEXITED(childStatus));
+  const int exitCode = WEXITSTATUS(childStatus);
+  ASSERT_NE(exitCode, 125) << "the call could not be made as another user";
+  ASSERT_NE(exitCode, 127) << "dbus-send is there";
+  EXPECT_NE(exitCode, 0) << said;
+  EXPECT_NE(said.find("org.freedesktop.DBus.Error.AccessDenied"), std::string::npos) << said;
   QTest::qWait(50);
   EXPECT_EQ(arrived.size(), 0);
 }
