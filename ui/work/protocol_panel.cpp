@@ -81,6 +81,7 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   ProtocolSteps->setWordWrap(false);
 
   ProtocolNotes = MakeLabel(body, "ProtocolNotes", true);
+  ProtocolReason = MakeLabel(body, "ProtocolReason", true);
 
   auto* buttons = new QHBoxLayout();
   ProtocolBack = MakeButton(body, "ProtocolBack", ControlTexts::Back);
@@ -98,6 +99,7 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   column->addWidget(ProtocolHeading);
   column->addWidget(ProtocolLegend);
   column->addWidget(ProtocolSteps, 1);
+  column->addWidget(ProtocolReason);
   column->addWidget(ProtocolNotes);
   column->addLayout(buttons);
   setWidget(body);
@@ -152,6 +154,10 @@ void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, 
   for (const std::string& note : table.Notes) {
     notes += (notes.isEmpty() ? "" : "\n") + FromUtf8(note);
   }
+  Reasons.clear();
+  for (const std::string& reason : table.Reasons) {
+    Reasons.push_back(FromUtf8(reason));
+  }
   SetLabel(ProtocolNotes, notes);
   ProtocolNotes->setVisible(!notes.isEmpty());
   ProtocolPosition->show();
@@ -180,6 +186,7 @@ void ProtocolPanel::ShowNoRun() {
   ProtocolSteps->hide();
   ProtocolNotes->hide();
   ProtocolPosition->hide();
+  Reasons.clear();
   CurrentStep = 0;
   ShowStep();
   ProtocolCopy->setEnabled(false);
@@ -221,6 +228,9 @@ void ProtocolPanel::ShowStep() {
     }
     button->setEnabled(enabled);
   }
+  const bool reason = CurrentStep > 0 && CurrentStep <= Reasons.size();
+  SetLabel(ProtocolReason, reason ? Reasons[CurrentStep - 1] : QString());
+  ProtocolReason->setVisible(reason);
   Moving = true;
   if (CurrentStep == 0) {
     ProtocolSteps->setCurrentCell(-1, -1);

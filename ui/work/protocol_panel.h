@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QString>
 #include <cstddef>
+#include <vector>
 
 #include "view/protocol.h"
 
@@ -75,13 +76,15 @@ class ProtocolPanel : public QDockWidget {
   QLabel* ProtocolLegend = nullptr;
   QTableWidget* ProtocolSteps = nullptr;
   QLabel* ProtocolNotes = nullptr;
+  QLabel* ProtocolReason = nullptr;  // why the step shown was taken
   QPushButton* ProtocolBack = nullptr;
   QLabel* ProtocolPosition = nullptr;
   QPushButton* ProtocolForward = nullptr;
   QPushButton* ProtocolCopy = nullptr;
 
   std::size_t CurrentStep = 0;
-  int ColumnsWidth = 0;  // of the table's columns at the widths of their contents
+  std::vector<QString> Reasons;  // one per row
+  int ColumnsWidth = 0;          // of the table's columns at the widths of their contents
   // Set while the panel moves the table's current row itself.
   bool Moving = false;
 };
