@@ -177,9 +177,41 @@ done <<'LINES'
 --picture|после --picture нужна папка
 --picture= example.tgr|после --picture нужна папка
 --colour example.tgr|неизвестный ключ --colour
+--source 0 example.tgr|после --source нужен номер вершины от 1 до 10
+--sink 11 example.tgr|после --sink нужен номер вершины от 1 до 10
+--sink=x example.tgr|после --sink нужен номер вершины от 1 до 10
+--source|после --source нужен номер вершины от 1 до 10
+--source 2 --sink=2 example.tgr|начало и конец должны быть разными вершинами
 -x example.tgr|неизвестный ключ -x
 |не указано ни одного файла
 LINES
+
+# --source and --sink: the path and the flows between the ends given, named in the report.
+# A file without those vertices, or where the end given falls on the start, is refused with
+# exit status 2; the other files are still reported.
+run --source 3 --sink 2 example.tgr
+expect_status "ends" 0
+for line in "Начало — вершина 3, конец — вершина 2" "Путь min веса = 0" \
+  "  путь: конец не достижим из начала" "Максимальный поток = 0"; do
+  if ! grep -qxF -- "$line" out.txt; then
+    fail "ends: no line '$line'"
+  fi
+done
+run --json --source=2 example.tgr
+if ! grep -qF '"pictureHeight": 231, "source": 2, "sink": 3, "shortestPath": {"length": 7, "path": [2, 3]' out.txt ||
+  ! grep -qF '"maxFlow": {"value": 7,' out.txt; then
+  fail "ends: JSON"
+  cat out.txt
+fi
+run --sink 4 undirected.tgr example.tgr
+expect_status "ends outside a file" 2
+if ! grep -qxF "Файл: undirected.tgr" out.txt || grep -qF "example.tgr" out.txt ||
+  [ "$(cat err.txt)" != "tgr-report: example.tgr: в графе вершин 3, а начало и конец — 1 и 4: файл не считается" ]; then
+  fail "ends outside a file: the others reported, that one refused"
+  cat out.txt err.txt
+fi
+run --source 3 example.tgr
+expect_status "the start on the last vertex" 2
 
 # Help and version go to standard output.
 for args in --help -h; do

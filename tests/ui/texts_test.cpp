@@ -19,8 +19,10 @@
 #include "ui/files/file_texts.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/work/teaching_texts.h"
 #include "ui/work/texts.h"
 #include "view/protocol_texts.h"
+#include "view/reason_texts.h"
 
 namespace {
 
@@ -396,6 +398,66 @@ TEST(Texts, PicturesForReportsAndPrintsWithAChoiceOfPrinter) {
       {"no picture", U(FileTexts::NoPicture),
        "Не удалось записать файл «%1»: картинку не удалось представить в формате %2."},
       {"print file failed", U(DesktopTexts::PrintFileFailed), "Не удалось напечатать в файл «%1»."},
+  });
+}
+
+// The teaching aids: the ends of the runs, the reasons of the steps.
+TEST(Texts, TheTeachingAids) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  WorkWindow window(&form);
+  const auto caption = [&window](const char* name) { return window.Action(name)->text(); };
+  namespace E = TeachingTexts;
+  namespace R = ReasonTexts;
+  ExpectSpelled({
+      {"ends", caption("mEnds"), "Начало и конец…"},
+      {"ends, spoken", window.Action("mEnds")->property("accessibleName").toString(),
+       "Начало и конец"},
+      {"ends hint", window.Action("mEnds")->toolTip(), "Начало и конец пути и потоков"},
+      {"make source", caption("mMakeSource"), "Сделать началом"},
+      {"make sink", caption("mMakeSink"), "Сделать концом"},
+      {"picture menu", window.Menu("PictureMenu")->accessibleName(), "Вершина"},
+      {"ends question", Text(E::EndsQuestion), "Начало и конец (два номера вершин через пробел):"},
+      {"ends refused", Text(E::EndsRefused), "Начало и конец — две разные вершины от 1 до %1"},
+      {"ends chosen", Text(E::EndsChosen), "Начало — вершина %1, конец — вершина %2"},
+      {"ends fell back", Text(E::EndsFellBack),
+       "Вершины начала или конца больше нет: начало и конец снова 1 и %1"},
+      {"ends reset", Text(E::EndsReset),
+       "Другой граф: начало и конец — снова первая и последняя вершины"},
+      {"ends suffix", Text(E::EndsSuffix), " (%1→%2)"},
+      {"reason column", U(R::Column), "причина"},
+      {"path start", U(R::PathStart), " — начало: её метка 0 постоянна с самого начала"},
+      {"path permanent", U(R::PathPermanent), " становится постоянной: её метка "},
+      {"path least", U(R::PathLeast), " — наименьшая среди временных"},
+      {"path through", U(R::PathThrough), " (путь через вершину "},
+      {"path tie", U(R::PathTie), "; такая же у вершины "},
+      {"path tie rule", U(R::PathTieRule), ", берётся меньший номер"},
+      {"tree edge", U(R::TreeEdge), "Ребро "},
+      {"tree weight", U(R::TreeWeight), " (вес "},
+      {"tree taken", U(R::TreeTaken),
+       ") взято: самое лёгкое из оставшихся, соединяет два разных дерева"},
+      {"tree refused", U(R::TreeRefused), ") отвергнуто: вершины "},
+      {"tree same tree", U(R::TreeSameTree), " уже в одном дереве, оно замкнуло бы цикл"},
+      {"colour gets", U(R::ColourGets), " получает цвет "},
+      {"colour no pairs", U(R::ColourNoPairs), ": никакие две вершины не соединены"},
+      {"colour first", U(R::ColourFirst),
+       ": начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"},
+      {"colour second", U(R::ColourSecond), ": вторая вершина начальной пары, соседка вершины "},
+      {"colour most", U(R::ColourMost), ": у неё больше всего окрашенных соседей ("},
+      {"colour least", U(R::ColourLeast),
+       "), и это наименьший цвет, которого нет ни у одного из них"},
+      {"colour neighbours", U(R::ColourNeighbours), " (у них: "},
+      {"path", U(R::Path), "Путь "},
+      {"augmenting", U(R::Augmenting),
+       " — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — "},
+      {"step", U(R::Step), "шаг "},
+      {"sends", U(R::Sends), ", по пути идёт "},
+      {"cheapest", U(R::Cheapest), " — самый дешёвый путь в остаточной сети: стоимость единицы "},
+      {"cheapest least", U(R::CheapestLeast), " — наименьшая; по нему идёт "},
+      {"cheapest bound", U(R::CheapestBound), ", столько пропускает шаг "},
+      {"cheapest required", U(R::CheapestRequired), ", столько ещё требуется"},
+      {"vertex", U(R::Vertex), "Вершина "},
+      {"and", U(R::And), " и "},
   });
 }
 

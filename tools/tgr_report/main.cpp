@@ -2,6 +2,7 @@
 // or as one JSON object per file, and with --picture writes the graph's picture beside. A file
 // that cannot be read (or whose picture cannot be written) is reported on standard error, the
 // others are still reported, and the exit status is 1.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -32,6 +33,16 @@ bool ParseAmount(std::string_view text, std::int64_t& amount) {
   }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
   return error == std::errc() && end == text.data() + text.size() && amount >= 1;
+}
+
+// A vertex number of --source or --sink, 1 to MaxVertices, kept from 0.
+bool ParseVertex(std::string_view text, std::optional<int>& vertex) {
+  std::int64_t number = 0;
+  if (!ParseAmount(text, number) || number > MaxVertices) {
+    return false;
+  }
+  vertex = static_cast<int>(number - 1);
+  return true;
 }
 
 // One line for what is wrong, and where the whole usage is.
@@ -81,6 +92,19 @@ int main(int argc, char** argv) {
         return CommandLineError(ReportTexts::BadPicture);
       }
       pictureFolder = std::string(value);
+    } else if (arg == "--source" || arg.substr(0, 9) == "--source=" || arg == "--sink" ||
+               arg.substr(0, 7) == "--sink=") {
+      const bool source = arg.substr(0, 8) == "--source";
+      const std::size_t name = source ? 8 : 6;
+      std::string_view value;
+      if (arg.size() == name) {
+        value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+      } else {
+        value = arg.substr(name + 1);
+      }
+      if (!ParseVertex(value, source ? options.Source : options.Sink)) {
+        return CommandLineError(source ? ReportTexts::BadSource : ReportTexts::BadSink);
+      }
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
@@ -102,6 +126,9 @@ int main(int argc, char** argv) {
   }
   if (files.empty()) {
     return CommandLineError(ReportTexts::NoFiles);
+  }
+  if (options.Source && options.Sink && *options.Source == *options.Sink) {
+    return CommandLineError(ReportTexts::SameEnds);
   }
 
   std::unique_ptr<PictureDrawing> drawing;
@@ -129,7 +156,17 @@ int main(int argc, char** argv) {
       // The message names the file itself.
       std::cerr << ReportTexts::Program
                 << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
-      status = ExitUnreadFile;
+      status = std::max(status, ExitUnreadFile);
+      continue;
+    }
+    // Ends the graph does not have, or that fall on one vertex: the file is not reported.
+    if (int source = 0, sink = 0;
+        options.EndsGiven() && !EndsFit(options, graph.VertexCount, source, sink)) {
+      std::cout.flush();
+      std::cerr << ReportTexts::Program << file << ReportTexts::EndsOutside << graph.VertexCount
+                << ReportTexts::EndsOutsideMiddle << source + 1 << ReportTexts::EndsOutsideAnd
+                << sink + 1 << ReportTexts::EndsOutsideEnd << '\n';
+      status = ExitBadCommandLine;
       continue;
     }
     if (pictureFolder) {
@@ -144,7 +181,7 @@ int main(int argc, char** argv) {
       if (!fresh || !WriteGraphPictures(graph, *pictureFolder, name, error)) {
         std::cout.flush();
         std::cerr << ReportTexts::Program << error << '\n';
-        status = ExitUnreadFile;
+        status = std::max(status, ExitUnreadFile);
       }
     }
     const GraphReport report = RunReport(file, graph, options);

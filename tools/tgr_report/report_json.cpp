@@ -208,6 +208,9 @@ void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   out << ", \"costs\": ";
   WriteMatrix(out, r.Costs);
   out << ", \"pictureWidth\": " << r.PictureWidth << ", \"pictureHeight\": " << r.PictureHeight;
+  if (r.EndsGiven) {
+    out << ", \"source\": " << r.Source + 1 << ", \"sink\": " << r.Sink + 1;
+  }
 
   out << ", \"shortestPath\": {\"length\": " << r.ShortestPath.Length << ", \"path\": ";
   WriteVertexList(out, r.ShortestPath.Path);

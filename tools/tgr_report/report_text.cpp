@@ -127,12 +127,15 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
       << r.VertexCount << "; " << (r.Undirected ? T::EdgeCount : T::ArcCount) << r.EdgeCount << "; "
       << (r.HasCosts ? T::HasCosts : T::NoCosts) << '\n';
 
+  if (r.EndsGiven) {
+    out << T::Ends << VertexNumber(r.Source) << T::EndsSink << VertexNumber(r.Sink) << '\n';
+  }
   out << T::ShortestPath << r.ShortestPath.Length << '\n';
   out << T::Path;
   if (r.VertexCount < 2) {
     out << T::TooFewVertices;
   } else if (r.ShortestPath.Path.empty()) {
-    out << T::NotReached;
+    out << (r.EndsGiven ? T::EndNotReached : T::NotReached);
   } else {
     out << VertexList(r.ShortestPath.Path, " → ");
   }

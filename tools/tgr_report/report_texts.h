@@ -37,7 +37,7 @@ inline constexpr const char* NoCostFlowAmount =
 
 inline constexpr const char* Usage =
     "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]\n"
-    "                          ФАЙЛ...\n"
+    "                          [--source S] [--sink T] ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
     "Файл «-» — стандартный ввод.\n"
     "  --json      по одному объекту JSON на файл, каждый в своей строке\n"
@@ -48,6 +48,10 @@ inline constexpr const char* Usage =
     "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
     "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
     "              разрез, пути наименьшей стоимости\n"
+    "  --source S, --sink T\n"
+    "              начало и конец пути и потоков (номера вершин); без них —\n"
+    "              первая и последняя вершины; файл, где их нет или где они\n"
+    "              совпадают, не считается (код 2)\n"
     "  --picture ПАПКА\n"
     "              для каждого прочитанного файла ещё и картинка графа (вид весов),\n"
     "              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя\n"
@@ -57,7 +61,7 @@ inline constexpr const char* Usage =
     "  --version   показать версию и выйти\n"
     "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан\n"
     "или его картинка не записана;\n"
-    "2 при ошибке в командной строке.\n";
+    "2 при ошибке в командной строке или в начале и конце для какого-то файла.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
 inline constexpr const char* Program = "tgr-report: ";
@@ -65,6 +69,19 @@ inline constexpr const char* BadFlow = "после --flow нужно целое 
 inline constexpr const char* UnknownOption = "неизвестный ключ ";
 inline constexpr const char* NoFiles = "не указано ни одного файла";
 inline constexpr const char* CannotRead = "не удалось прочитать файл";
+
+// The ends (--source, --sink).
+inline constexpr const char* BadSource = "после --source нужен номер вершины от 1 до 10";
+inline constexpr const char* BadSink = "после --sink нужен номер вершины от 1 до 10";
+inline constexpr const char* SameEnds = "начало и конец должны быть разными вершинами";
+inline constexpr const char* Ends = "Начало — вершина ";
+inline constexpr const char* EndsSink = ", конец — вершина ";
+inline constexpr const char* EndNotReached = "конец не достижим из начала";
+// "x.tgr: в графе 3 вершины, начало и конец — 2 и 5: не считается"
+inline constexpr const char* EndsOutside = ": в графе вершин ";
+inline constexpr const char* EndsOutsideMiddle = ", а начало и конец — ";
+inline constexpr const char* EndsOutsideAnd = " и ";
+inline constexpr const char* EndsOutsideEnd = ": файл не считается";
 
 // The pictures (--picture).
 inline constexpr const char* BadPicture = "после --picture нужна папка";

@@ -30,8 +30,13 @@ constexpr int MaximumProtocolWidth = 720;
 }  // namespace
 
 ShownPicture TWorkForm::PictureShown() const {
-  return ShownPicture{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
-                      ShownStep.value_or(AllSteps)};
+  ShownPicture shown{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
+                     ShownStep.value_or(AllSteps)};
+  if (Ends.Chosen()) {
+    shown.SourceMark = RunSource();
+    shown.SinkMark = RunSink();
+  }
+  return shown;
 }
 
 void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
@@ -40,6 +45,11 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
 
 void TWorkForm::ShowRun(AlgorithmRun run) {
   LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
+  // The ends a path or a flow ran between, where the user chose them.
+  LastRunEnds = std::holds_alternative<SpanningTreeResult>(*LastRun) ||
+                        std::holds_alternative<ColouringResult>(*LastRun)
+                    ? QString()
+                    : EndsSuffix();
   ShownStep = StepCount(*LastRun);
   DrawPictureOn(*ScrSurface);
   ShowPicture();
@@ -101,7 +111,7 @@ QString TWorkForm::RunHeading() const {
       },
       *LastRun);
   return Text(heading.Command.Accessible) + ": " + Text(heading.Label) +
-         QString::number(heading.Value);
+         QString::number(heading.Value) + LastRunEnds;
 }
 
 void TWorkForm::ShowProtocol() {

@@ -296,6 +296,7 @@ void TWorkForm::BuildMenu() {
   mAlgor->addSeparator()->setObjectName("N4");
   mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
   mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
+  BuildRunEndItems(mAlgor);
   // The protocol of the last run: shown and hidden without closing the matrix panel, unless
   // the menu was opened for it.
   mAlgor->addSeparator()->setObjectName("N6");
@@ -613,6 +614,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
     return;
   }
   EndRun();
+  FollowRunEnds();
   MouseStepStart = after;
   History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
   Modified = true;
@@ -621,6 +623,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
 
 void TWorkForm::DocumentSwapped() {
   EndRun();
+  ResetRunEnds();
   ++DocumentNumber;
   VprPanel->Cancel();
   StartHistory();

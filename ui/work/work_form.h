@@ -27,6 +27,7 @@
 #include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
 #include "ui/work/texts.h"
+#include "view/run_ends.h"
 #include "view/shown_picture.h"
 
 class QAction;
@@ -140,6 +141,12 @@ class TWorkForm : public QMainWindow {
   void mFFClick();
   void mMinFlowClick();
 
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  // "Начало и конец…": asks both in the prompt panel.
+  void mEndsClick();
+  // The picture's menu of the vertex under the point, where the algorithms may run.
+  void PictureMenuAsked(const QPoint& at);
+
   // ---- The protocol panel (protocol_commands.cpp) ----
   // "Протокол" (Ctrl+T): shows the panel, or hides it when it shows.
   void mProtocolClick();
@@ -236,6 +243,22 @@ class TWorkForm : public QMainWindow {
   void ShowFlowMatrix();
   // The minimum-cost flow of the amount answered to its prompt.
   void SendRequiredFlow(int required);
+
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  // The start and the end of the shortest path and the flows.
+  int RunSource() const;
+  int RunSink() const;
+  // " (2→5)" after a result where the ends were chosen; empty while they are 1 and the last.
+  QString EndsSuffix() const;
+  // "Начало и конец…" after the flows, and the picture's menu on a vertex.
+  void BuildRunEndItems(QMenu* algorithms);
+  // Chooses the start, the end or both (-1: as it is); a refusal is said in the status bar.
+  void ChooseEnds(int source, int sink);
+  // After a change of the document: the chosen ends follow it or fall back, with a word.
+  void FollowRunEnds();
+  // Another document: the ends are 1 and the last vertex again.
+  void ResetRunEnds();
+  void SayAboutEnds(const QString& word);
 
   // ---- The last run and its replay (protocol_commands.cpp) ----
   // A command's run: its picture as the command draws it, and its protocol in the panel.
@@ -390,6 +413,16 @@ class TWorkForm : public QMainWindow {
   std::optional<WorkState> MouseStepStart;
   // Counts presses and releases: the movements between two of them make one step.
   unsigned MouseGesture = 0;
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  RunEnds Ends;
+  QAction* mEnds = nullptr;
+  QMenu* PictureMenu = nullptr;  // on a vertex of the picture
+  QAction* mMakeSource = nullptr;
+  QAction* mMakeSink = nullptr;
+  int MenuVertex = -1;  // the vertex the picture's menu was opened on
+  // The ends of the last run, " (2→5)" for its heading where they were chosen.
+  QString LastRunEnds;
+
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
   QAction* mProtocol = nullptr;

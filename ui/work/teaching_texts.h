@@ -1,0 +1,21 @@
+// The texts of the window's teaching aids: the chosen ends of the runs, playing a run in the
+// protocol panel, the practice of a run and the export of its steps.
+#pragma once
+
+#include "ui/work/texts.h"
+
+namespace TeachingTexts {
+
+// The ends of the runs.
+extern const MenuText Ends;           // "Начало и конец…" in the Algorithms menu
+extern const char* const MakeSource;  // "Сделать началом", the picture's menu on a vertex
+extern const char* const MakeSink;     // "Сделать концом"
+extern const char* const PictureMenu;  // the accessible name of that menu
+extern const char* const EndsQuestion;
+extern const char* const EndsRefused;   // %1: the number of vertices
+extern const char* const EndsChosen;    // %1, %2: the ends
+extern const char* const EndsFellBack;  // %1: the last vertex
+extern const char* const EndsReset;     // another document
+extern const char* const EndsSuffix;    // " (%1→%2)" after a result
+
+}  // namespace TeachingTexts
