@@ -142,6 +142,9 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
   if (!LastRun) {
     return;
   }
+  if (Protocol->Playing() && Graph->DisplayMode != PlayedView) {
+    Protocol->StopPlaying();
+  }
   ShownStep = step;
   RedrawGraph();
 }

@@ -11,6 +11,8 @@
 
 #include "view/protocol.h"
 
+class ProtocolPlayer;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -34,6 +36,11 @@ class ProtocolPanel : public QDockWidget {
   // The panel is open, docked beside the picture or floating.
   bool IsOpen() const { return !isHidden(); }
   bool Floats() const { return isFloating(); }
+  // The run plays step by step ("Пуск"); any other step chosen, a new run or none, and
+  // closing the panel stop it.
+  bool Playing() const;
+  void StopPlaying();
+
   // Gives the keyboard to the table of steps.
   void TakeFocus();
   // The width at which the whole table shows without scrolling sideways.
@@ -44,6 +51,8 @@ class ProtocolPanel : public QDockWidget {
   void StepChosen(std::size_t step);
   // "Копировать".
   void CopyAsked();
+  // The run started or stopped playing.
+  void PlayingChanged(bool playing);
   // Closed by its own button.
   void Closed();
   // Docked or set floating: the room it takes beside the picture changed.
@@ -60,6 +69,8 @@ class ProtocolPanel : public QDockWidget {
   void ForwardClick();
   void CopyClick();
   void RowChosen(int row);
+  void PlayClick();
+  void PlayTick();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +92,10 @@ class ProtocolPanel : public QDockWidget {
   QLabel* ProtocolPosition = nullptr;
   QPushButton* ProtocolForward = nullptr;
   QPushButton* ProtocolCopy = nullptr;
+  QPushButton* ProtocolPlay = nullptr;  // "Пуск" / "Пауза"
+  QComboBox* ProtocolSpeed = nullptr;
+  ProtocolPlayer* Player = nullptr;
+  bool Ticking = false;  // set while a tick of the player moves the step
 
   std::size_t CurrentStep = 0;
   std::vector<QString> Reasons;  // one per row

@@ -13,4 +13,10 @@ const char* const EndsFellBack = "Вершины начала или конца 
 const char* const EndsReset = "Другой граф: начало и конец — снова первая и последняя вершины";
 const char* const EndsSuffix = " (%1→%2)";
 
+const char* const Play = "Пуск";
+const char* const Pause = "Пауза";
+const char* const PlayHint = "Показать шаги один за другим (пробел)";
+const char* const SpeedName = "Скорость показа";
+const char* const SpeedNames[4] = {"0,5 шага/с", "1 шаг/с", "2 шага/с", "4 шага/с"};
+
 }  // namespace TeachingTexts

@@ -18,4 +18,11 @@ extern const char* const EndsFellBack;  // %1: the last vertex
 extern const char* const EndsReset;     // another document
 extern const char* const EndsSuffix;    // " (%1→%2)" after a result
 
+// Playing a run in the protocol panel.
+extern const char* const Play;           // "Пуск"
+extern const char* const Pause;          // "Пауза"
+extern const char* const PlayHint;       // its tip, with the key
+extern const char* const SpeedName;      // the speed's accessible name and tip
+extern const char* const SpeedNames[4];  // by ProtocolPlayer::Speeds
+
 }  // namespace TeachingTexts

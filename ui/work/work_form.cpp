@@ -427,6 +427,9 @@ void TWorkForm::ConnectPanels() {
   connect(Protocol, &ProtocolPanel::Closed, this, &TWorkForm::ProtocolClosed);
   connect(Protocol, &ProtocolPanel::Placed, this, &TWorkForm::ProtocolPlaced);
   connect(Protocol, &ProtocolPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+  // A run plays in the view it started in.
+  connect(Protocol, &ProtocolPanel::PlayingChanged, this,
+          [this](bool playing) { PlayedView = playing ? Graph->DisplayMode : 0; });
 }
 
 void TWorkForm::CreateGraph() {

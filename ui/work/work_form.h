@@ -422,6 +422,8 @@ class TWorkForm : public QMainWindow {
   int MenuVertex = -1;  // the vertex the picture's menu was opened on
   // The ends of the last run, " (2→5)" for its heading where they were chosen.
   QString LastRunEnds;
+  // The view a run started playing in: another view stops it.
+  std::uint8_t PlayedView = 0;
 
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
