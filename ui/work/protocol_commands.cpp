@@ -30,6 +30,9 @@ constexpr int MaximumProtocolWidth = 720;
 }  // namespace
 
 ShownPicture TWorkForm::PictureShown() const {
+  if (std::optional<ShownPicture> practice = PracticePicture()) {
+    return *practice;
+  }
   ShownPicture shown{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
                      ShownStep.value_or(AllSteps)};
   if (Ends.Chosen()) {
@@ -44,6 +47,7 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
 }
 
 void TWorkForm::ShowRun(AlgorithmRun run) {
+  EndPractice();  // a command's run takes the picture
   LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
   // The ends a path or a flow ran between, where the user chose them.
   LastRunEnds = std::holds_alternative<SpanningTreeResult>(*LastRun) ||
@@ -60,6 +64,7 @@ void TWorkForm::ShowRun(AlgorithmRun run) {
 }
 
 void TWorkForm::EndRun() {
+  EndPractice();
   if (!LastRun) {
     return;
   }

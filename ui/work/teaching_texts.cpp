@@ -20,3 +20,35 @@ const char* const SpeedName = "Скорость показа";
 const char* const SpeedNames[4] = {"0,5 шага/с", "1 шаг/с", "2 шага/с", "4 шага/с"};
 
 }  // namespace TeachingTexts
+
+namespace TeachingTexts {
+
+const char* const Practice = "Тренажёр";
+const char* const PracticePath = "Кратчайший путь";
+const char* const PracticeTree = "Остов min веса";
+const char* const PracticeColours = "Раскраска";
+const char* const PracticeFlow = "Максимальный поток";
+const char* const PracticeCaption = "Тренажёр";
+const char* const AskVertex = "Щёлкните вершину, которая станет постоянной следующей.";
+const char* const AskEdge = "Щёлкните два конца ребра, которое войдёт в остов следующим.";
+const char* const AskEdgeSecond = "Первый конец — вершина %1; щёлкните второй.";
+const char* const AskColour = "Выберите цвет вершины %1 в строке цветов.";
+const char* const AskPath =
+    "Щёлкайте вершины увеличивающего пути от истока к стоку, затем «Путь готов»: %1";
+const char* const AskAmount = "Путь %1: сколько по нему пройдёт? Введите число и «Принять».";
+const char* const Right = "Верно.";
+const char* const Finished = "Готово! ";
+const char* const HintButton = "Подсказка";
+const char* const PathDone = "Путь готов";
+const char* const AmountAccept = "Принять";
+const char* const AmountName = "Количество по пути";
+const char* const PaletteName = "Строка цветов";
+const char* const StudentSteps = "Шаги ученика";
+const char* const StepColumn = "№";
+const char* const AnswerColumn = "Ответ";
+const char* const VertexAnswer = "вершина %1";
+const char* const EdgeAnswer = "ребро %1";
+const char* const ColourAnswer = "вершина %1 — %2";
+const char* const FlowAnswer = "путь %1, поток %2";
+
+}  // namespace TeachingTexts

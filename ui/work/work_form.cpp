@@ -297,6 +297,7 @@ void TWorkForm::BuildMenu() {
   mFF = item(mAlgor, "mFF", FF, 20, Qt::Key_F8, algorithm(&W::mFFClick));
   mMinFlow = item(mAlgor, "mMinFlow", MinFlow, 15, Qt::Key_F9, algorithm(&W::mMinFlowClick));
   BuildRunEndItems(mAlgor);
+  BuildPracticeItems(mAlgor);
   // The protocol of the last run: shown and hidden without closing the matrix panel, unless
   // the menu was opened for it.
   mAlgor->addSeparator()->setObjectName("N6");

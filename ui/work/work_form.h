@@ -22,8 +22,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/poly_graph.h"
+#include "practice/practice_run.h"
 #include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
 #include "ui/work/texts.h"
@@ -42,6 +44,7 @@ class PainterSurface;
 class PictureWidget;
 class PromptPanel;
 class RecentFilesMenu;
+class PracticePanel;
 class ProtocolPanel;
 class DrawingSurface;
 
@@ -146,6 +149,15 @@ class TWorkForm : public QMainWindow {
   void mEndsClick();
   // The picture's menu of the vertex under the point, where the algorithms may run.
   void PictureMenuAsked(const QPoint& at);
+
+  // ---- Practising a run (practice_commands.cpp) ----
+  void PracticeMouse(Qt::MouseButton button, bool shift, int x, int y);
+  void PracticeColour(int colour);
+  void PracticePathDone();
+  void PracticeAmount(std::int64_t amount);
+  void PracticeHint();
+  void PracticeCopyClick();
+  void PracticeClosed();
 
   // ---- The protocol panel (protocol_commands.cpp) ----
   // "Протокол" (Ctrl+T): shows the panel, or hides it when it shows.
@@ -259,6 +271,17 @@ class TWorkForm : public QMainWindow {
   // Another document: the ends are 1 and the last vertex again.
   void ResetRunEnds();
   void SayAboutEnds(const QString& word);
+
+  // ---- Practising a run (practice_commands.cpp) ----
+  // "Тренажёр" with its four runs, and the practice panel.
+  void BuildPracticeItems(QMenu* algorithms);
+  void StartPractice(PracticeKind kind);
+  // The picture while practising: the run as far as the student did it.
+  std::optional<ShownPicture> PracticePicture() const;
+  // Takes a right answer as the step and says so; a wrong one is drawn apart for a moment.
+  void PracticeAnswered(const PracticeAnswer& answer, const QString& text);
+  void AskPractice();
+  void EndPractice();
 
   // ---- The last run and its replay (protocol_commands.cpp) ----
   // A command's run: its picture as the command draws it, and its protocol in the panel.
@@ -422,6 +445,11 @@ class TWorkForm : public QMainWindow {
   int MenuVertex = -1;  // the vertex the picture's menu was opened on
   // The ends of the last run, " (2→5)" for its heading where they were chosen.
   QString LastRunEnds;
+  // ---- Practising a run (practice_commands.cpp) ----
+  PracticePanel* Practising = nullptr;
+  std::unique_ptr<PracticeRun> Practice;
+  std::vector<int> PracticePicked;  // vertices clicked for an edge or a flow path
+  QMenu* mPractice = nullptr;
   // The view a run started playing in: another view stops it.
   std::uint8_t PlayedView = 0;
 
