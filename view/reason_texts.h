@@ -47,6 +47,11 @@ inline constexpr const char* CheapestLeast = " — наименьшая; по н
 inline constexpr const char* CheapestBound = ", столько пропускает шаг ";
 inline constexpr const char* CheapestRequired = ", столько ещё требуется";
 
+// The caption of a step's picture: "Шаг 2 из 4: …", "Шаг 0 из 4: до первого шага".
+inline constexpr const char* StepCaption = "Шаг ";
+inline constexpr const char* StepOf = " из ";
+inline constexpr const char* BeforeFirst = ": до первого шага";
+
 inline constexpr const char* Vertex = "Вершина ";
 inline constexpr const char* And = " и ";
 

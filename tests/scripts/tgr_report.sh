@@ -213,6 +213,21 @@ fi
 run --source 3 example.tgr
 expect_status "the start on the last vertex" 2
 
+# --picture with --steps: every run as pictures, one a step, beside the graph's own.
+rm -rf steps-pictures
+run --picture steps-pictures --steps example.tgr
+expect_status "step pictures" 0
+for file in example.png example-path-step-00.png example-path-step-03.png \
+  example-tree-step-02.png example-colours-step-03.png example-flow-step-02.png \
+  example-costflow-step-02.png; do
+  [ -s "steps-pictures/$file" ] || fail "step pictures: no $file"
+done
+[ -e steps-pictures/example-path-step-04.png ] && fail "step pictures: a step too many"
+rm -rf steps-pictures
+run --picture steps-pictures example.tgr
+[ -e steps-pictures/example-path-step-00.png ] && fail "step pictures without --steps"
+rm -rf steps-pictures
+
 # Help and version go to standard output.
 for args in --help -h; do
   run $args

@@ -185,6 +185,14 @@ int main(int argc, char** argv) {
       }
     }
     const GraphReport report = RunReport(file, graph, options);
+    if (pictureFolder && steps) {
+      std::string error;
+      if (!WriteStepPictureFiles(graph, report, *pictureFolder, PictureName(file), error)) {
+        std::cout.flush();
+        std::cerr << ReportTexts::Program << error << '\n';
+        status = std::max(status, ExitUnreadFile);
+      }
+    }
     if (json) {
       WriteJson(std::cout, report, steps);
     } else {

@@ -50,5 +50,8 @@ const char* const VertexAnswer = "вершина %1";
 const char* const EdgeAnswer = "ребро %1";
 const char* const ColourAnswer = "вершина %1 — %2";
 const char* const FlowAnswer = "путь %1, поток %2";
+const MenuText ExportSteps{"Экспорт шагов алгоритма…", "Экспорт шагов алгоритма",
+                           "Каждый шаг последнего алгоритма картинкой: PDF или PNG и SVG"};
+const char* const NoRunToExport = "Сначала запустите алгоритм из меню «Алгоритмы».";
 
 }  // namespace TeachingTexts

@@ -57,4 +57,8 @@ extern const char* const EdgeAnswer;    // "ребро %1"
 extern const char* const ColourAnswer;  // "вершина %1 — %2"
 extern const char* const FlowAnswer;    // "путь %1, поток %2"
 
+// A run as pictures, one a step.
+extern const MenuText ExportSteps;  // "Экспорт шагов алгоритма…"
+extern const char* const NoRunToExport;
+
 }  // namespace TeachingTexts

@@ -304,6 +304,7 @@ void TWorkForm::BuildMenu() {
   mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 30, ctrl(Qt::Key_T),
                    std::mem_fn(&W::mProtocolClick));
   mProtocol->setCheckable(true);
+  BuildStepExportItem(mAlgor);
   connect(mProtocol, &QAction::triggered, this,
           [this] { mProtocol->setChecked(Protocol->IsOpen()); });
 

@@ -150,6 +150,9 @@ class TWorkForm : public QMainWindow {
   // The picture's menu of the vertex under the point, where the algorithms may run.
   void PictureMenuAsked(const QPoint& at);
 
+  // "Экспорт шагов алгоритма…" (step_export.cpp).
+  void mExportStepsClick();
+
   // ---- Practising a run (practice_commands.cpp) ----
   void PracticeMouse(Qt::MouseButton button, bool shift, int x, int y);
   void PracticeColour(int colour);
@@ -271,6 +274,9 @@ class TWorkForm : public QMainWindow {
   // Another document: the ends are 1 and the last vertex again.
   void ResetRunEnds();
   void SayAboutEnds(const QString& word);
+
+  // The item of "Экспорт шагов алгоритма…" (step_export.cpp).
+  void BuildStepExportItem(QMenu* algorithms);
 
   // ---- Practising a run (practice_commands.cpp) ----
   // "Тренажёр" with its four runs, and the practice panel.
