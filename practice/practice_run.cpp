@@ -466,9 +466,10 @@ AlgorithmRun PracticeRun::RunSoFar() const {
     }
     case PracticeKind::MaxFlow: {
       MaxFlowResult result = Flow;
-      // The source side of the cut: what the source still reaches in the residual network.
+      // Once no augmenting path is left, the minimum cut: what the source still reaches in
+      // the residual network, and the arcs leaving it.
       const int n = Graph.VertexCount;
-      if (n < 2 || Source < 0 || Source >= n) {
+      if (!Finished() || n < 2 || Source < 0 || Source >= n) {
         return result;
       }
       std::vector<bool> found(static_cast<std::size_t>(n), false);

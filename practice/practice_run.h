@@ -61,7 +61,7 @@ class PracticeRun {
   std::string Summary() const;
 
   // The run as far as the student did it, as the algorithm's own result: at the end the same
-  // value the command computes for the same choices.
+  // value the command computes for the same choices (the maximum flow's cut only then).
   AlgorithmRun RunSoFar() const;
 
  private:

@@ -82,8 +82,16 @@ std::optional<ShownPicture> TWorkForm::PracticePicture() const {
   }
   ShownPicture shown;
   shown.View = Practice->Kind() == PracticeKind::MaxFlow ? FlowView : Graph->DisplayMode;
-  shown.Run = std::make_shared<const AlgorithmRun>(Practice->RunSoFar());
+  AlgorithmRun run = Practice->RunSoFar();
   shown.Step = AllSteps;
+  // The search under way is drawn as its replay draws it: every label beside its vertex. A
+  // step beyond those done keeps the picture that of the steps done.
+  if (auto* path = std::get_if<ShortestPathResult>(&run);
+      path != nullptr && !Practice->Finished()) {
+    shown.Step = path->Steps.size();
+    path->Steps.push_back(path->Steps.empty() ? ShortestPathStep{} : path->Steps.back());
+  }
+  shown.Run = std::make_shared<const AlgorithmRun>(std::move(run));
   if (Ends.Chosen()) {
     shown.SourceMark = RunSource();
     shown.SinkMark = RunSink();
