@@ -407,9 +407,10 @@ PracticeVerdict PracticeRun::FlowAmountAnswer(std::int64_t amount) {
     Flow.Flows[ChosenPath[k - 1]][ChosenPath[k]] += static_cast<std::int32_t>(amount);
     Flow.Flows[ChosenPath[k]][ChosenPath[k - 1]] -= static_cast<std::int32_t>(amount);
   }
-  Flow.Value += static_cast<int>(amount);
-  Flow.Paths.push_back(
-      AugmentingPath{ChosenPath, static_cast<std::int32_t>(amount), Flow.Value, step});
+  // The total in 64 bits, as the method keeps it.
+  const std::int64_t total = (Flow.Paths.empty() ? 0 : Flow.Paths.back().Total) + amount;
+  Flow.Value = static_cast<int>(total);
+  Flow.Paths.push_back(AugmentingPath{ChosenPath, static_cast<std::int32_t>(amount), total, step});
   PathChosen = false;
   ChosenPath.clear();
   ++StepsDone;
