@@ -84,12 +84,16 @@ std::optional<ShownPicture> TWorkForm::PracticePicture() const {
   shown.View = Practice->Kind() == PracticeKind::MaxFlow ? FlowView : Graph->DisplayMode;
   AlgorithmRun run = Practice->RunSoFar();
   shown.Step = AllSteps;
-  // The search under way is drawn as its replay draws it: every label beside its vertex. A
-  // step beyond those done keeps the picture that of the steps done.
+  // The search under way is drawn as its replay draws it: every label beside its vertex.
   if (auto* path = std::get_if<ShortestPathResult>(&run);
       path != nullptr && !Practice->Finished()) {
-    shown.Step = path->Steps.size();
-    path->Steps.push_back(path->Steps.empty() ? ShortestPathStep{} : path->Steps.back());
+    // The labels now (before the first step: the start's 0) as one more step, and another
+    // after it, so that the picture is that of a search under way.
+    ShortestPathStep now;
+    now.Labels = path->Labels;
+    path->Steps.push_back(now);
+    path->Steps.push_back(now);
+    shown.Step = path->Steps.size() - 1;
   }
   shown.Run = std::make_shared<const AlgorithmRun>(std::move(run));
   if (Ends.Chosen()) {
