@@ -1,3 +1,4 @@
+// The texts of the teaching aids, spelled out (tests/ui/texts_test.cpp spells them again).
 #include "ui/work/teaching_texts.h"
 
 namespace TeachingTexts {
