@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -77,6 +78,17 @@ TEST_F(StepExportTest, EveryStepAsAPicture) {
   EXPECT_TRUE(bytes.startsWith("%PDF-"));
   EXPECT_EQ(
       bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 5);
+  // Every page as large on paper as the PNG of its step at 96 dots per inch (a point at most
+  // for the rounding to whole points).
+  const QSize page = StepPageSize(Window.Graph());
+  const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+  int pages = 0;
+  for (auto match = box.globalMatch(QString::fromLatin1(bytes)); match.hasNext(); ++pages) {
+    const QRegularExpressionMatch found = match.next();
+    EXPECT_NEAR(found.captured(1).toDouble(), page.width() * 72.0 / 96.0, 1.0);
+    EXPECT_NEAR(found.captured(2).toDouble(), page.height() * 72.0 / 96.0, 1.0);
+  }
+  EXPECT_EQ(pages, 5);
 }
 
 TEST_F(StepExportTest, WithoutARunItSaysHowOneComes) {
