@@ -2,6 +2,7 @@
 #include "algorithms/colouring.h"
 
 #include <array>
+#include <utility>
 
 #include "model/poly_graph.h"
 
@@ -18,7 +19,7 @@ ColouringResult PolyGraph::ColourVertices() const {
   const auto colourAll = [&result, this](int value) {
     for (int v = 0; v < VertexCount; ++v) {
       result.Colour.push_back(value);
-      result.Steps.push_back(ColouringStep{v, value});
+      result.Steps.push_back(ColouringStep{v, value, {}, 0});
     }
   };
   if (VertexCount < 2) {
@@ -64,9 +65,23 @@ ColouringResult PolyGraph::ColourVertices() const {
     return result;
   }
 
-  const auto give = [&result](int v, int value) {
+  const auto give = [&result, &joined, this](int v, int value) {
+    ColouringStep step{v, value, {}, 0};
+    std::array<bool, ColourFlags> seen{};
+    for (int u = 0; u < VertexCount; ++u) {
+      const int c = result.Colour[static_cast<std::size_t>(u)];
+      if (u != v && c != -1 && joined(u, v)) {
+        ++step.ColouredNeighbours;
+        seen[static_cast<std::size_t>(c)] = true;
+      }
+    }
+    for (int c = 0; c < ColourFlags; ++c) {
+      if (seen[static_cast<std::size_t>(c)]) {
+        step.NeighbourColours.push_back(c);
+      }
+    }
     result.Colour[static_cast<std::size_t>(v)] = value;
-    result.Steps.push_back(ColouringStep{v, value});
+    result.Steps.push_back(std::move(step));
   };
   colour.assign(static_cast<std::size_t>(VertexCount), -1);
   give(first, 0);

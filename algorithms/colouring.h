@@ -7,6 +7,10 @@
 struct ColouringStep {
   int Vertex = 0;
   int Colour = 0;  // colour number, 0 to 9
+  // The distinct colours of its neighbours coloured before it, ascending, and how many such
+  // neighbours it had: why it was chosen next and why it got its colour.
+  std::vector<int> NeighbourColours;
+  int ColouredNeighbours = 0;
 };
 
 struct ColouringResult {

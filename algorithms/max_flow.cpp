@@ -83,13 +83,18 @@ MaxFlowResult PolyGraph::MaxFlow(int source, int sink) const {
     }
     const std::vector<int> path = PathTo(pred, sink);
     std::int64_t d = NoEdge;
+    std::pair<int, int> bottleneck{-1, -1};
     for (std::size_t k = 1; k < path.size(); ++k) {
-      d = std::min(d, Residual(*this, result.Flows, path[k - 1], path[k]));
+      const std::int64_t residual = Residual(*this, result.Flows, path[k - 1], path[k]);
+      if (residual < d) {
+        d = residual;
+        bottleneck = {path[k - 1], path[k]};
+      }
     }
     const auto amount = static_cast<std::int32_t>(d);
     Augment(result.Flows, path, amount);
     total += d;
-    result.Paths.push_back(AugmentingPath{path, amount, total});
+    result.Paths.push_back(AugmentingPath{path, amount, total, bottleneck});
   }
   result.Value = static_cast<int>(total);
 

@@ -12,6 +12,8 @@ struct AugmentingPath {
   std::vector<int> Path;  // from the source to the sink
   std::int32_t Amount = 0;
   std::int64_t Total = 0;  // the flow value after this path
+  // The first step of the path with the least residual capacity, which bounds the amount.
+  std::pair<int, int> Bottleneck{-1, -1};
 };
 
 // The vertices the source still reaches in the residual network of the maximum flow, and the

@@ -132,13 +132,19 @@ MinCostFlowResult PolyGraph::MinCostFlow(int source, int sink, std::int64_t requ
       break;  // the maximum flow is sent
     }
     std::int64_t amount = required - result.Sent;
+    std::pair<int, int> bottleneck{-1, -1};
     for (std::size_t k = 1; k < path.size(); ++k) {
-      amount = std::min(amount, Step(*this, result.Flows, path[k - 1], path[k])->Capacity);
+      const std::int64_t capacity = Step(*this, result.Flows, path[k - 1], path[k])->Capacity;
+      if (capacity < amount) {
+        amount = capacity;
+        bottleneck = {path[k - 1], path[k]};
+      }
     }
     Send(result.Flows, path, amount);
     result.Sent += amount;
     result.Cost += unitCost * amount;
-    result.Paths.push_back(CheapestPath{path, unitCost, amount, result.Sent, result.Cost});
+    result.Paths.push_back(
+        CheapestPath{path, unitCost, amount, result.Sent, result.Cost, bottleneck});
   }
   result.Complete = result.Sent == required;
   return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/graph_types.h"
@@ -15,6 +16,9 @@ struct CheapestPath {
   std::int64_t Amount = 0;       // sent along the path
   std::int64_t TotalAmount = 0;  // sent so far, this path included
   std::int64_t TotalCost = 0;    // the cost of all of that
+  // The first step with the least residual capacity when that bounds the amount; (-1, -1)
+  // when the amount still required is less.
+  std::pair<int, int> Bottleneck{-1, -1};
 };
 
 struct MinCostFlowResult {

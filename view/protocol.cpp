@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "view/protocol_texts.h"
+#include "view/reason_texts.h"
+#include "view/step_reasons.h"
 
 namespace T = ProtocolTexts;
 
@@ -124,20 +126,32 @@ std::string TabbedLine(const std::vector<std::string>& cells) {
 }  // namespace
 
 ProtocolTable ProtocolOf(const AlgorithmRun& run) {
-  return std::visit(Overloaded{
-                        [](const ShortestPathResult& r) { return PathProtocol(r); },
-                        [](const SpanningTreeResult& r) { return TreeProtocol(r); },
-                        [](const ColouringResult& r) { return ColouringProtocol(r); },
-                        [](const MaxFlowResult& r) { return MaxFlowProtocol(r); },
-                        [](const MinCostFlowResult& r) { return MinCostFlowProtocol(r); },
-                        [](const auto& r) { return RunProtocol(r); },
-                    },
-                    run);
+  ProtocolTable table =
+      std::visit(Overloaded{
+                     [](const ShortestPathResult& r) { return PathProtocol(r); },
+                     [](const SpanningTreeResult& r) { return TreeProtocol(r); },
+                     [](const ColouringResult& r) { return ColouringProtocol(r); },
+                     [](const MaxFlowResult& r) { return MaxFlowProtocol(r); },
+                     [](const MinCostFlowResult& r) { return MinCostFlowProtocol(r); },
+                     [](const auto& r) { return RunProtocol(r); },
+                 },
+                 run);
+  table.Reasons = StepReasons(run);
+  return table;
 }
 
 std::string ProtocolText(const std::string& heading, const ProtocolTable& table) {
-  std::string text = heading + '\n' + table.Legend + '\n' + TabbedLine(table.Columns);
-  for (const std::vector<std::string>& row : table.Rows) {
+  const bool reasons = !table.Reasons.empty();
+  std::vector<std::string> columns = table.Columns;
+  if (reasons) {
+    columns.push_back(Capitalised(ReasonTexts::Column));
+  }
+  std::string text = heading + '\n' + table.Legend + '\n' + TabbedLine(columns);
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    std::vector<std::string> row = table.Rows[r];
+    if (reasons) {
+      row.push_back(r < table.Reasons.size() ? table.Reasons[r] : "");
+    }
     text += TabbedLine(row);
   }
   if (!table.NotesTitle.empty()) {

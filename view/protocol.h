@@ -16,12 +16,15 @@ struct ProtocolTable {
   // Lines below the table, under their heading (the minimum cut); none for most runs.
   std::string NotesTitle;
   std::vector<std::string> Notes;
+  // Why each step was taken, one line per row (view/step_reasons.h).
+  std::vector<std::string> Reasons = {};
 };
 
 ProtocolTable ProtocolOf(const AlgorithmRun& run);
 
 // The table as plain text to paste into a report: the heading line, the legend, the headings
-// and each row with their cells apart by tabs, then the notes; every line ends with '\n'.
+// and each row with their cells apart by tabs (each row's reason its last cell), then the
+// notes; every line ends with '\n'.
 std::string ProtocolText(const std::string& heading, const ProtocolTable& table);
 
 // ---- The values as the protocols write them (vertices numbered from 1) ----

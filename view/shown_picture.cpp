@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "view/drawing_surface.h"
+#include "view/run_ends.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurfac
                },
                *shown.Run);
   }
+  DrawRunEnds(graph, shown.SourceMark, shown.SinkMark, surface);
   graph.DisplayMode = ownView;
   graph.Canvas = ownSurface;
 }

@@ -39,6 +39,9 @@ struct ShownPicture {
   // The steps of the run shown: from 0 (none yet) up; StepCount or more (AllSteps) is the
   // finished run as its command draws it, the maximum flow with its minimum cut marked.
   std::size_t Step = AllSteps;
+  // The ends of the runs the user chose, marked on the picture; -1 where none was chosen.
+  int SourceMark = -1;
+  int SinkMark = -1;
 };
 
 // Draws the whole picture on the surface, as the window's repaint draws it on its own: the

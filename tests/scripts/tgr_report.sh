@@ -132,9 +132,9 @@ fi
 # object stays as it is.
 run --json --steps example.tgr
 expect_status "steps" 0
-expect_output "steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3], "steps": [{"vertex": 1, "distance": 0, "pred": 0}, {"vertex": 3, "distance": 3, "pred": 1}, {"vertex": 2, "distance": 5, "pred": 1}]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]], "steps": [{"edge": [1, 3], "weight": 3, "taken": true}, {"edge": [1, 2], "weight": 5, "taken": true}]}, "colouring": {"colours": 3, "colour": [0, 1, 2], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 2, "colour": 1}, {"vertex": 3, "colour": 2}]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]], "augmentingPaths": [{"path": [1, 3], "amount": 3}, {"path": [1, 2, 3], "amount": 5}], "minCut": {"sourceSide": [1], "arcs": [[1, 2], [1, 3]], "capacity": 8}}, "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]], "paths": [{"path": [1, 2, 3], "unitCost": 3, "amount": 5}, {"path": [1, 3], "unitCost": 4, "amount": 3}]}}'
+expect_output "steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 3, "path": [1, 3], "reached": [1, 2, 3], "steps": [{"vertex": 1, "distance": 0, "pred": 0, "reason": "Вершина 1 — начало: её метка 0 постоянна с самого начала"}, {"vertex": 3, "distance": 3, "pred": 1, "reason": "Вершина 3 становится постоянной: её метка 3 — наименьшая среди временных (путь через вершину 1)"}, {"vertex": 2, "distance": 5, "pred": 1, "reason": "Вершина 2 становится постоянной: её метка 5 — наименьшая среди временных (путь через вершину 1)"}]}, "spanningTree": {"weight": 8, "edges": [[1, 3], [1, 2]], "steps": [{"edge": [1, 3], "weight": 3, "taken": true, "reason": "Ребро 1–3 (вес 3) взято: самое лёгкое из оставшихся, соединяет два разных дерева"}, {"edge": [1, 2], "weight": 5, "taken": true, "reason": "Ребро 1–2 (вес 5) взято: самое лёгкое из оставшихся, соединяет два разных дерева"}]}, "colouring": {"colours": 3, "colour": [0, 1, 2], "steps": [{"vertex": 1, "colour": 0, "reason": "Вершина 1 получает цвет чёрный (0): начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"}, {"vertex": 2, "colour": 1, "reason": "Вершина 2 получает цвет красный (1): вторая вершина начальной пары, соседка вершины 1"}, {"vertex": 3, "colour": 2, "reason": "Вершина 3 получает цвет зелёный (2): у неё больше всего окрашенных соседей (2), и это наименьший цвет, которого нет ни у одного из них (у них: чёрный (0), красный (1))"}]}, "maxFlow": {"value": 8, "flows": [[0, 5, 3], [-5, 0, 5], [-3, -5, 0]], "augmentingPaths": [{"path": [1, 3], "amount": 3, "reason": "Путь 1 → 3 — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — шаг 1→3, по пути идёт 3"}, {"path": [1, 2, 3], "amount": 5, "reason": "Путь 1 → 2 → 3 — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — шаг 1→2, по пути идёт 5"}], "minCut": {"sourceSide": [1], "arcs": [[1, 2], [1, 3]], "capacity": 8}}, "minCostFlow": {"amount": 8, "complete": true, "cost": 27, "flows": [[0, 5, 3], [0, 0, 5], [0, 0, 0]], "paths": [{"path": [1, 2, 3], "unitCost": 3, "amount": 5, "reason": "Путь 1 → 2 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 3 — наименьшая; по нему идёт 5, столько пропускает шаг 1→2"}, {"path": [1, 3], "unitCost": 4, "amount": 3, "reason": "Путь 1 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 4 — наименьшая; по нему идёт 3, столько ещё требуется"}]}}'
 run --json --steps undirected.tgr
-if ! grep -qF '"maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]], "augmentingPaths": [{"path": [1, 3, 2, 4], "amount": 3}], "minCut": {"sourceSide": [1], "arcs": [[1, 3]], "capacity": 3}}, "minCostFlow": null}' out.txt; then
+if ! grep -qF '"maxFlow": {"value": 3, "flows": [[0, 0, 3, 0], [0, 0, -3, 3], [-3, 3, 0, 0], [0, -3, 0, 0]], "augmentingPaths": [{"path": [1, 3, 2, 4], "amount": 3, "reason": "Путь 1 → 3 → 2 → 4 — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — шаг 1→3, по пути идёт 3"}], "minCut": {"sourceSide": [1], "arcs": [[1, 3]], "capacity": 3}}, "minCostFlow": null}' out.txt; then
   fail "steps: undirected flow protocol"
   cat out.txt
 fi
@@ -143,7 +143,10 @@ expect_status "steps text" 0
 for line in "  шаги (вершина становится постоянной; метки: расстояние (предшественник), * — постоянная):" \
   "    2. вершина 3, расстояние 3, предшественник 1; метки: 1: 0*, 2: 5 (1), 3: 3 (1)*" \
   "    1. ребро 1–3, вес 3: взято, вес остова 3" "    2. вершина 2 — красный (1)" \
-  "    2. 1 → 2 → 3: поток 5, всего 8" "    сторона истока: 1" "    дуги разреза: 1→2 = 5, 1→3 = 3" \
+  "    2. 1 → 2 → 3: поток 5, всего 8" \
+  "       Вершина 3 становится постоянной: её метка 3 — наименьшая среди временных (путь через вершину 1)" \
+  "       Ребро 1–3 (вес 3) взято: самое лёгкое из оставшихся, соединяет два разных дерева" \
+  "       Путь 1 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 4 — наименьшая; по нему идёт 3, столько пропускает шаг 1→3" "    сторона истока: 1" "    дуги разреза: 1→2 = 5, 1→3 = 3" \
   "    пропускная способность разреза = 8" "  требуемый поток = 10, поток не был досчитан" \
   "    2. 1 → 3: стоимость единицы 4, поток 3, всего 8, стоимость 27"; do
   if ! grep -qxF -- "$line" out.txt; then
@@ -175,9 +178,56 @@ done <<'LINES'
 --picture|после --picture нужна папка
 --picture= example.tgr|после --picture нужна папка
 --colour example.tgr|неизвестный ключ --colour
+--source 0 example.tgr|после --source нужен номер вершины от 1 до 10
+--sink 11 example.tgr|после --sink нужен номер вершины от 1 до 10
+--sink=x example.tgr|после --sink нужен номер вершины от 1 до 10
+--source|после --source нужен номер вершины от 1 до 10
+--source 2 --sink=2 example.tgr|начало и конец должны быть разными вершинами
 -x example.tgr|неизвестный ключ -x
 |не указано ни одного файла
 LINES
+
+# --source and --sink: the path and the flows between the ends given, named in the report.
+# A file without those vertices, or where the end given falls on the start, is refused with
+# exit status 2; the other files are still reported.
+run --source 3 --sink 2 example.tgr
+expect_status "ends" 0
+for line in "Начало — вершина 3, конец — вершина 2" "Путь min веса = 0" \
+  "  путь: конец не достижим из начала" "Максимальный поток = 0"; do
+  if ! grep -qxF -- "$line" out.txt; then
+    fail "ends: no line '$line'"
+  fi
+done
+run --json --source=2 example.tgr
+if ! grep -qF '"pictureHeight": 231, "source": 2, "sink": 3, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "shortestPath": {"length": 7, "path": [2, 3]' out.txt ||
+  ! grep -qF '"maxFlow": {"value": 7,' out.txt; then
+  fail "ends: JSON"
+  cat out.txt
+fi
+run --sink 4 undirected.tgr example.tgr
+expect_status "ends outside a file" 2
+if ! grep -qxF "Файл: undirected.tgr" out.txt || grep -qF "example.tgr" out.txt ||
+  [ "$(cat err.txt)" != "tgr-report: example.tgr: в графе вершин 3, а начало и конец — 1 и 4: файл не считается" ]; then
+  fail "ends outside a file: the others reported, that one refused"
+  cat out.txt err.txt
+fi
+run --source 3 example.tgr
+expect_status "the start on the last vertex" 2
+
+# --picture with --steps: every run as pictures, one a step, beside the graph's own.
+rm -rf steps-pictures
+run --picture steps-pictures --steps example.tgr
+expect_status "step pictures" 0
+for file in example.png example-path-step-00.png example-path-step-03.png \
+  example-tree-step-02.png example-colours-step-03.png example-flow-step-02.png \
+  example-costflow-step-02.png; do
+  [ -s "steps-pictures/$file" ] || fail "step pictures: no $file"
+done
+[ -e steps-pictures/example-path-step-04.png ] && fail "step pictures: a step too many"
+rm -rf steps-pictures
+run --picture steps-pictures example.tgr
+[ -e steps-pictures/example-path-step-00.png ] && fail "step pictures without --steps"
+rm -rf steps-pictures
 
 # Help and version go to standard output.
 for args in --help -h; do
@@ -281,7 +331,7 @@ run --json --algorithms bfs,dfs,components,distances,euler,topological example.t
 expect_status "structure runs" 0
 expect_output "structure runs" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2"}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}}}'
 run --json --algorithms=colouring,euler --steps undirected.tgr
-expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0}, {"vertex": 3, "colour": 1}, {"vertex": 2, "colour": 0}, {"vertex": 4, "colour": 1}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
+expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0, "reason": "Вершина 1 получает цвет чёрный (0): начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"}, {"vertex": 3, "colour": 1, "reason": "Вершина 3 получает цвет красный (1): вторая вершина начальной пары, соседка вершины 1"}, {"vertex": 2, "colour": 0, "reason": "Вершина 2 получает цвет чёрный (0): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: красный (1))"}, {"vertex": 4, "colour": 1, "reason": "Вершина 4 получает цвет красный (1): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: чёрный (0))"}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
 run --json --algorithms all example.tgr
 if ! grep -qF '"minCostFlow": {"amount": 8' out.txt || ! grep -qF '"topological": {"acyclic": true' out.txt; then
   fail "all: $(cat out.txt)"

@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include "paint/painter_surface.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/work_window.h"
-#include "paint/painter_surface.h"
 #include "ui/work/work_form.h"
 #include "view/shown_picture.h"
 
@@ -76,10 +76,11 @@ TEST_F(GraphRunTest, TheItemsFollowTheFlowsOnKeysOfTheirOwn) {
   for (const QAction* a : items) {
     names << a->objectName();
   }
-  const QStringList expected = {"mDejkstra",    "mPrim",       "mColors",    "N4",
-                                "mFF",          "mMinFlow",    "NGraphRuns", "mBreadthFirst",
-                                "mDepthFirst",  "mComponents", "mDistances", "mEuler",
-                                "mTopological", "N6",          "mProtocol"};
+  const QStringList expected = {"mDejkstra",    "mPrim",       "mColors",       "N4",
+                                "mFF",          "mMinFlow",    "NGraphRuns",    "mBreadthFirst",
+                                "mDepthFirst",  "mComponents", "mDistances",    "mEuler",
+                                "mTopological", "mEnds",       "mPracticeItem", "N6",
+                                "mProtocol",    "mExportSteps"};
   EXPECT_EQ(names, expected);
   const char* captions[][2] = {
       {"mBreadthFirst", "Обход в ширину"},

@@ -16,6 +16,7 @@
 #include "support/scripted_desktop.h"
 #include "support/wait.h"
 #include "support/work_window.h"
+#include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 
@@ -333,6 +334,11 @@ TEST(ProtocolKeys, ReplayTheRunAndLeaveTheMatrixKeysToTheWindow) {
       {Qt::Key_Return, P::Back, 0, true, false},
       {Qt::Key_Return, P::Forward, 2, true, false},
       {Qt::Key_Return, P::Copy, 1, true, true},
+      // Space plays the run from the step shown (its first step comes later) and presses no
+      // button.
+      {Qt::Key_Space, P::Table, 1, true, false},
+      {Qt::Key_Space, P::Back, 1, true, false},
+      {Qt::Key_Space, P::Copy, 1, true, false},
       // Enter reaches the matrix keys, which never read back the read-only flows; Esc is
       // "Готово".
       {Qt::Key_Return, P::Table, 1, true, false},
@@ -360,6 +366,8 @@ TEST(ProtocolKeys, ReplayTheRunAndLeaveTheMatrixKeysToTheWindow) {
     EXPECT_EQ(form->PictureShown().Step, row.Step);
     EXPECT_EQ(window.Panel()->isVisible(), row.FlowsShown);
     EXPECT_EQ(!desk.ClipboardText.isEmpty(), row.Copied);
+    EXPECT_EQ(Named<ProtocolPanel>(form.get(), "ProtocolPanel")->Playing(),
+              row.Key == Qt::Key_Space);
   }
 }
 

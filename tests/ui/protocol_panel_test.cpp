@@ -28,6 +28,7 @@
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
 #include "view/shown_picture.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class ProtocolTest : public ::testing::Test {
   QPushButton* Copy() const { return Named<QPushButton>(Window.get(), "ProtocolCopy"); }
   QString Position() const { return Named<QLabel>(Window.get(), "ProtocolPosition")->text(); }
   QString Heading() const { return Named<QLabel>(Window.get(), "ProtocolHeading")->text(); }
+  QLabel* Reason() const { return Named<QLabel>(Window.get(), "ProtocolReason"); }
 
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Window.get();
@@ -136,6 +138,11 @@ TEST_F(ProtocolTest, TheArrowKeysReplayTheRunOnThePicture) {
     EXPECT_EQ(Position(), U("Шаг %1 из 3").arg(row.Step));
     EXPECT_EQ(Back()->isEnabled(), row.Step > 0);
     EXPECT_EQ(Forward()->isEnabled(), row.Step < 3);
+    // Under the table, why the step shown was taken; nothing before the first.
+    const std::vector<std::string> reasons = StepReasons(*Window->PictureShown().Run);
+    EXPECT_EQ(Reason()->isHidden(), row.Step == 0);
+    EXPECT_EQ(Reason()->text(),
+              row.Step == 0 ? QString() : QString::fromStdString(reasons[row.Step - 1]));
     // What the window shows is the picture drawn.
     WAIT_UNTIL(Window.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
                Window->OffscreenPicture());
@@ -356,15 +363,18 @@ TEST_F(ProtocolTest, TheProtocolIsCopiedAsText) {
   Window.Trigger("mProtocol");
   Key(Qt::Key_Home);
   QTest::mouseClick(Copy(), Qt::LeftButton);
-  EXPECT_EQ(Desk.ClipboardText, U("Форд-Фалкерсон: Максимальный поток = 4\n"
-                                  "Шаги: увеличивающие пути\n"
-                                  "№\tПуть\tПоток\tВсего\n"
-                                  "1\t1 → 2 → 4\t2\t2\n"
-                                  "2\t1 → 3 → 4\t2\t4\n"
-                                  "Минимальный разрез\n"
-                                  "сторона истока: 1, 2\n"
-                                  "дуги разреза: 1→3 = 2, 2→4 = 2\n"
-                                  "пропускная способность разреза = 4\n"));
+  EXPECT_EQ(Desk.ClipboardText,
+            U("Форд-Фалкерсон: Максимальный поток = 4\n"
+              "Шаги: увеличивающие пути\n"
+              "№\tПуть\tПоток\tВсего\tПричина\n"
+              "1\t1 → 2 → 4\t2\t2\tПуть 1 → 2 → 4 — кратчайший увеличивающий путь в остаточной "
+              "сети (поиск в ширину); узкое место — шаг 2→4, по пути идёт 2\n"
+              "2\t1 → 3 → 4\t2\t4\tПуть 1 → 3 → 4 — кратчайший увеличивающий путь в остаточной "
+              "сети (поиск в ширину); узкое место — шаг 1→3, по пути идёт 2\n"
+              "Минимальный разрез\n"
+              "сторона истока: 1, 2\n"
+              "дуги разреза: 1→3 = 2, 2→4 = 2\n"
+              "пропускная способность разреза = 4\n"));
   EXPECT_EQ(Window->PictureShown().Step, 0u) << "copying leaves the replay where it was";
 }
 

@@ -21,9 +21,11 @@
 #include "ui/shell/shell_texts.h"
 #include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/exchange_texts.h"
+#include "ui/work/teaching_texts.h"
 #include "ui/work/texts.h"
 #include "view/graph_run_texts.h"
 #include "view/protocol_texts.h"
+#include "view/reason_texts.h"
 
 namespace {
 
@@ -450,6 +452,112 @@ TEST(Texts, TheRunsOverTheGraphsStructure) {
       {"euler legend", word(G::EulerLegend), "ход по ребру или возврат (вершина ложится в путь)"},
       {"topological legend", word(G::TopologicalLegend),
        "вершина без входящих дуг с наименьшим номером; раннее время"},
+  });
+}
+
+// The teaching aids: the ends of the runs, the reasons of the steps.
+TEST(Texts, TheTeachingAids) {
+  ScriptedDesktop desktop;
+  TWorkForm form(desktop, 1);
+  WorkWindow window(&form);
+  const auto caption = [&window](const char* name) { return window.Action(name)->text(); };
+  namespace E = TeachingTexts;
+  namespace R = ReasonTexts;
+  ExpectSpelled({
+      {"ends", caption("mEnds"), "Начало и конец…"},
+      {"ends, spoken", window.Action("mEnds")->property("accessibleName").toString(),
+       "Начало и конец"},
+      {"ends hint", window.Action("mEnds")->toolTip(), "Начало и конец пути и потоков"},
+      {"make source", caption("mMakeSource"), "Сделать началом"},
+      {"make sink", caption("mMakeSink"), "Сделать концом"},
+      {"picture menu", window.Menu("PictureMenu")->accessibleName(), "Вершина"},
+      {"ends question", Text(E::EndsQuestion), "Начало и конец (два номера вершин через пробел):"},
+      {"ends refused", Text(E::EndsRefused), "Начало и конец — две разные вершины от 1 до %1"},
+      {"ends chosen", Text(E::EndsChosen), "Начало — вершина %1, конец — вершина %2"},
+      {"ends fell back", Text(E::EndsFellBack),
+       "Вершины начала или конца больше нет: начало и конец снова 1 и %1"},
+      {"ends reset", Text(E::EndsReset),
+       "Другой граф: начало и конец — снова первая и последняя вершины"},
+      {"ends suffix", Text(E::EndsSuffix), " (%1→%2)"},
+      {"play", Text(E::Play), "Пуск"},
+      {"pause", Text(E::Pause), "Пауза"},
+      {"play hint", Text(E::PlayHint), "Показать шаги один за другим (пробел)"},
+      {"speed", Text(E::SpeedName), "Скорость показа"},
+      {"speed 0", Text(E::SpeedNames[0]), "0,5 шага/с"},
+      {"speed 1", Text(E::SpeedNames[1]), "1 шаг/с"},
+      {"speed 2", Text(E::SpeedNames[2]), "2 шага/с"},
+      {"speed 3", Text(E::SpeedNames[3]), "4 шага/с"},
+      {"practice", window.Menu("mPractice")->title(), "Тренажёр"},
+      {"practice path", caption("mPracticePath"), "Кратчайший путь"},
+      {"practice tree", caption("mPracticeTree"), "Остов min веса"},
+      {"practice colours", caption("mPracticeColours"), "Раскраска"},
+      {"practice flow", caption("mPracticeFlow"), "Максимальный поток"},
+      {"practice caption", Text(E::PracticeCaption), "Тренажёр"},
+      {"ask vertex", Text(E::AskVertex), "Щёлкните вершину, которая станет постоянной следующей."},
+      {"ask edge", Text(E::AskEdge), "Щёлкните два конца ребра, которое войдёт в остов следующим."},
+      {"ask edge second", Text(E::AskEdgeSecond), "Первый конец — вершина %1; щёлкните второй."},
+      {"ask colour", Text(E::AskColour), "Выберите цвет вершины %1 в строке цветов."},
+      {"ask path", Text(E::AskPath),
+       "Щёлкайте вершины увеличивающего пути от истока к стоку, затем «Путь готов»: %1"},
+      {"ask amount", Text(E::AskAmount),
+       "Путь %1: сколько по нему пройдёт? Введите число и «Принять»."},
+      {"right", Text(E::Right), "Верно."},
+      {"finished", Text(E::Finished), "Готово! "},
+      {"hint", Text(E::HintButton), "Подсказка"},
+      {"path done", Text(E::PathDone), "Путь готов"},
+      {"amount accept", Text(E::AmountAccept), "Принять"},
+      {"amount", Text(E::AmountName), "Количество по пути"},
+      {"palette", Text(E::PaletteName), "Строка цветов"},
+      {"student steps", Text(E::StudentSteps), "Шаги ученика"},
+      {"step column", Text(E::StepColumn), "№"},
+      {"answer column", Text(E::AnswerColumn), "Ответ"},
+      {"vertex answer", Text(E::VertexAnswer), "вершина %1"},
+      {"edge answer", Text(E::EdgeAnswer), "ребро %1"},
+      {"colour answer", Text(E::ColourAnswer), "вершина %1 — %2"},
+      {"flow answer", Text(E::FlowAnswer), "путь %1, поток %2"},
+      {"export steps", caption("mExportSteps"), "Экспорт шагов алгоритма…"},
+      {"export steps, spoken", window.Action("mExportSteps")->property("accessibleName").toString(),
+       "Экспорт шагов алгоритма"},
+      {"export steps hint", window.Action("mExportSteps")->toolTip(),
+       "Каждый шаг последнего алгоритма картинкой: PDF или PNG и SVG"},
+      {"no run to export", Text(E::NoRunToExport),
+       "Сначала запустите алгоритм из меню «Алгоритмы»."},
+      {"step caption", U(R::StepCaption), "Шаг "},
+      {"step of", U(R::StepOf), " из "},
+      {"before first", U(R::BeforeFirst), ": до первого шага"},
+      {"reason column", U(R::Column), "причина"},
+      {"path start", U(R::PathStart), " — начало: её метка 0 постоянна с самого начала"},
+      {"path permanent", U(R::PathPermanent), " становится постоянной: её метка "},
+      {"path least", U(R::PathLeast), " — наименьшая среди временных"},
+      {"path through", U(R::PathThrough), " (путь через вершину "},
+      {"path tie", U(R::PathTie), "; такая же у вершины "},
+      {"path tie rule", U(R::PathTieRule), ", берётся меньший номер"},
+      {"tree edge", U(R::TreeEdge), "Ребро "},
+      {"tree weight", U(R::TreeWeight), " (вес "},
+      {"tree taken", U(R::TreeTaken),
+       ") взято: самое лёгкое из оставшихся, соединяет два разных дерева"},
+      {"tree refused", U(R::TreeRefused), ") отвергнуто: вершины "},
+      {"tree same tree", U(R::TreeSameTree), " уже в одном дереве, оно замкнуло бы цикл"},
+      {"colour gets", U(R::ColourGets), " получает цвет "},
+      {"colour no pairs", U(R::ColourNoPairs), ": никакие две вершины не соединены"},
+      {"colour first", U(R::ColourFirst),
+       ": начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"},
+      {"colour second", U(R::ColourSecond), ": вторая вершина начальной пары, соседка вершины "},
+      {"colour most", U(R::ColourMost), ": у неё больше всего окрашенных соседей ("},
+      {"colour least", U(R::ColourLeast),
+       "), и это наименьший цвет, которого нет ни у одного из них"},
+      {"colour neighbours", U(R::ColourNeighbours), " (у них: "},
+      {"path", U(R::Path), "Путь "},
+      {"augmenting", U(R::Augmenting),
+       " — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — "},
+      {"step", U(R::Step), "шаг "},
+      {"sends", U(R::Sends), ", по пути идёт "},
+      {"cheapest", U(R::Cheapest), " — самый дешёвый путь в остаточной сети: стоимость единицы "},
+      {"cheapest least", U(R::CheapestLeast), " — наименьшая; по нему идёт "},
+      {"cheapest bound", U(R::CheapestBound), ", столько пропускает шаг "},
+      {"cheapest required", U(R::CheapestRequired), ", столько ещё требуется"},
+      {"vertex", U(R::Vertex), "Вершина "},
+      {"and", U(R::And), " и "},
   });
 }
 

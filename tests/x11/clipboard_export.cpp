@@ -63,8 +63,9 @@ TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               QString::fromUtf8("Прим-Краскал: Остов min веса = 9\n"
                                 "Шаги: рёбра по возрастанию веса\n"
-                                "№\tРебро\tВес\tРешение\tВес остова\n"
-                                "1\t1–2\t9\tвзято\t9\n"));
+                                "№\tРебро\tВес\tРешение\tВес остова\tПричина\n"
+                                "1\t1–2\t9\tвзято\t9\tРебро 1–2 (вес 9) взято: самое лёгкое из "
+                                "оставшихся, соединяет два разных дерева\n"));
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
   }
   QDir::setCurrent(previous);

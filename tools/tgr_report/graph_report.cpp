@@ -23,22 +23,33 @@ GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOpt
   GraphReport report;
   report.File = file;
   Describe(graph, report);
-  const int last = graph.VertexCount - 1;
+  int source = 0;
+  int sink = graph.VertexCount - 1;
+  EndsFit(options, graph.VertexCount, source, sink);
+  report.EndsGiven = options.EndsGiven();
+  report.Source = source;
+  report.Sink = sink;
   report.Runs = options.Runs;
-  report.Structure = RunGraphRuns(graph, options.Runs);
+  report.Structure = RunGraphRuns(graph, options.Runs, source, sink);
 
-  report.ShortestPath = graph.ShortestPath(0, last);
+  report.ShortestPath = graph.ShortestPath(source, sink);
   report.SpanningTree = graph.SpanningTree();
   report.Colouring = graph.ColourVertices();
 
   if (options.Orient) {
     graph.MakeDirected();
   }
-  report.MaxFlow = graph.MaxFlow(0, last);
+  report.MaxFlow = graph.MaxFlow(source, sink);
 
   const std::int64_t required = options.Flow.value_or(report.MaxFlow.Value);
   if (graph.HasCosts && required != 0) {
-    report.MinCostFlow = graph.MinCostFlow(0, last, required);
+    report.MinCostFlow = graph.MinCostFlow(source, sink, required);
   }
   return report;
+}
+
+bool EndsFit(const ReportOptions& options, int vertexCount, int& source, int& sink) {
+  source = options.Source.value_or(0);
+  sink = options.Sink.value_or(vertexCount - 1);
+  return source < vertexCount && sink < vertexCount && source != sink;
 }

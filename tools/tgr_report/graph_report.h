@@ -25,6 +25,11 @@ struct ReportOptions {
   std::optional<std::int64_t> Flow;
   // The runs the report gives (--algorithms).
   RunSelection Runs;
+  // The start and the end of the path and the flows, from 0; the first and the last vertex
+  // when not given.
+  std::optional<int> Source;
+  std::optional<int> Sink;
+  bool EndsGiven() const { return Source.has_value() || Sink.has_value(); }
 };
 
 // Vertex numbers in the results are 0-based, as in the graph.
@@ -42,6 +47,10 @@ struct GraphReport {
   int PictureHeight = 0;
   // What the reader mended in the file's matrices; the graph above is the mended one.
   MatrixMending Mending;
+  // The ends the path and the flows ran between, and whether they were given.
+  bool EndsGiven = false;
+  int Source = 0;
+  int Sink = 0;
 
   ShortestPathResult ShortestPath;
   SpanningTreeResult SpanningTree;
@@ -58,3 +67,5 @@ struct GraphReport {
 // Runs the five algorithms on a graph that was just read. With Orient the graph is left
 // directed, as the window leaves it.
 GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOptions& options);
+// The ends for a graph of so many vertices; false when one lies outside it or both are one.
+bool EndsFit(const ReportOptions& options, int vertexCount, int& source, int& sink);

@@ -252,10 +252,9 @@ void WriteRunText(std::ostream& out, const char* name, const R& r, bool steps) {
 
 }  // namespace
 
-GraphRunsReport RunGraphRuns(const PolyGraph& graph, const RunSelection& selection) {
+GraphRunsReport RunGraphRuns(const PolyGraph& graph, const RunSelection& selection, int start,
+                             int end) {
   GraphRunsReport report;
-  const int start = 0;
-  const int end = graph.VertexCount - 1;
   if (selection.Bfs) {
     report.Bfs = BreadthFirst(graph, start);
   }

@@ -19,8 +19,9 @@ struct GraphRunsReport {
   std::optional<TopologicalResult> Topological;
 };
 
-// On the graph as it was read.
-GraphRunsReport RunGraphRuns(const PolyGraph& graph, const RunSelection& selection);
+// On the graph as it was read, from the start (from 0) to the end where a run has them.
+GraphRunsReport RunGraphRuns(const PolyGraph& graph, const RunSelection& selection, int start,
+                             int end);
 
 // Each run present as a key of the report's object (", \"bfs\": {...}"), vertices from 1.
 void WriteGraphRunsJson(std::ostream& out, const GraphRunsReport& report, bool steps);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -43,6 +44,16 @@ bool ParseAmount(std::string_view text, std::int64_t& amount) {
   }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
   return error == std::errc() && end == text.data() + text.size() && amount >= 1;
+}
+
+// A vertex number of --source or --sink, 1 to MaxVertices, kept from 0.
+bool ParseVertex(std::string_view text, std::optional<int>& vertex) {
+  std::int64_t number = 0;
+  if (!ParseAmount(text, number) || number > MaxVertices) {
+    return false;
+  }
+  vertex = static_cast<int>(number - 1);
+  return true;
 }
 
 // One line for what is wrong, and where the whole usage is.
@@ -154,6 +165,19 @@ int main(int argc, char** argv) {
       exchangeFormat = FormatNamed(argv[i + 1]);
       exchangeFolder = std::string(argv[i + 2]);
       i += 2;
+    } else if (arg == "--source" || arg.substr(0, 9) == "--source=" || arg == "--sink" ||
+               arg.substr(0, 7) == "--sink=") {
+      const bool source = arg.substr(0, 8) == "--source";
+      const std::size_t name = source ? 8 : 6;
+      std::string_view value;
+      if (arg.size() == name) {
+        value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+      } else {
+        value = arg.substr(name + 1);
+      }
+      if (!ParseVertex(value, source ? options.Source : options.Sink)) {
+        return CommandLineError(source ? ReportTexts::BadSource : ReportTexts::BadSink);
+      }
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
@@ -175,6 +199,9 @@ int main(int argc, char** argv) {
   }
   if (files.empty()) {
     return CommandLineError(ReportTexts::NoFiles);
+  }
+  if (options.Source && options.Sink && *options.Source == *options.Sink) {
+    return CommandLineError(ReportTexts::SameEnds);
   }
 
   std::unique_ptr<PictureDrawing> drawing;
@@ -210,7 +237,17 @@ int main(int argc, char** argv) {
       // The message names the file itself.
       std::cerr << ReportTexts::Program
                 << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
-      status = ExitUnreadFile;
+      status = std::max(status, ExitUnreadFile);
+      continue;
+    }
+    // Ends the graph does not have, or that fall on one vertex: the file is not reported.
+    if (int source = 0, sink = 0;
+        options.EndsGiven() && !EndsFit(options, graph.VertexCount, source, sink)) {
+      std::cout.flush();
+      std::cerr << ReportTexts::Program << file << ReportTexts::EndsOutside << graph.VertexCount
+                << ReportTexts::EndsOutsideMiddle << source + 1 << ReportTexts::EndsOutsideAnd
+                << sink + 1 << ReportTexts::EndsOutsideEnd << '\n';
+      status = ExitBadCommandLine;
       continue;
     }
     if (pictureFolder) {
@@ -240,11 +277,19 @@ int main(int argc, char** argv) {
       if (!WriteExchangeFile(graph, *exchangeFormat, exchangeFolder, ExchangeName(file), error)) {
         std::cout.flush();
         std::cerr << ReportTexts::Program << error << '\n';
-        status = ExitUnreadFile;
+        status = std::max(status, ExitUnreadFile);
       }
     }
     GraphReport report = RunReport(file, graph, options);
     report.Mending = mending;
+    if (pictureFolder && steps) {
+      std::string error;
+      if (!WriteStepPictureFiles(graph, report, *pictureFolder, PictureName(file), error)) {
+        std::cout.flush();
+        std::cerr << ReportTexts::Program << error << '\n';
+        status = std::max(status, ExitUnreadFile);
+      }
+    }
     std::ostringstream out;
     if (json) {
       WriteJson(out, report, steps);

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/tgr_report/report_output.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -112,37 +114,65 @@ void WriteArc(std::ostream& out, const std::pair<int, int>& arc) {
   out << '[' << arc.first + 1 << ", " << arc.second + 1 << ']';
 }
 
+// The reasons of a run's steps, written one after another as ", \"reason\": ..." inside each
+// step's object.
+class Reasons {
+ public:
+  explicit Reasons(const AlgorithmRun& run) : Texts(StepReasons(run)) {}
+  void WriteNext(std::ostream& out) {
+    out << ", \"reason\": ";
+    WriteString(out, Next < Texts.size() ? Texts[Next] : std::string());
+    ++Next;
+  }
+
+ private:
+  std::vector<std::string> Texts;
+  std::size_t Next = 0;
+};
+
 // The protocol of each algorithm; each writes the keys it adds inside its result's object.
 void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
   out << ", \"steps\": ";
+  Reasons reasons{AlgorithmRun(r)};
   WriteArray(out, r.Steps, [&](const ShortestPathStep& step) {
     out << "{\"vertex\": " << step.Vertex + 1 << ", \"distance\": " << step.Distance
-        << ", \"pred\": " << step.Pred + 1 << '}';
+        << ", \"pred\": " << step.Pred + 1;
+    reasons.WriteNext(out);
+    out << '}';
   });
 }
 
 void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
   out << ", \"steps\": ";
+  Reasons reasons{AlgorithmRun(r)};
   WriteArray(out, r.Steps, [&](const TreeStep& step) {
     out << "{\"edge\": ";
     WriteArc(out, step.Edge);
-    out << ", \"weight\": " << step.Weight << ", \"taken\": " << Bool(step.Taken) << '}';
+    out << ", \"weight\": " << step.Weight << ", \"taken\": " << Bool(step.Taken);
+    reasons.WriteNext(out);
+    out << '}';
   });
 }
 
 void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
   out << ", \"steps\": ";
+  Reasons reasons{AlgorithmRun(r)};
   WriteArray(out, r.Steps, [&](const ColouringStep& step) {
-    out << "{\"vertex\": " << step.Vertex + 1 << ", \"colour\": " << step.Colour << '}';
+    out << "{\"vertex\": " << step.Vertex + 1 << ", \"colour\": " << step.Colour;
+    reasons.WriteNext(out);
+    out << '}';
   });
 }
 
 void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
   out << ", \"augmentingPaths\": ";
+  Reasons reasons{AlgorithmRun(r)};
   WriteArray(out, r.Paths, [&](const AugmentingPath& path) {
     out << "{\"path\": ";
     WriteVertexList(out, path.Path);
-    out << ", \"amount\": " << path.Amount << '}';
+    out << ", \"amount\": " << path.Amount;
+    reasons.WriteNext(out);
+    out << '}';
   });
   out << ", \"minCut\": {\"sourceSide\": ";
   WriteVertexList(out, r.Cut.SourceSide);
@@ -153,10 +183,13 @@ void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
 
 void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
   out << ", \"paths\": ";
+  Reasons reasons{AlgorithmRun(r)};
   WriteArray(out, r.Paths, [&](const CheapestPath& path) {
     out << "{\"path\": ";
     WriteVertexList(out, path.Path);
-    out << ", \"unitCost\": " << path.UnitCost << ", \"amount\": " << path.Amount << '}';
+    out << ", \"unitCost\": " << path.UnitCost << ", \"amount\": " << path.Amount;
+    reasons.WriteNext(out);
+    out << '}';
   });
 }
 
@@ -175,6 +208,9 @@ void WriteJson(std::ostream& out, const GraphReport& r, bool steps) {
   out << ", \"costs\": ";
   WriteMatrix(out, r.Costs);
   out << ", \"pictureWidth\": " << r.PictureWidth << ", \"pictureHeight\": " << r.PictureHeight;
+  if (r.EndsGiven) {
+    out << ", \"source\": " << r.Source + 1 << ", \"sink\": " << r.Sink + 1;
+  }
   out << ", \"mended\": {\"loops\": " << r.Mending.Loops << ", \"mirrored\": " << r.Mending.Mirrored
       << ", \"differing\": " << r.Mending.Differing << "}";
 

@@ -9,10 +9,12 @@
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
+#include "paint/graph_picture.h"
+#include "paint/step_pages.h"
+#include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
-#include "paint/graph_picture.h"
 
 namespace {
 
@@ -99,6 +101,46 @@ bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::
        {std::pair{PictureFormat::Png, ".png"}, std::pair{PictureFormat::Svg, ".svg"}}) {
     const PictureChoice choice{FromLocal(PicturePath(folder, name, suffix)), format, 1};
     if (!WritePictureFile(choice, size, title, paint, &message)) {
+      error = message.toStdString();
+      written = false;
+      break;
+    }
+  }
+  graph.Canvas = own;
+  return written;
+}
+
+bool WriteStepPictureFiles(PolyGraph& graph, const GraphReport& report, const std::string& folder,
+                           const std::string& name, std::string& error) {
+  namespace T = ReportTexts;
+  struct Run {
+    const char* Part;
+    std::string Heading;
+    AlgorithmRun Value;
+  };
+  std::vector<Run> runs = {
+      {"path", T::ShortestPath + std::to_string(report.ShortestPath.Length), report.ShortestPath},
+      {"tree", T::SpanningTree + std::to_string(report.SpanningTree.Weight), report.SpanningTree},
+      {"colours", T::Colours + std::to_string(report.Colouring.Colours), report.Colouring},
+      {"flow", T::MaxFlow + std::to_string(report.MaxFlow.Value), report.MaxFlow},
+  };
+  if (report.MinCostFlow) {
+    runs.push_back(
+        {"costflow", T::FlowCost + std::to_string(report.MinCostFlow->Cost), *report.MinCostFlow});
+  }
+  DrawingSurface* own = graph.Canvas;
+  graph.VertexFont.Size = WindowFontSize;
+  graph.LabelFont.Size = WindowFontSize;
+  bool written = true;
+  for (const Run& run : runs) {
+    ShownPicture shown;
+    shown.Run = std::make_shared<const AlgorithmRun>(run.Value);
+    const std::uint8_t view = ViewOf(run.Value);
+    shown.View = view != 0 ? view : WeightsView;
+    const PictureChoice choice{FromLocal(PicturePath(folder, name + "-" + run.Part, ".png")),
+                               PictureFormat::Png, 1};
+    QString message;
+    if (!WriteStepPictures(graph, shown, run.Heading, choice, FromLocal(name), &message)) {
       error = message.toStdString();
       written = false;
       break;

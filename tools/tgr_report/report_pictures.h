@@ -39,3 +39,11 @@ std::string PicturePath(const std::string& folder, const std::string& name, cons
 // error (the full path and the cause) when one of them cannot be written.
 bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::string& name,
                         std::string& error);
+
+struct GraphReport;
+
+// With --steps: each run of the report as pictures, one a step with its row of the protocol
+// and its reason (paint/step_pages.h), as FOLDER/NAME-RUN-step-00.png, ...; RUN is path, tree,
+// colours, flow and costflow. False with a Russian message in error.
+bool WriteStepPictureFiles(PolyGraph& graph, const GraphReport& report, const std::string& folder,
+                           const std::string& name, std::string& error);

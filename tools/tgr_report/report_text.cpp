@@ -5,6 +5,7 @@
 #include "tools/tgr_report/report_texts.h"
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -31,17 +32,21 @@ std::string Part(const char* word, const std::string& value) {
   return std::string(", ") + word + " " + value;
 }
 
-// A numbered table of steps under its title, one a line, or "нет" when there are none.
+// A numbered table of steps under its title, one a line, each with its reason on the line
+// below, or "нет" when there are none.
 template <typename Steps, typename StepText>
 void WriteSteps(std::ostream& out, const std::string& title, const Steps& steps,
-                StepText stepText) {
+                const std::vector<std::string>& reasons, StepText stepText) {
   out << "  " << title << ":\n";
   if (steps.empty()) {
     out << "    " << P::None << '\n';
   }
-  int number = 0;
+  std::size_t number = 0;
   for (const auto& step : steps) {
     out << "    " << ++number << ". " << stepText(step) << '\n';
+    if (number <= reasons.size()) {
+      out << "       " << reasons[number - 1] << '\n';
+    }
   }
 }
 
@@ -61,37 +66,41 @@ std::string LabelsText(const std::vector<PathLabel>& labels) {
 }
 
 void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
-  WriteSteps(out, StepsTitle(P::PathLegend), r.Steps, [](const ShortestPathStep& step) {
-    std::string text = std::string(P::Vertex) + " " + VertexNumber(step.Vertex) +
-                       Part(P::Distance, std::to_string(step.Distance));
-    if (step.Pred >= 0) {
-      text += Part(P::Pred, VertexNumber(step.Pred));
-    }
-    return text + "; " + P::Labels + ": " + LabelsText(step.Labels);
-  });
+  WriteSteps(out, StepsTitle(P::PathLegend), r.Steps, StepReasons(AlgorithmRun(r)),
+             [](const ShortestPathStep& step) {
+               std::string text = std::string(P::Vertex) + " " + VertexNumber(step.Vertex) +
+                                  Part(P::Distance, std::to_string(step.Distance));
+               if (step.Pred >= 0) {
+                 text += Part(P::Pred, VertexNumber(step.Pred));
+               }
+               return text + "; " + P::Labels + ": " + LabelsText(step.Labels);
+             });
 }
 
 void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
-  WriteSteps(out, StepsTitle(P::TreeLegend), r.Steps, [](const TreeStep& step) {
-    return std::string(P::Edge) + " " + EdgeText(step.Edge) +
-           Part(P::Weight, std::to_string(step.Weight)) + ": " +
-           (step.Taken ? P::Taken : P::Refused) +
-           Part(P::TreeWeight, std::to_string(step.RunningWeight));
-  });
+  WriteSteps(out, StepsTitle(P::TreeLegend), r.Steps, StepReasons(AlgorithmRun(r)),
+             [](const TreeStep& step) {
+               return std::string(P::Edge) + " " + EdgeText(step.Edge) +
+                      Part(P::Weight, std::to_string(step.Weight)) + ": " +
+                      (step.Taken ? P::Taken : P::Refused) +
+                      Part(P::TreeWeight, std::to_string(step.RunningWeight));
+             });
 }
 
 void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
-  WriteSteps(out, StepsTitle(P::ColouringLegend), r.Steps, [](const ColouringStep& step) {
-    return std::string(P::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
-           ColourText(step.Colour);
-  });
+  WriteSteps(out, StepsTitle(P::ColouringLegend), r.Steps, StepReasons(AlgorithmRun(r)),
+             [](const ColouringStep& step) {
+               return std::string(P::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
+                      ColourText(step.Colour);
+             });
 }
 
 void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
-  WriteSteps(out, P::AugmentingLegend, r.Paths, [](const AugmentingPath& path) {
-    return VertexList(path.Path, " → ") + ": " + P::Flow + " " + std::to_string(path.Amount) +
-           Part(P::Total, std::to_string(path.Total));
-  });
+  WriteSteps(out, P::AugmentingLegend, r.Paths, StepReasons(AlgorithmRun(r)),
+             [](const AugmentingPath& path) {
+               return VertexList(path.Path, " → ") + ": " + P::Flow + " " +
+                      std::to_string(path.Amount) + Part(P::Total, std::to_string(path.Total));
+             });
   // The minimum cut as the protocol gives it.
   out << "  " << P::MinCut << ":\n";
   for (const std::string& note : ProtocolOf(AlgorithmRun(r)).Notes) {
@@ -100,12 +109,13 @@ void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
 }
 
 void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
-  WriteSteps(out, P::CheapestLegend, r.Paths, [](const CheapestPath& path) {
-    return VertexList(path.Path, " → ") + ": " + P::UnitCost + " " + std::to_string(path.UnitCost) +
-           Part(P::Flow, std::to_string(path.Amount)) +
-           Part(P::Total, std::to_string(path.TotalAmount)) +
-           Part(P::Cost, std::to_string(path.TotalCost));
-  });
+  WriteSteps(out, P::CheapestLegend, r.Paths, StepReasons(AlgorithmRun(r)),
+             [](const CheapestPath& path) {
+               return VertexList(path.Path, " → ") + ": " + P::UnitCost + " " +
+                      std::to_string(path.UnitCost) + Part(P::Flow, std::to_string(path.Amount)) +
+                      Part(P::Total, std::to_string(path.TotalAmount)) +
+                      Part(P::Cost, std::to_string(path.TotalCost));
+             });
 }
 
 }  // namespace
@@ -117,13 +127,16 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
       << r.VertexCount << "; " << (r.Undirected ? T::EdgeCount : T::ArcCount) << r.EdgeCount << "; "
       << (r.HasCosts ? T::HasCosts : T::NoCosts) << '\n';
 
+  if (r.EndsGiven) {
+    out << T::Ends << VertexNumber(r.Source) << T::EndsSink << VertexNumber(r.Sink) << '\n';
+  }
   if (r.Runs.Path) {
     out << T::ShortestPath << r.ShortestPath.Length << '\n';
     out << T::Path;
     if (r.VertexCount < 2) {
       out << T::TooFewVertices;
     } else if (r.ShortestPath.Path.empty()) {
-      out << T::NotReached;
+      out << (r.EndsGiven ? T::EndNotReached : T::NotReached);
     } else {
       out << VertexList(r.ShortestPath.Path, " → ");
     }

@@ -37,7 +37,7 @@ inline constexpr const char* NoCostFlowAmount =
 
 inline constexpr const char* Usage =
     "Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]\n"
-    "                          [--to ФОРМАТ ПАПКА] ФАЙЛ...\n"
+    "                          [--source S] [--sink T] [--to ФОРМАТ ПАПКА] ФАЙЛ...\n"
     "Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.\n"
     "Читает и графы других программ: GraphML (.graphml), DOT (.gv, .dot), CSV (.csv).\n"
     "Файл «-» — стандартный ввод.\n"
@@ -48,7 +48,13 @@ inline constexpr const char* Usage =
     "              ориентированным (ответ «Да» на вопрос об ориентации)\n"
     "  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра\n"
     "              остова, порядок раскраски, увеличивающие пути и минимальный\n"
-    "              разрез, пути наименьшей стоимости\n"
+    "              разрез, пути наименьшей стоимости, с причиной каждого шага;\n"
+    "              с --picture ещё и картинки шагов каждого алгоритма:\n"
+    "              ПАПКА/ИМЯ-path-step-00.png, … (path, tree, colours, flow, costflow)\n"
+    "  --source S, --sink T\n"
+    "              начало и конец пути и потоков (номера вершин); без них —\n"
+    "              первая и последняя вершины; файл, где их нет или где они\n"
+    "              совпадают, не считается (код 2)\n"
     "  --algorithms СПИСОК\n"
     "              только названные алгоритмы, через запятую: path, tree, colouring,\n"
     "              flow, costflow (пять алгоритмов меню), bfs, dfs, components,\n"
@@ -68,7 +74,7 @@ inline constexpr const char* Usage =
     "  --version   показать версию и выйти\n"
     "Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан,\n"
     "его картинка или файл --to не записаны или не удалось записать сам отчёт;\n"
-    "2 при ошибке в командной строке.\n";
+    "2 при ошибке в командной строке или в начале и конце для какого-то файла.\n";
 inline constexpr const char* Version = "tgr-report (Дугомер) " DUGOMER_VERSION "\n";
 inline constexpr const char* HelpHint = "Подробнее: tgr-report --help\n";
 inline constexpr const char* Program = "tgr-report: ";
@@ -89,6 +95,19 @@ inline constexpr const char* MendedEnd = " прочитан с поправка�
 // "не удалось записать отчёт: на диске нет места"
 inline constexpr const char* CannotWriteReport = "не удалось записать отчёт: ";
 inline constexpr const char* OutputClosed = "стандартный вывод закрыт";
+
+// The ends (--source, --sink).
+inline constexpr const char* BadSource = "после --source нужен номер вершины от 1 до 10";
+inline constexpr const char* BadSink = "после --sink нужен номер вершины от 1 до 10";
+inline constexpr const char* SameEnds = "начало и конец должны быть разными вершинами";
+inline constexpr const char* Ends = "Начало — вершина ";
+inline constexpr const char* EndsSink = ", конец — вершина ";
+inline constexpr const char* EndNotReached = "конец не достижим из начала";
+// "x.tgr: в графе 3 вершины, начало и конец — 2 и 5: не считается"
+inline constexpr const char* EndsOutside = ": в графе вершин ";
+inline constexpr const char* EndsOutsideMiddle = ", а начало и конец — ";
+inline constexpr const char* EndsOutsideAnd = " и ";
+inline constexpr const char* EndsOutsideEnd = ": файл не считается";
 
 // The pictures (--picture).
 inline constexpr const char* BadPicture = "после --picture нужна папка";

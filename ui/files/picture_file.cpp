@@ -156,6 +156,50 @@ QByteArray PictureBytes(PictureFormat format, QSize size, int scale, const QStri
   return QByteArray();
 }
 
+bool WritePdfPages(const QString& file, QSize size, int pages, const QString& title,
+                   const PagePaintings& paint, QString* errorText) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(ScreenDpi);
+    writer.setTitle(title);
+    writer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
+    const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (pages < 1 || !painter.begin(&writer)) {
+      bytes.clear();
+    } else {
+      for (int k = 0; k < pages; ++k) {
+        if (k > 0) {
+          writer.newPage();
+        }
+        PaintOnWhite(painter, size, [&paint, k](QPainter& p) { paint(p, k); });
+      }
+      painter.end();
+    }
+  }
+  if (bytes.isEmpty()) {
+    if (errorText) {
+      *errorText = QString::fromUtf8(FileTexts::NoPicture)
+                       .arg(QFileInfo(file).absoluteFilePath(), QStringLiteral("PDF"));
+    }
+    return false;
+  }
+  std::string error;
+  if (!WriteFileSafely(QFile::encodeName(file).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       &error)) {
+    if (errorText) {
+      *errorText = QString::fromStdString(error);
+    }
+    return false;
+  }
+  return true;
+}
+
 bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& title,
                       const PicturePainting& paint, QString* errorText) {
   const QByteArray bytes = PictureBytes(choice.Format, size, choice.Scale, title, paint);

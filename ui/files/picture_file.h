@@ -51,3 +51,9 @@ QByteArray PictureBytes(PictureFormat format, QSize size, int scale, const QStri
 // Russian message with the full path and the cause; the earlier file stays as it was.
 bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& title,
                       const PicturePainting& paint, QString* errorText);
+
+// Writes a PDF of so many pages of the picture's size, each painted by paint with its number
+// from 0, each page as the one-page PDF of WritePictureFile; failure as there.
+using PagePaintings = std::function<void(QPainter&, int page)>;
+bool WritePdfPages(const QString& file, QSize size, int pages, const QString& title,
+                   const PagePaintings& paint, QString* errorText);

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
 const char* const DialogFolderKey = "dialogs/folder";
 const char* const PictureTypeKey = "dialogs/pictureType";
+const char* const PlaySpeedKey = "protocol/playSpeed";
 
 }  // namespace
 
@@ -36,4 +38,14 @@ int PictureFileTypeUsed(int count) {
 
 void RememberPictureFileType(int type) {
   ProgramSettings()->setValue(QString::fromLatin1(PictureTypeKey), type);
+}
+
+int PlaySpeedUsed(int count) {
+  bool read = false;
+  const int speed = ProgramSettings()->value(QString::fromLatin1(PlaySpeedKey)).toInt(&read);
+  return read && speed >= 0 && speed < count ? speed : std::min(1, count - 1);
+}
+
+void RememberPlaySpeed(int speed) {
+  ProgramSettings()->setValue(QString::fromLatin1(PlaySpeedKey), speed);
 }

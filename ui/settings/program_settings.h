@@ -18,3 +18,8 @@ void RememberDialogFolder(const QString& chosenFile);
 // The file type the picture export dialog used last, as an index below count (0 at first).
 int PictureFileTypeUsed(int count);
 void RememberPictureFileType(int type);
+
+// The speed the protocol panel plays a run at, as an index below count (1 at first: the
+// second of the speeds).
+int PlaySpeedUsed(int count);
+void RememberPlaySpeed(int speed);

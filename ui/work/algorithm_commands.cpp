@@ -10,9 +10,9 @@
 #include "ui/work/work_form.h"
 
 void TWorkForm::mDejkstraClick() {
-  ShortestPathResult result = Graph->ShortestPath(0, Graph->VertexCount - 1);
+  ShortestPathResult result = Graph->ShortestPath(RunSource(), RunSink());
   SetStatusText(0, Text(ResultLabels::ShortestPath));
-  SetStatusText(1, QString::number(result.Length));
+  SetStatusText(1, QString::number(result.Length) + EndsSuffix());
   ShowRun(std::move(result));
 }
 

@@ -52,9 +52,9 @@ void TWorkForm::mFFClick() {
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  MaxFlowResult result = Graph->MaxFlow(RunSource(), RunSink());
   Graph->Flows = result.Flows;
-  SetStatusText(1, QString::number(result.Value));
+  SetStatusText(1, QString::number(result.Value) + EndsSuffix());
   // The flow with its minimum cut marked.
   ShowRun(std::move(result));
   ShowFlowMatrix();
@@ -69,7 +69,7 @@ void TWorkForm::mMinFlowClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  const int maximum = Graph->MaxFlow(0, Graph->VertexCount - 1).Value;
+  const int maximum = Graph->MaxFlow(RunSource(), RunSink()).Value;
   if (maximum <= 0) {
     // No amount could be accepted: say so instead of a prompt that no answer can leave.
     Dialogs.Message(this, MessageIcon::None, QString(),
@@ -87,7 +87,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
   SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
-  MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
+  MinCostFlowResult result = Graph->MinCostFlow(RunSource(), RunSink(), required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
@@ -95,7 +95,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   }
 
   SetStatusText(0, Text(ResultLabels::FlowCost));
-  SetStatusText(1, QString::number(result.Cost));
+  SetStatusText(1, QString::number(result.Cost) + EndsSuffix());
   Graph->ClearPicture();
   ShowRun(std::move(result));
   ShowFlowMatrix();

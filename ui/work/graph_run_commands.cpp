@@ -19,14 +19,6 @@
 
 namespace {
 
-// The start of a traversal and of the critical path, and the end of the critical path.
-int RunStart(const PolyGraph& /*graph*/) {
-  return 0;
-}
-int RunEnd(const PolyGraph& graph) {
-  return graph.VertexCount - 1;
-}
-
 template <typename R>
 const MenuText* CommandOf() {
   namespace M = GraphRunMenuTexts;
@@ -82,11 +74,11 @@ void TWorkForm::ShowGraphRun(AlgorithmRun run) {
 }
 
 void TWorkForm::mBreadthFirstClick() {
-  ShowGraphRun(BreadthFirst(*Graph, RunStart(*Graph)));
+  ShowGraphRun(BreadthFirst(*Graph, RunSource()));
 }
 
 void TWorkForm::mDepthFirstClick() {
-  ShowGraphRun(DepthFirst(*Graph, RunStart(*Graph)));
+  ShowGraphRun(DepthFirst(*Graph, RunSource()));
 }
 
 void TWorkForm::mComponentsClick() {
@@ -139,9 +131,9 @@ void TWorkForm::ShowDistancesStep() {
 }
 
 void TWorkForm::mEulerClick() {
-  ShowGraphRun(EulerTrail(*Graph, RunStart(*Graph)));
+  ShowGraphRun(EulerTrail(*Graph, RunSource()));
 }
 
 void TWorkForm::mTopologicalClick() {
-  ShowGraphRun(TopologicalOrder(*Graph, RunStart(*Graph), RunEnd(*Graph)));
+  ShowGraphRun(TopologicalOrder(*Graph, RunSource(), RunSink()));
 }

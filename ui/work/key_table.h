@@ -24,6 +24,7 @@ enum class KeyEffect {
   StepForward,   // one step on, as "Вперёд"
   FirstStep,     // back to the state before the first step
   LastStep,      // on to the finished run
+  PlayPause,     // the protocol's "Пуск" or "Пауза"
 };
 
 // Whether the focused control's own handling of the key follows the window's effect.

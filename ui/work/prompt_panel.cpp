@@ -236,6 +236,7 @@ bool PromptPanel::eventFilter(QObject* watched, QEvent* event) {
       case KeyEffect::StepForward:
       case KeyEffect::FirstStep:
       case KeyEffect::LastStep:
+      case KeyEffect::PlayPause:
         return false;
       case KeyEffect::AcceptPrompt:
         Accept();

@@ -33,8 +33,16 @@ constexpr int MaximumProtocolWidth = 720;
 }  // namespace
 
 ShownPicture TWorkForm::PictureShown() const {
-  return ShownPicture{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
-                      ShownStep.value_or(AllSteps)};
+  if (std::optional<ShownPicture> practice = PracticePicture()) {
+    return *practice;
+  }
+  ShownPicture shown{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
+                     ShownStep.value_or(AllSteps)};
+  if (Ends.Chosen()) {
+    shown.SourceMark = RunSource();
+    shown.SinkMark = RunSink();
+  }
+  return shown;
 }
 
 void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
@@ -42,7 +50,15 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
 }
 
 void TWorkForm::ShowRun(AlgorithmRun run) {
+  EndPractice();  // a command's run takes the picture
   LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
+  // The ends a path or a flow ran between, where the user chose them.
+  LastRunEnds = std::holds_alternative<SpanningTreeResult>(*LastRun) ||
+                        std::holds_alternative<ColouringResult>(*LastRun) ||
+                        std::holds_alternative<ComponentsResult>(*LastRun) ||
+                        std::holds_alternative<AllDistancesResult>(*LastRun)
+                    ? QString()
+                    : EndsSuffix();
   ShownStep = StepCount(*LastRun);
   DrawPictureOn(*ScrSurface);
   ShowPicture();
@@ -53,6 +69,7 @@ void TWorkForm::ShowRun(AlgorithmRun run) {
 }
 
 void TWorkForm::EndRun() {
+  EndPractice();
   if (!LastRun) {
     return;
   }
@@ -109,7 +126,7 @@ QString TWorkForm::RunHeading() const {
       },
       *LastRun);
   return Text(heading.Command.Accessible) + ": " + Text(heading.Label) +
-         QString::number(heading.Value);
+         QString::number(heading.Value) + LastRunEnds;
 }
 
 void TWorkForm::ShowProtocol() {
@@ -144,6 +161,9 @@ void TWorkForm::mProtocolClick() {
 void TWorkForm::ProtocolStepChosen(std::size_t step) {
   if (!LastRun) {
     return;
+  }
+  if (Protocol->Playing() && Graph->DisplayMode != PlayedView) {
+    Protocol->StopPlaying();
   }
   ShownStep = step;
   RedrawGraph();

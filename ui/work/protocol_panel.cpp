@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <initializer_list>
 
 #include "ui/work/key_table.h"
+#include "ui/work/protocol_player.h"
+#include "ui/work/teaching_texts.h"
 #include "ui/work/texts.h"
 
 namespace {
@@ -81,6 +84,7 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   ProtocolSteps->setWordWrap(false);
 
   ProtocolNotes = MakeLabel(body, "ProtocolNotes", true);
+  ProtocolReason = MakeLabel(body, "ProtocolReason", true);
 
   auto* buttons = new QHBoxLayout();
   ProtocolBack = MakeButton(body, "ProtocolBack", ControlTexts::Back);
@@ -95,29 +99,58 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   buttons->addSpacing(12);
   buttons->addWidget(ProtocolCopy);
 
+  // Playing the run: "Пуск"/"Пауза" and the pace.
+  auto* playing = new QHBoxLayout();
+  ProtocolPlay = MakeButton(body, "ProtocolPlay", TeachingTexts::Play);
+  ProtocolPlay->setToolTip(Text(TeachingTexts::PlayHint));
+  ProtocolSpeed = new QComboBox(body);
+  ProtocolSpeed->setObjectName("ProtocolSpeed");
+  ProtocolSpeed->setAccessibleName(Text(TeachingTexts::SpeedName));
+  ProtocolSpeed->setToolTip(Text(TeachingTexts::SpeedName));
+  for (const char* speed : TeachingTexts::SpeedNames) {
+    ProtocolSpeed->addItem(Text(speed));
+  }
+  Player = new ProtocolPlayer(this);
+  ProtocolSpeed->setCurrentIndex(Player->Speed());
+  playing->addWidget(ProtocolPlay);
+  playing->addWidget(ProtocolSpeed);
+  playing->addStretch(1);
+
   column->addWidget(ProtocolHeading);
   column->addWidget(ProtocolLegend);
   column->addWidget(ProtocolSteps, 1);
+  column->addWidget(ProtocolReason);
   column->addWidget(ProtocolNotes);
+  column->addLayout(playing);
   column->addLayout(buttons);
   setWidget(body);
 
   connect(ProtocolBack, &QPushButton::clicked, this, &ProtocolPanel::BackClick);
   connect(ProtocolForward, &QPushButton::clicked, this, &ProtocolPanel::ForwardClick);
   connect(ProtocolCopy, &QPushButton::clicked, this, &ProtocolPanel::CopyClick);
+  connect(ProtocolPlay, &QPushButton::clicked, this, &ProtocolPanel::PlayClick);
+  connect(ProtocolSpeed, &QComboBox::currentIndexChanged, Player, &ProtocolPlayer::SetSpeed);
+  connect(Player, &ProtocolPlayer::Tick, this, &ProtocolPanel::PlayTick);
+  connect(Player, &ProtocolPlayer::PlayingChanged, this, [this](bool playing) {
+    const char* caption = playing ? TeachingTexts::Pause : TeachingTexts::Play;
+    ProtocolPlay->setText(Text(caption));
+    ProtocolPlay->setAccessibleName(Text(caption));
+    emit PlayingChanged(playing);
+  });
   connect(ProtocolSteps, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int, int) { RowChosen(row); });
   connect(this, &QDockWidget::topLevelChanged, this, &ProtocolPanel::Placed);
   connect(this, &QDockWidget::dockLocationChanged, this, &ProtocolPanel::Placed);
   // The keys of every control of the panel that can hold the focus pass the key table first.
-  for (QWidget* control : std::initializer_list<QWidget*>{ProtocolSteps, ProtocolBack,
-                                                          ProtocolForward, ProtocolCopy}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ProtocolSteps, ProtocolBack, ProtocolForward, ProtocolCopy, ProtocolPlay}) {
     control->installEventFilter(this);
   }
   ShowNoRun();
 }
 
 void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, std::size_t step) {
+  StopPlaying();
   const bool focused = HoldsFocus();
   SetLabel(ProtocolHeading, heading);
   SetLabel(ProtocolLegend, FromUtf8(table.Legend));
@@ -152,6 +185,10 @@ void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, 
   for (const std::string& note : table.Notes) {
     notes += (notes.isEmpty() ? "" : "\n") + FromUtf8(note);
   }
+  Reasons.clear();
+  for (const std::string& reason : table.Reasons) {
+    Reasons.push_back(FromUtf8(reason));
+  }
   SetLabel(ProtocolNotes, notes);
   ProtocolNotes->setVisible(!notes.isEmpty());
   ProtocolPosition->show();
@@ -166,6 +203,7 @@ void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, 
 }
 
 void ProtocolPanel::ShowNoRun() {
+  StopPlaying();
   // The keyboard stays with the panel while its table is hidden.
   if (HoldsFocus()) {
     setFocus();
@@ -180,6 +218,7 @@ void ProtocolPanel::ShowNoRun() {
   ProtocolSteps->hide();
   ProtocolNotes->hide();
   ProtocolPosition->hide();
+  Reasons.clear();
   CurrentStep = 0;
   ShowStep();
   ProtocolCopy->setEnabled(false);
@@ -221,6 +260,10 @@ void ProtocolPanel::ShowStep() {
     }
     button->setEnabled(enabled);
   }
+  ProtocolPlay->setEnabled(count > 0);
+  const bool reason = CurrentStep > 0 && CurrentStep <= Reasons.size();
+  SetLabel(ProtocolReason, reason ? Reasons[CurrentStep - 1] : QString());
+  ProtocolReason->setVisible(reason);
   Moving = true;
   if (CurrentStep == 0) {
     ProtocolSteps->setCurrentCell(-1, -1);
@@ -236,6 +279,10 @@ void ProtocolPanel::ShowStep() {
 
 void ProtocolPanel::ChooseStep(std::size_t step) {
   step = std::min(step, StepCount());
+  // A step the user chose ends the playing.
+  if (!Ticking) {
+    StopPlaying();
+  }
   if (step == CurrentStep) {
     return;
   }
@@ -256,6 +303,38 @@ void ProtocolPanel::ForwardClick() {
 
 void ProtocolPanel::CopyClick() {
   emit CopyAsked();
+}
+
+bool ProtocolPanel::Playing() const {
+  return Player->Playing();
+}
+
+void ProtocolPanel::StopPlaying() {
+  Player->Stop();
+}
+
+void ProtocolPanel::PlayClick() {
+  if (Player->Playing()) {
+    Player->Stop();
+    return;
+  }
+  if (StepCount() == 0) {
+    return;
+  }
+  // From the finished run the playing starts again before the first step.
+  if (CurrentStep >= StepCount()) {
+    ChooseStep(0);
+  }
+  Player->Start();
+}
+
+void ProtocolPanel::PlayTick() {
+  Ticking = true;
+  ChooseStep(CurrentStep + 1);
+  Ticking = false;
+  if (CurrentStep >= StepCount()) {
+    Player->Stop();
+  }
 }
 
 void ProtocolPanel::RowChosen(int row) {
@@ -279,6 +358,9 @@ bool ProtocolPanel::KeyPressed(QObject* watched, int key) {
       break;
     case KeyEffect::LastStep:
       ChooseStep(StepCount());
+      break;
+    case KeyEffect::PlayPause:
+      PlayClick();
       break;
     case KeyEffect::PressButton:
       static_cast<QPushButton*>(watched)->click();
@@ -318,6 +400,7 @@ bool ProtocolPanel::eventFilter(QObject* watched, QEvent* event) {
 void ProtocolPanel::closeEvent(QCloseEvent* event) {
   QDockWidget::closeEvent(event);
   if (event->isAccepted()) {
+    StopPlaying();
     hide();  // closed before it says so, so that the window sees it closed
     emit Closed();
   }

@@ -7,9 +7,12 @@
 #include <QDockWidget>
 #include <QString>
 #include <cstddef>
+#include <vector>
 
 #include "view/protocol.h"
 
+class ProtocolPlayer;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +36,11 @@ class ProtocolPanel : public QDockWidget {
   // The panel is open, docked beside the picture or floating.
   bool IsOpen() const { return !isHidden(); }
   bool Floats() const { return isFloating(); }
+  // The run plays step by step ("Пуск"); any other step chosen, a new run or none, and
+  // closing the panel stop it.
+  bool Playing() const;
+  void StopPlaying();
+
   // Gives the keyboard to the table of steps.
   void TakeFocus();
   // The width at which the whole table shows without scrolling sideways.
@@ -43,6 +51,8 @@ class ProtocolPanel : public QDockWidget {
   void StepChosen(std::size_t step);
   // "Копировать".
   void CopyAsked();
+  // The run started or stopped playing.
+  void PlayingChanged(bool playing);
   // Closed by its own button.
   void Closed();
   // Docked or set floating: the room it takes beside the picture changed.
@@ -59,6 +69,8 @@ class ProtocolPanel : public QDockWidget {
   void ForwardClick();
   void CopyClick();
   void RowChosen(int row);
+  void PlayClick();
+  void PlayTick();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,13 +87,19 @@ class ProtocolPanel : public QDockWidget {
   QLabel* ProtocolLegend = nullptr;
   QTableWidget* ProtocolSteps = nullptr;
   QLabel* ProtocolNotes = nullptr;
+  QLabel* ProtocolReason = nullptr;  // why the step shown was taken
   QPushButton* ProtocolBack = nullptr;
   QLabel* ProtocolPosition = nullptr;
   QPushButton* ProtocolForward = nullptr;
   QPushButton* ProtocolCopy = nullptr;
+  QPushButton* ProtocolPlay = nullptr;  // "Пуск" / "Пауза"
+  QComboBox* ProtocolSpeed = nullptr;
+  ProtocolPlayer* Player = nullptr;
+  bool Ticking = false;  // set while a tick of the player moves the step
 
   std::size_t CurrentStep = 0;
-  int ColumnsWidth = 0;  // of the table's columns at the widths of their contents
+  std::vector<QString> Reasons;  // one per row
+  int ColumnsWidth = 0;          // of the table's columns at the widths of their contents
   // Set while the panel moves the table's current row itself.
   bool Moving = false;
 };

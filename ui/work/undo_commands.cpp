@@ -55,6 +55,7 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   // The last run belongs to the graph it ran on: its protocol and its picture end.
   EndRun();
   Graph->RestoreState(shown.Document);
+  FollowRunEnds();
   // A vertex held or chosen on the picture is let go, as a release without Shift lets it go.
   Graph->SelFirst = -1;
   Graph->SelSecond = -1;

@@ -330,12 +330,15 @@ void TWorkForm::BuildMenu() {
     item(mAlgor, "mTopological", Topological, 17, ctrl(Qt::Key_6),
          algorithm(&W::mTopologicalClick));
   }
+  BuildRunEndItems(mAlgor);
+  BuildPracticeItems(mAlgor);
   // The protocol of the last run: shown and hidden without closing the matrix panel, unless
   // the menu was opened for it.
   mAlgor->addSeparator()->setObjectName("N6");
   mProtocol = item(mAlgor, "mProtocol", MenuTexts::Protocol, 30, ctrl(Qt::Key_T),
                    std::mem_fn(&W::mProtocolClick));
   mProtocol->setCheckable(true);
+  BuildStepExportItem(mAlgor);
   connect(mProtocol, &QAction::triggered, this,
           [this] { mProtocol->setChecked(Protocol->IsOpen()); });
 
@@ -467,6 +470,9 @@ void TWorkForm::ConnectPanels() {
   connect(Protocol, &ProtocolPanel::Closed, this, &TWorkForm::ProtocolClosed);
   connect(Protocol, &ProtocolPanel::Placed, this, &TWorkForm::ProtocolPlaced);
   connect(Protocol, &ProtocolPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
+  // A run plays in the view it started in.
+  connect(Protocol, &ProtocolPanel::PlayingChanged, this,
+          [this](bool playing) { PlayedView = playing ? Graph->DisplayMode : 0; });
 }
 
 void TWorkForm::CreateGraph() {
@@ -691,6 +697,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
     return;
   }
   EndRun();
+  FollowRunEnds();
   MouseStepStart = after;
   History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
   Modified = true;
@@ -699,6 +706,7 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
 
 void TWorkForm::DocumentSwapped() {
   EndRun();
+  ResetRunEnds();
   ++DocumentNumber;
   VprPanel->Cancel();
   StartHistory();

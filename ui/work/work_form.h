@@ -26,11 +26,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/poly_graph.h"
+#include "practice/practice_run.h"
 #include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
 #include "ui/work/texts.h"
+#include "view/run_ends.h"
 #include "view/shown_picture.h"
 
 class QAction;
@@ -49,6 +52,7 @@ std::optional<QString> GraphRunHeading(const AlgorithmRun& run);
 class PictureWidget;
 class PromptPanel;
 class RecentFilesMenu;
+class PracticePanel;
 class ProtocolPanel;
 class DrawingSurface;
 struct MatrixMending;
@@ -159,6 +163,23 @@ class TWorkForm : public QMainWindow {
   void mDistancesClick();
   void mEulerClick();
   void mTopologicalClick();
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  // "Начало и конец…": asks both in the prompt panel.
+  void mEndsClick();
+  // The picture's menu of the vertex under the point, where the algorithms may run.
+  void PictureMenuAsked(const QPoint& at);
+
+  // "Экспорт шагов алгоритма…" (step_export.cpp).
+  void mExportStepsClick();
+
+  // ---- Practising a run (practice_commands.cpp) ----
+  void PracticeMouse(Qt::MouseButton button, bool shift, int x, int y);
+  void PracticeColour(int colour);
+  void PracticePathDone();
+  void PracticeAmount(std::int64_t amount);
+  void PracticeHint();
+  void PracticeCopyClick();
+  void PracticeClosed();
 
   // ---- The protocol panel (protocol_commands.cpp) ----
   // "Протокол" (Ctrl+T): shows the panel, or hides it when it shows.
@@ -277,6 +298,36 @@ class TWorkForm : public QMainWindow {
   void ShowFlowMatrix();
   // The minimum-cost flow of the amount answered to its prompt.
   void SendRequiredFlow(int required);
+
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  // The start and the end of the shortest path and the flows.
+  int RunSource() const;
+  int RunSink() const;
+  // " (2→5)" after a result where the ends were chosen; empty while they are 1 and the last.
+  QString EndsSuffix() const;
+  // "Начало и конец…" after the flows, and the picture's menu on a vertex.
+  void BuildRunEndItems(QMenu* algorithms);
+  // Chooses the start, the end or both (-1: as it is); a refusal is said in the status bar.
+  void ChooseEnds(int source, int sink);
+  // After a change of the document: the chosen ends follow it or fall back, with a word.
+  void FollowRunEnds();
+  // Another document: the ends are 1 and the last vertex again.
+  void ResetRunEnds();
+  void SayAboutEnds(const QString& word);
+
+  // The item of "Экспорт шагов алгоритма…" (step_export.cpp).
+  void BuildStepExportItem(QMenu* algorithms);
+
+  // ---- Practising a run (practice_commands.cpp) ----
+  // "Тренажёр" with its four runs, and the practice panel.
+  void BuildPracticeItems(QMenu* algorithms);
+  void StartPractice(PracticeKind kind);
+  // The picture while practising: the run as far as the student did it.
+  std::optional<ShownPicture> PracticePicture() const;
+  // Takes a right answer as the step and says so; a wrong one is drawn apart for a moment.
+  void PracticeAnswered(const PracticeAnswer& answer, const QString& text);
+  void AskPractice();
+  void EndPractice();
 
   // ---- The last run and its replay (protocol_commands.cpp) ----
   // A command's run: its picture as the command draws it, and its protocol in the panel.
@@ -468,6 +519,23 @@ class TWorkForm : public QMainWindow {
   std::optional<WorkState> MouseStepStart;
   // Counts presses and releases: the movements between two of them make one step.
   unsigned MouseGesture = 0;
+  // ---- The ends of the runs (run_end_commands.cpp) ----
+  RunEnds Ends;
+  QAction* mEnds = nullptr;
+  QMenu* PictureMenu = nullptr;  // on a vertex of the picture
+  QAction* mMakeSource = nullptr;
+  QAction* mMakeSink = nullptr;
+  int MenuVertex = -1;  // the vertex the picture's menu was opened on
+  // The ends of the last run, " (2→5)" for its heading where they were chosen.
+  QString LastRunEnds;
+  // ---- Practising a run (practice_commands.cpp) ----
+  PracticePanel* Practising = nullptr;
+  std::unique_ptr<PracticeRun> Practice;
+  std::vector<int> PracticePicked;  // vertices clicked for an edge or a flow path
+  QMenu* mPractice = nullptr;
+  // The view a run started playing in: another view stops it.
+  std::uint8_t PlayedView = 0;
+
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
   QAction* mProtocol = nullptr;
