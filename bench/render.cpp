@@ -91,6 +91,7 @@ BENCHMARK(BM_DragVertex)
     ->Args({1, 1})
     ->Args({0, 1})
     ->Args({1, 2})
+    ->Args({0, 2})
     ->Unit(benchmark::kMicrosecond);
 
 // The floor: the picture cleared to white with its frame, as every repaint starts.
