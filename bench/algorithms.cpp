@@ -11,14 +11,15 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "model/poly_graph.h"
+#include "view/graph_drawing.h"
 #include "view/null_surface.h"
 
 namespace {
 
 // Every ordered pair of the ten vertices is an arc, with weights and costs that differ so
 // that the searches have work to do.
-PolyGraph CompleteGraph(DrawingSurface* surface, bool undirected) {
-  PolyGraph g(surface);
+PolyGraph CompleteGraph(bool undirected) {
+  PolyGraph g;
   g.Undirected = undirected;
   g.SetVertexCount(MaxVertices);
   for (int i = 0; i < MaxVertices; ++i) {
@@ -38,63 +39,63 @@ PolyGraph CompleteGraph(DrawingSurface* surface, bool undirected) {
 
 void BM_ShortestPath(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ShortestPath(0, MaxVertices - 1));
+    benchmark::DoNotOptimize(ShortestPath(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_ShortestPath);
 
 void BM_ShortestPathAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    g.DrawPath(g.ShortestPath(0, MaxVertices - 1));
+    DrawPath(g, surface, ShortestPath(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_ShortestPathAndDrawing);
 
 void BM_SpanningTree(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.SpanningTree());
+    benchmark::DoNotOptimize(SpanningTree(g));
   }
 }
 BENCHMARK(BM_SpanningTree);
 
 void BM_SpanningTreeAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    g.DrawSpanningTree(g.SpanningTree());
+    DrawSpanningTree(g, surface, SpanningTree(g));
   }
 }
 BENCHMARK(BM_SpanningTreeAndDrawing);
 
 void BM_ColourVertices(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ColourVertices());
+    benchmark::DoNotOptimize(ColourVertices(g));
   }
 }
 BENCHMARK(BM_ColourVertices);
 
 void BM_ColourVerticesAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    g.DrawColouring(g.ColourVertices());
+    DrawColouring(g, surface, ColourVertices(g));
   }
 }
 BENCHMARK(BM_ColourVerticesAndDrawing);
 
 void BM_MaxFlow(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.MaxFlow(0, MaxVertices - 1));
+    benchmark::DoNotOptimize(MaxFlow(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_MaxFlow);
@@ -102,10 +103,10 @@ BENCHMARK(BM_MaxFlow);
 // The maximum flow is required, so that every cheapest path up to the last is sent.
 void BM_MinCostFlow(benchmark::State& state) {
   NullSurface surface;
-  const PolyGraph g = CompleteGraph(&surface, false);
-  const int maximum = g.MaxFlow(0, MaxVertices - 1).Value;
+  const PolyGraph g = CompleteGraph(false);
+  const int maximum = MaxFlow(g, 0, MaxVertices - 1).Value;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.MinCostFlow(0, MaxVertices - 1, maximum));
+    benchmark::DoNotOptimize(MinCostFlow(g, 0, MaxVertices - 1, maximum));
   }
 }
 BENCHMARK(BM_MinCostFlow);

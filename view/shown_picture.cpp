@@ -34,30 +34,34 @@ std::uint8_t ViewOf(const AlgorithmRun& run) {
   return 0;
 }
 
-void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface) {
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface,
+                      const PictureStyle& style) {
   // One batch for the whole picture: the surface may keep its painting state open throughout.
   const DrawingBatch batch(&surface);
-  DrawingSurface* const ownSurface = std::exchange(graph.Canvas, &surface);
-  const std::uint8_t ownView = std::exchange(graph.DisplayMode, shown.View);
+  PictureStyle inView = style;
+  inView.View = shown.View;
   const std::size_t step = shown.Step;
   if (!shown.Run) {
-    graph.DrawGraph();
-  } else {
-    std::visit(Overloaded{
-                   [&](const ShortestPathResult& r) { graph.DrawPath(r, step); },
-                   [&](const SpanningTreeResult& r) { graph.DrawSpanningTree(r, step); },
-                   [&](const ColouringResult& r) { graph.DrawColouring(r, step); },
-                   [&](const MaxFlowResult& r) {
-                     if (step >= r.Paths.size()) {
-                       graph.DrawMinimumCut(r);
-                     } else {
-                       graph.DrawMaxFlow(r, step);
-                     }
-                   },
-                   [&](const MinCostFlowResult& r) { graph.DrawMinCostFlow(r, step); },
-               },
-               *shown.Run);
+    DrawGraph(graph, surface, inView);
+    return;
   }
-  graph.DisplayMode = ownView;
-  graph.Canvas = ownSurface;
+  std::visit(
+      Overloaded{
+          [&](const ShortestPathResult& r) { DrawPath(graph, surface, inView, r, step); },
+          [&](const SpanningTreeResult& r) { DrawSpanningTree(graph, surface, inView, r, step); },
+          [&](const ColouringResult& r) { DrawColouring(graph, surface, inView, r, step); },
+          [&](const MaxFlowResult& r) {
+            if (step >= r.Paths.size()) {
+              DrawMinimumCut(graph, surface, inView, r);
+            } else {
+              DrawMaxFlow(graph, surface, inView, r, step);
+            }
+          },
+          [&](const MinCostFlowResult& r) { DrawMinCostFlow(graph, surface, inView, r, step); },
+      },
+      *shown.Run);
+}
+
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface) {
+  DrawShownPicture(graph, shown, surface, StyleOf(graph));
 }

@@ -57,7 +57,7 @@ std::vector<Point> Positions(const PolyGraph& g) {
 
 // The directed three-vertex graph with three costed arcs.
 PolyGraph ExampleGraph(bool undirected) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = undirected;
   g.AddVertex(40, 50);
   g.AddVertex(300, 20);
@@ -86,7 +86,7 @@ TEST(TgrFile, WritesTheDirectedExampleByteForByteAndReadsItBack) {
   EXPECT_EQ(ReadBytes(FixturePath("directed.tgr")), expected);
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"example.tgr"});
 
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(FixturePath("directed.tgr"), &error));
   EXPECT_FALSE(back.Undirected);
   EXPECT_EQ(back.VertexCount, 3);
@@ -107,7 +107,7 @@ TEST(TgrFile, UndirectedExampleCountsOnlyTheCellsAboveTheDiagonal) {
   EXPECT_EQ(ReadBytes(name), ReadBytes(FixturePath("undirected.tgr")));
   EXPECT_EQ(ReadBytes(name).substr(0, 6), "TRUE\r\n");
 
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(name));
   EXPECT_TRUE(back.Undirected);
   EXPECT_EQ(ToMatrix(back.Weights), (Matrix{{N, 5, 3}, {5, N, 7}, {3, 7, N}}));
@@ -126,13 +126,13 @@ TEST(TgrFile, WritesAGraphWithoutCostsAndAnEmptyGraph) {
             "FALSE\r\n3\r\n40 50\r\n300 20\r\n150 200\r\n0 5 3 \r\n0 0 7 \r\n214748363 0 0 "
             "\r\n\r\nFALSE\r\n");
 
-  PolyGraph empty(nullptr);
+  PolyGraph empty;
   empty.Undirected = true;
   ASSERT_TRUE(empty.SaveToFile(folder + "/empty.tgr"));
   EXPECT_EQ(ReadBytes(folder + "/empty.tgr"), "TRUE\r\n0\r\n\r\nFALSE\r\n");
   empty.HasCosts = true;
   ASSERT_TRUE(empty.SaveToFile(folder + "/empty-costs.tgr"));
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(folder + "/empty-costs.tgr"));
   EXPECT_EQ(back.VertexCount, 0);
   EXPECT_TRUE(back.HasCosts);
@@ -278,7 +278,7 @@ TEST(TgrFile, LoadKeepsTheFieldsTheFileDoesNotMention) {
 }
 
 TEST(TgrFile, SavingAFreshLayoutAndReadingItBackMakesItsZerosMissingArcs) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = true;
   g.AddVertex(10, 10);
   g.AddVertex(80, 10);
@@ -411,7 +411,7 @@ TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
     EXPECT_TRUE(SameGraph(g, before));
     EXPECT_NE(error.find("«" + name + "»"), std::string::npos) << error;
   }
-  PolyGraph g(nullptr);
+  PolyGraph g;
   EXPECT_FALSE(g.LoadFromFile(folder + "/missing.tgr"));  // no message wanted: no crash
 }
 

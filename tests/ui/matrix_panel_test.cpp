@@ -21,6 +21,7 @@
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -644,7 +645,7 @@ TEST_F(MatrixPanelTest, PressesOnThePanelDoNotReachThePictureBelow) {
   Form.Put(GraphOf(true, {{40, 40}, {375, 250}}, {}));
   OpenWeights();
   const Point vertex = Form.Graph().VertexPoint(1);
-  ASSERT_EQ(Form.Graph().PickVertex(vertex.x, vertex.y), 1);
+  ASSERT_EQ(PickVertex(Form.Graph(), vertex.x, vertex.y), 1);
   const QPoint onPanel = Form.Panel()->mapFrom(Form.Picture(), QPoint(vertex.x, vertex.y));
   ASSERT_TRUE(Form.Panel()->rect().contains(onPanel));
   ASSERT_EQ(Form.Panel()->childAt(onPanel), nullptr) << "the panel's own background";

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "model/poly_graph.h"
-#include "support/gui_test_main.h"
 #include "paint/painter_surface.h"
 #include "paint/piece_stamps.h"
+#include "support/gui_test_main.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ struct TwinPictures {
   QImage Plain;
   PainterSurface KeptSurface{&Kept};
   PainterSurface PlainSurface{&Plain, PainterSurface::Keeping::Off};
-  PolyGraph KeptGraph{&KeptSurface};
-  PolyGraph PlainGraph{&PlainSurface};
+  PolyGraph KeptGraph;
+  PolyGraph PlainGraph;
 
   explicit TwinPictures(int ratio)
       : Kept(Width * ratio, Height * ratio, QImage::Format_RGB32),
@@ -38,16 +39,16 @@ struct TwinPictures {
       image->setDevicePixelRatio(ratio);
       image->fill(Qt::white);
     }
-    Both([](PolyGraph& g) {
+    Both([](PolyGraph& g, DrawingSurface&) {
       g.VertexFont.Size = 13;  // as the work window sets them
       g.LabelFont.Size = 13;
       g.SetImageSize(Width, Height);
     });
   }
 
-  void Both(const std::function<void(PolyGraph&)>& change) {
-    change(KeptGraph);
-    change(PlainGraph);
+  void Both(const std::function<void(PolyGraph&, DrawingSurface&)>& change) {
+    change(KeptGraph, KeptSurface);
+    change(PlainGraph, PlainSurface);
   }
 
   // The number of pixels that differ, and where the first one is.
@@ -142,7 +143,7 @@ const Scene Scenes[] = {
 void LayOut(TwinPictures& p, const Scene& scene) {
   const std::vector<Point> points = scene.Layout();
   const int count = static_cast<int>(points.size());
-  p.Both([&](PolyGraph& g) {
+  p.Both([&](PolyGraph& g, DrawingSurface&) {
     g.Undirected = scene.Undirected;
     for (const Point& q : points) {
       g.AddVertex(q.x, q.y);
@@ -177,30 +178,30 @@ TEST(RepaintKeeping, GivesThePixelsOfPlainPainting) {
       TwinPictures p(ratio);
       LayOut(p, scene);
       for (int repaint = 0; repaint < 3; ++repaint) {
-        p.Both([](PolyGraph& g) { g.DrawGraph(); });
+        p.Both([](PolyGraph& g, DrawingSurface& surface) { DrawGraph(g, surface); });
         ASSERT_TRUE(p.Same()) << "repaint " << repaint;
       }
       // Editing on, nothing selected: every edge dimmed.
-      p.Both([](PolyGraph& g) { g.Editing = true; });
+      p.Both([](PolyGraph& g, DrawingSurface&) { g.Editing = true; });
       for (int repaint = 0; repaint < 2; ++repaint) {
-        p.Both([](PolyGraph& g) { g.DrawGraph(); });
+        p.Both([](PolyGraph& g, DrawingSurface& surface) { DrawGraph(g, surface); });
         ASSERT_TRUE(p.Same()) << "dimmed repaint " << repaint;
       }
       // Vertex 1 dragged as the pointer handler does it, the selection drawn on top at times.
       const Point start = p.KeptGraph.VertexPoint(1);
-      p.Both([](PolyGraph& g) { g.SelFirst = 1; });
+      p.Both([](PolyGraph& g, DrawingSurface&) { g.SelFirst = 1; });
       for (int move = 0; move < 24; ++move) {
         const int x = start.x + static_cast<int>(30 * std::cos(move * 0.4)) + move;
         const int y = start.y + static_cast<int>(30 * std::sin(move * 0.4));
-        p.Both([&](PolyGraph& g) {
-          g.DrawGraph();
+        p.Both([&](PolyGraph& g, DrawingSurface& surface) {
+          DrawGraph(g, surface);
           g.MoveVertex(x, y, 1);
         });
         ASSERT_TRUE(p.Same()) << "movement " << move;
         if (move % 6 == 5) {
-          p.Both([](PolyGraph& g) {
-            g.DrawVertex(1, clBlue);
-            g.DrawEdge(true, 1, 0);
+          p.Both([](PolyGraph& g, DrawingSurface& surface) {
+            DrawVertex(g, surface, 1, clBlue);
+            DrawEdge(g, surface, true, 1, 0);
           });
           ASSERT_TRUE(p.Same()) << "drawn on top after movement " << move;
         }

@@ -25,18 +25,18 @@ GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOpt
   Describe(graph, report);
   const int last = graph.VertexCount - 1;
 
-  report.ShortestPath = graph.ShortestPath(0, last);
-  report.SpanningTree = graph.SpanningTree();
-  report.Colouring = graph.ColourVertices();
+  report.ShortestPath = ShortestPath(graph, 0, last);
+  report.SpanningTree = SpanningTree(graph);
+  report.Colouring = ColourVertices(graph);
 
   if (options.Orient) {
     graph.MakeDirected();
   }
-  report.MaxFlow = graph.MaxFlow(0, last);
+  report.MaxFlow = MaxFlow(graph, 0, last);
 
   const std::int64_t required = options.Flow.value_or(report.MaxFlow.Value);
   if (graph.HasCosts && required != 0) {
-    report.MinCostFlow = graph.MinCostFlow(0, last, required);
+    report.MinCostFlow = MinCostFlow(graph, 0, last, required);
   }
   return report;
 }

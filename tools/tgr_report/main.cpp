@@ -19,7 +19,6 @@
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
-#include "view/null_surface.h"
 
 namespace {
 
@@ -118,9 +117,8 @@ int main(int argc, char** argv) {
 
   int status = 0;
   bool firstText = true;
-  NullSurface surface;
   for (const std::string& file : files) {
-    PolyGraph graph(&surface);
+    PolyGraph graph;
     std::string error;
     const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error)
                                                   : graph.LoadFromFile(file, &error);

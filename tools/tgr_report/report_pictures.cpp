@@ -9,10 +9,11 @@
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
+#include "paint/graph_picture.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
-#include "paint/graph_picture.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -79,16 +80,14 @@ std::string PicturePath(const std::string& folder, const std::string& name, cons
   return Joined(folder, name + suffix);
 }
 
-bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::string& name,
+bool WriteGraphPictures(const PolyGraph& graph, const std::string& folder, const std::string& name,
                         std::string& error) {
-  // The graph's own surface counts nothing but text widths; the picture has a real one.
-  DrawingSurface* own = graph.Canvas;
-  graph.VertexFont.Size = WindowFontSize;
-  graph.LabelFont.Size = WindowFontSize;
+  // The graph drawn as a work window draws it, in the window's font size.
   const PicturePainting paint = [&graph](QPainter& painter) {
-    PaintGraphPicture(graph, painter, [&graph](DrawingSurface& surface) {
-      graph.Canvas = &surface;
-      graph.DrawGraph();
+    PaintGraphPicture(graph, painter, [&graph](DrawingSurface& surface, PictureStyle style) {
+      style.VertexFont.Size = WindowFontSize;
+      style.LabelFont.Size = WindowFontSize;
+      DrawGraph(graph, surface, style);
     });
   };
   const QString title = FromLocal(name);
@@ -104,6 +103,5 @@ bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::
       break;
     }
   }
-  graph.Canvas = own;
   return written;
 }

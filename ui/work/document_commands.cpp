@@ -7,12 +7,13 @@
 #include <cmath>
 #include <random>
 
-#include "ui/settings/recent_files.h"
 #include "paint/painter_surface.h"
+#include "ui/settings/recent_files.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void TWorkForm::mNewClick() {
     DocumentFile.clear();
     mEditOffClick();
     if (GraphPresent) {
-      Graph->ClearPicture();
+      ClearPicture(*Graph, *ScrSurface);
     }
     CreateGraph();
     // A new graph was never saved: no undo makes it unmodified.
@@ -134,7 +135,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   }
   DocumentSwapped();
   if (GraphPresent) {
-    Graph->ClearPicture();
+    ClearPicture(*Graph, *ScrSurface);
   }
   CurrentFileName = name;
   DocumentFile = AbsoluteName(name);

@@ -46,11 +46,10 @@ void TWorkForm::mFFClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  Graph->ClearPicture();
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  MaxFlowResult result = Graph->MaxFlow(0, Graph->VertexCount - 1);
+  MaxFlowResult result = MaxFlow(*Graph, 0, Graph->VertexCount - 1);
   Graph->Flows = result.Flows;
   SetStatusText(1, QString::number(result.Value));
   // The flow with its minimum cut marked.
@@ -67,7 +66,7 @@ void TWorkForm::mMinFlowClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  const int maximum = Graph->MaxFlow(0, Graph->VertexCount - 1).Value;
+  const int maximum = MaxFlow(*Graph, 0, Graph->VertexCount - 1).Value;
   if (maximum <= 0) {
     // No amount could be accepted: say so instead of a prompt that no answer can leave.
     Dialogs.Message(this, MessageIcon::None, QString(),
@@ -85,7 +84,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
   SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
-  MinCostFlowResult result = Graph->MinCostFlow(0, Graph->VertexCount - 1, required);
+  MinCostFlowResult result = MinCostFlow(*Graph, 0, Graph->VertexCount - 1, required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
@@ -94,7 +93,6 @@ void TWorkForm::SendRequiredFlow(int required) {
 
   SetStatusText(0, Text(ResultLabels::FlowCost));
   SetStatusText(1, QString::number(result.Cost));
-  Graph->ClearPicture();
   ShowRun(std::move(result));
   ShowFlowMatrix();
 }

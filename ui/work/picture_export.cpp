@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "paint/graph_picture.h"
 #include "ui/files/bitmap_file.h"
 #include "ui/files/picture_file.h"
-#include "paint/graph_picture.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
@@ -178,7 +178,9 @@ void TWorkForm::mExportGraphClick() {
   ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""),
                 GraphPictureSize(*Graph), [this](QPainter& painter) {
                   PaintGraphPicture(*Graph, painter,
-                                    [this](DrawingSurface& surface) { DrawPictureOn(surface); });
+                                    [this](DrawingSurface& surface, const PictureStyle& style) {
+                                      DrawPictureOn(surface, style);
+                                    });
                 });
 }
 

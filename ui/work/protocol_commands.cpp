@@ -38,6 +38,10 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
   DrawShownPicture(*Graph, PictureShown(), surface);
 }
 
+void TWorkForm::DrawPictureOn(DrawingSurface& surface, const PictureStyle& style) {
+  DrawShownPicture(*Graph, PictureShown(), surface, style);
+}
+
 void TWorkForm::ShowRun(AlgorithmRun run) {
   LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
   ShownStep = StepCount(*LastRun);

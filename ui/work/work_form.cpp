@@ -20,13 +20,13 @@
 #include <functional>
 #include <utility>
 
+#include "paint/graph_picture.h"
+#include "paint/painter_surface.h"
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
-#include "paint/graph_picture.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
-#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
@@ -429,7 +429,7 @@ void TWorkForm::ConnectPanels() {
 }
 
 void TWorkForm::CreateGraph() {
-  Graph = std::make_unique<PolyGraph>(ScrSurface.get());
+  Graph = std::make_unique<PolyGraph>();
   Graph->VertexFont.Size = WindowFontSize;
   Graph->LabelFont.Size = WindowFontSize;
   GraphPresent = true;

@@ -87,8 +87,9 @@ class TWorkForm : public QMainWindow {
   // The graph in its view, or the last run's result after the steps the picture shows.
   ShownPicture PictureShown() const;
   // Draws that whole picture on the surface, as the repaint draws it on the window's own;
-  // for every copy of the picture.
+  // for every copy of the picture; in the graph's own style or in the one given.
   void DrawPictureOn(DrawingSurface& surface);
+  void DrawPictureOn(DrawingSurface& surface, const PictureStyle& style);
 
  signals:
   // The window has closed (it is hidden, not destroyed); its number is free again.
