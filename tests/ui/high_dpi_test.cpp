@@ -41,7 +41,7 @@ class HighDpiTest : public SmallGraphWindowTest {
   // its own pixels.
   QImage PaintedAt(int ratio) const {
     QImage picture = NewPicture(PictureSize(Scr()), ratio);
-    PainterSurface surface(&picture, PainterSurface::Keeping::Off);
+    PainterSurface surface(&picture);
     PolyGraph graph;
     const PolyGraph& shown = Form.Graph();
     graph.Undirected = shown.Undirected;
