@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string LocalName(const QString& name) {
-  return QFile::encodeName(name).toStdString();
-}
-
 QString AbsoluteName(const QString& name) {
   return QFileInfo(QDir::current(), name).absoluteFilePath();
 }
@@ -44,7 +40,7 @@ void NormaliseNewGraph(PolyGraph& graph) {
 }  // namespace
 
 bool TWorkForm::HasUnsavedChanges() const {
-  return GraphPresent && Modified;
+  return Doc->Modified();
 }
 
 Answer TWorkForm::ConfirmSaveChanges() {
@@ -52,7 +48,7 @@ Answer TWorkForm::ConfirmSaveChanges() {
     return Answer::No;
   }
   const QString question =
-      Text(WindowTexts::SaveQuestionStart) + CurrentFileName + Text(WindowTexts::SaveQuestionEnd);
+      Text(WindowTexts::SaveQuestionStart) + Doc->FileName() + Text(WindowTexts::SaveQuestionEnd);
   const Answer answer =
       Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNoCancel);
   if (answer == Answer::Yes && !mSaveClick()) {
@@ -68,10 +64,10 @@ void TWorkForm::mNewClick() {
   }
   // A cancelled count leaves the document, its name included, as it was.
   AskNumber(VertexCountPrompt, 1, 10, false, [this](int count) {
-    CurrentFileName = Text(WindowTexts::NewFileName);
-    DocumentFile.clear();
+    Doc->SetFileName(Text(WindowTexts::NewFileName));
+    Doc->SetFile(QString());
     mEditOffClick();
-    if (GraphPresent) {
+    if (Doc->Present()) {
       ClearPicture(*Graph, *ScrSurface);
     }
     CreateGraph();
@@ -126,83 +122,78 @@ void TWorkForm::LoadAfterSaveQuestion(const QString& file) {
 }
 
 bool TWorkForm::LoadFile(const QString& name) {
-  std::string error;
-  if (!Graph->LoadFromFile(LocalName(name), &error)) {
+  QString error;
+  if (!Doc->Load(name, &error)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
-    Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
-                    MessageButtons::Ok);
+    Dialogs.Message(this, MessageIcon::None, QString(), error, MessageButtons::Ok);
     return false;
   }
   DocumentSwapped();
-  if (GraphPresent) {
+  if (Doc->Present()) {
     ClearPicture(*Graph, *ScrSurface);
   }
-  CurrentFileName = name;
-  DocumentFile = AbsoluteName(name);
+  Doc->SetFileName(name);
+  Doc->SetFile(AbsoluteName(name));
   EnterFolderOf(name);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
   UpdateMenus();
-  GraphPresent = true;
-  Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
-  RecentFiles().Add(DocumentFile);
+  RecentFiles().Add(Doc->File());
   return true;
 }
 
 bool TWorkForm::mSaveClick() {
-  if (CurrentFileName.isEmpty()) {
+  if (Doc->FileName().isEmpty()) {
     // A document never named is given a name first.
     return mSaveAsClick();
   }
-  const QString target = AbsoluteName(CurrentFileName);
-  if (QFileInfo::exists(target) && target != DocumentFile) {
-    const QString question = Text(WindowTexts::ReplaceQuestionStart) + CurrentFileName +
+  const QString target = AbsoluteName(Doc->FileName());
+  if (QFileInfo::exists(target) && target != Doc->File()) {
+    const QString question = Text(WindowTexts::ReplaceQuestionStart) + Doc->FileName() +
                              Text(WindowTexts::ReplaceQuestionEnd);
     if (Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNo) !=
         Answer::Yes) {
       return false;
     }
   }
-  std::string error;
-  if (!Graph->SaveToFile(LocalName(CurrentFileName), &error)) {
-    Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
-                    MessageButtons::Ok);
+  QString error;
+  if (!Doc->Save(Doc->FileName(), &error)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), error, MessageButtons::Ok);
     return false;
   }
-  DocumentFile = target;
-  RecentFiles().Add(DocumentFile);
+  Doc->SetFile(target);
+  RecentFiles().Add(Doc->File());
   RedrawGraph();
-  Modified = false;
   DocumentSaved();
   return true;
 }
 
 bool TWorkForm::mSaveAsClick() {
-  const std::optional<QString> chosen = Dialogs.SaveFileName(this, CurrentFileName);
+  const std::optional<QString> chosen = Dialogs.SaveFileName(this, Doc->FileName());
   if (!chosen) {
     return false;
   }
-  const QString oldName = CurrentFileName;
-  const QString oldFile = DocumentFile;
+  const QString oldName = Doc->FileName();
+  const QString oldFile = Doc->File();
   QString name = *chosen;
   const bool appended = !name.endsWith(QStringLiteral(".tgr"), Qt::CaseSensitive);
   if (appended) {
     name += QStringLiteral(".tgr");
   } else {
     // The dialog has already asked about replacing the very file chosen there.
-    DocumentFile = AbsoluteName(name);
+    Doc->SetFile(AbsoluteName(name));
   }
-  CurrentFileName = name;
+  Doc->SetFileName(name);
   if (!mSaveClick()) {
     // The document still belongs to its old file.
-    CurrentFileName = oldName;
-    DocumentFile = oldFile;
+    Doc->SetFileName(oldName);
+    Doc->SetFile(oldFile);
     return false;
   }
-  EnterFolderOf(CurrentFileName);
+  EnterFolderOf(Doc->FileName());
   SetCaption();
   RedrawGraph();
   return true;

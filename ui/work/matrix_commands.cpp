@@ -26,7 +26,7 @@ void TWorkForm::SelectMatrixCell(int row, int column) {
 }
 
 bool TWorkForm::CellEditable(int column, int row) const {
-  if (!GraphPresent || !Graph) {
+  if (!Doc->Present() || !Graph) {
     return true;
   }
   const bool inTriangle = Graph->Undirected ? column > row : column != row;
@@ -76,7 +76,7 @@ void TWorkForm::MatrixKeyDown(int key) {
       break;
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
-      if (Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+      if (Doc->Modified() && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
         const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
         Graph->FillGrid(grid);
@@ -147,7 +147,7 @@ void TWorkForm::mEditPriceClick() {
 void TWorkForm::mEditOnClick() {
   EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
-  Modified = true;
+  Doc->MarkModified();
   mAlgor->setEnabled(false);
   Graph->SelFirst = -1;
   RedrawGraph();
@@ -164,7 +164,7 @@ void TWorkForm::mOrientClick() {
   // The command starts picture editing, which marks the document even when the graph was
   // directed already.
   Graph->Editing = true;
-  Modified = true;
+  Doc->MarkModified();
   mAlgor->setEnabled(false);
   mImg->setEnabled(false);
   Graph->MakeDirected();

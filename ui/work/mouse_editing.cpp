@@ -148,7 +148,7 @@ void TWorkForm::ScrMouseUp(bool shift) {
 }
 
 void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
-  if (!GraphPresent || shift) {
+  if (!Doc->Present() || shift) {
     return;
   }
   PolyGraph& g = *Graph;

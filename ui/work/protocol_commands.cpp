@@ -30,7 +30,7 @@ constexpr int MaximumProtocolWidth = 720;
 }  // namespace
 
 ShownPicture TWorkForm::PictureShown() const {
-  return ShownPicture{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
+  return ShownPicture{Graph->DisplayMode, ShownStep ? Doc->LastRun() : nullptr,
                       ShownStep.value_or(AllSteps)};
 }
 
@@ -43,8 +43,8 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface, const PictureStyle& style
 }
 
 void TWorkForm::ShowRun(AlgorithmRun run) {
-  LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
-  ShownStep = StepCount(*LastRun);
+  Doc->SetLastRun(std::move(run));
+  ShownStep = StepCount(*Doc->LastRun());
   DrawPictureOn(*ScrSurface);
   ShowPicture();
   if (Protocol->IsOpen()) {
@@ -54,11 +54,11 @@ void TWorkForm::ShowRun(AlgorithmRun run) {
 }
 
 void TWorkForm::EndRun() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
   const bool shown = ShownStep.has_value();
-  LastRun.reset();
+  Doc->EndRun();
   ShownStep.reset();
   Protocol->ShowNoRun();
   // The picture no longer shows what the run found, also where the change itself has already
@@ -69,14 +69,14 @@ void TWorkForm::EndRun() {
 }
 
 bool TWorkForm::ReplayOnScreen() const {
-  return LastRun != nullptr && Protocol != nullptr && Protocol->IsOpen();
+  return Doc->LastRun() != nullptr && Protocol != nullptr && Protocol->IsOpen();
 }
 
 void TWorkForm::EndPassingRun() {
   if (!ShownStep || ReplayOnScreen()) {
     return;
   }
-  const std::uint8_t view = LastRun ? ViewOf(*LastRun) : 0;
+  const std::uint8_t view = Doc->LastRun() ? ViewOf(*Doc->LastRun()) : 0;
   if (view == 0 || view != Graph->DisplayMode) {
     ShownStep.reset();
   }
@@ -103,21 +103,21 @@ QString TWorkForm::RunHeading() const {
           return {MenuTexts::MinFlow, ResultLabels::FlowCost, static_cast<long long>(r.Cost)};
         }
       },
-      *LastRun);
+      *Doc->LastRun());
   return Text(heading.Command.Accessible) + ": " + Text(heading.Label) +
          QString::number(heading.Value);
 }
 
 void TWorkForm::ShowProtocol() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     Protocol->ShowNoRun();
     return;
   }
   // A run whose picture has gone comes back as its command drew it.
   if (!ShownStep) {
-    ShownStep = StepCount(*LastRun);
+    ShownStep = StepCount(*Doc->LastRun());
   }
-  Protocol->ShowRun(RunHeading(), ProtocolOf(*LastRun), *ShownStep);
+  Protocol->ShowRun(RunHeading(), ProtocolOf(*Doc->LastRun()), *ShownStep);
 }
 
 void TWorkForm::mProtocolClick() {
@@ -133,7 +133,7 @@ void TWorkForm::mProtocolClick() {
 }
 
 void TWorkForm::ProtocolStepChosen(std::size_t step) {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
   ShownStep = step;
@@ -141,18 +141,18 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
 }
 
 void TWorkForm::ProtocolCopyClick() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
-  const std::string text = ProtocolText(RunHeading().toStdString(), ProtocolOf(*LastRun));
+  const std::string text = ProtocolText(RunHeading().toStdString(), ProtocolOf(*Doc->LastRun()));
   Dialogs.SetClipboardText(QString::fromStdString(text));
 }
 
 void TWorkForm::ProtocolClosed() {
   // The replay ends: a flow whose view lasts shows as its command drew it, a path, a tree or a
   // colouring goes with the repaint.
-  if (ShownStep && LastRun) {
-    ShownStep = StepCount(*LastRun);
+  if (ShownStep && Doc->LastRun()) {
+    ShownStep = StepCount(*Doc->LastRun());
   }
   SetSideWidth(0);
   RedrawGraph();

@@ -79,10 +79,8 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
     SetStatusText(panel, shown.Status[panel]);
   }
 
-  Modified = !History->isClean();
   ++MouseGesture;
   MouseStepStart = TakeWorkState();
-  emit DocumentChanged();
 }
 
 void TWorkForm::StartHistory() {
@@ -93,7 +91,7 @@ void TWorkForm::StartHistory() {
 }
 
 void TWorkForm::DocumentSaved() {
-  History->setClean();
+  Doc->Saved();
   MouseStepStart = TakeWorkState();
 }
 

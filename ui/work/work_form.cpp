@@ -152,7 +152,9 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
-  History = new QUndoStack(this);
+  Doc = new GraphDocument(this);
+  Graph = &Doc->Graph();
+  History = &Doc->Steps();
   BuildMenu();
   BuildStatusBar();
   VprPanel = new PromptPanel(Dialogs, Picture);
@@ -173,7 +175,6 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   }
   Scr = NewPicture(Picture->size(), Picture->devicePixelRatioF());
 
-  GraphPresent = false;
   SelectMatrixCell(1, 2);
   UpdateMenus();
   CreateGraph();
@@ -184,6 +185,7 @@ TWorkForm::~TWorkForm() {
   // The history empties itself as it goes and says so, when the window is no longer there to
   // listen.
   History->disconnect(this);
+  Doc->disconnect(this);
 }
 
 void TWorkForm::BuildMenu() {
@@ -418,7 +420,9 @@ void TWorkForm::ConnectPanels() {
   connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 
   // Undo and redo follow the history, and wait while a question waits.
-  connect(History, &QUndoStack::indexChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(Doc, &GraphDocument::graphChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(Doc, &GraphDocument::fileNameChanged, this, &TWorkForm::SetCaption);
+  connect(Doc, &GraphDocument::modifiedChanged, this, &TWorkForm::setWindowModified);
   connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::UpdateUndoMenu);
 
   connect(Protocol, &ProtocolPanel::StepChosen, this, &TWorkForm::ProtocolStepChosen);
@@ -429,11 +433,9 @@ void TWorkForm::ConnectPanels() {
 }
 
 void TWorkForm::CreateGraph() {
-  Graph = std::make_unique<PolyGraph>();
+  Doc->NewGraph();
   Graph->VertexFont.Size = WindowFontSize;
   Graph->LabelFont.Size = WindowFontSize;
-  GraphPresent = true;
-  Modified = false;
   Graph->Undirected = true;
   Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
@@ -441,7 +443,7 @@ void TWorkForm::CreateGraph() {
 }
 
 void TWorkForm::RedrawGraph() {
-  if (!GraphPresent || !Graph) {
+  if (!Doc->Present() || !Graph) {
     return;
   }
   // What the picture shows is drawn anew; a path, a tree or a colouring that no replay holds
@@ -456,7 +458,7 @@ void TWorkForm::ShowPicture() {
 }
 
 void TWorkForm::UpdateMenus() {
-  const bool present = GraphPresent;
+  const bool present = Doc->Present();
   mEdit->setEnabled(present);
   mImg->setEnabled(present);
   mSave->setEnabled(present);
@@ -488,7 +490,7 @@ void TWorkForm::StatusSummary(QString (&texts)[4]) const {
 }
 
 void TWorkForm::SetCaption() {
-  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + CurrentFileName);
+  setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " + Doc->FileName());
 }
 
 void TWorkForm::ShowDocumentState() {
@@ -516,7 +518,7 @@ void TWorkForm::FormResize() {
     painter.end();
     Scr = resized;
   }
-  if (GraphPresent && Graph) {
+  if (Doc->Present() && Graph) {
     Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
@@ -614,24 +616,21 @@ void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, Wo
   }
   EndRun();
   MouseStepStart = after;
-  History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
-  Modified = true;
-  emit DocumentChanged();
+  Doc->Edit(Text(stepName), before, after, gesture);
 }
 
 void TWorkForm::DocumentSwapped() {
   EndRun();
-  ++DocumentNumber;
+  Doc->Replace();
   VprPanel->Cancel();
   StartHistory();
-  emit DocumentReplaced();
 }
 
 void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
                           std::function<void(int)> accepted) {
   VprPanel->AskNumber(index, lowerBound, upperBound, keepText,
-                      [this, document = DocumentNumber, accepted = std::move(accepted)](int n) {
-                        if (document == DocumentNumber) {
+                      [this, document = Doc->Number(), accepted = std::move(accepted)](int n) {
+                        if (document == Doc->Number()) {
                           accepted(n);
                         }
                       });
@@ -643,8 +642,8 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
                         std::function<void(const QString&)> accepted) {
   VprPanel->AskText(
       question, proposed,
-      [this, document = DocumentNumber, accepted = std::move(accepted)](const QString& text) {
-        if (document == DocumentNumber) {
+      [this, document = Doc->Number(), accepted = std::move(accepted)](const QString& text) {
+        if (document == Doc->Number()) {
           accepted(text);
         }
       });

@@ -26,6 +26,7 @@
 #include "model/poly_graph.h"
 #include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
+#include "ui/work/graph_document.h"
 #include "ui/work/texts.h"
 #include "view/shown_picture.h"
 
@@ -99,9 +100,6 @@ class TWorkForm : public QMainWindow {
   void ExitAsked();
   // Yes to the last window's question whether to end the whole program.
   void ProgramEndAsked();
-  // The window holds another document now (new graph, load); and the document was changed.
-  void DocumentReplaced();
-  void DocumentChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -314,19 +312,12 @@ class TWorkForm : public QMainWindow {
   void UpdateUndoMenu();
 
   // ---- The document ----
-  std::unique_ptr<PolyGraph> Graph;
+  GraphDocument* Doc = nullptr;
+  PolyGraph* Graph = nullptr;                  // the document's graph
   QImage Scr;                                  // the off-screen picture; follows the client area
   std::unique_ptr<PainterSurface> ScrSurface;  // the graph's Canvas, painting on Scr
   QImage Snapshot;                             // picture for the clipboard, files and printing
-  bool GraphPresent = false;
-  bool Modified = false;
   std::uint8_t SavedMode = WeightsView;
-  QString CurrentFileName;
-  // The file this window's document was last loaded from or saved to (absolute), so that
-  // Save never silently replaces a file the document did not come from.
-  QString DocumentFile;
-  // Counts the documents the window has held, so that an answer never reaches another one.
-  unsigned DocumentNumber = 0;
 
   // ---- The window ----
   Desktop& Dialogs;
@@ -385,7 +376,7 @@ class TWorkForm : public QMainWindow {
   // ---- Undo and redo ----
   QAction* mUndo = nullptr;
   QAction* mRedo = nullptr;
-  QUndoStack* History = nullptr;
+  QUndoStack* History = nullptr;  // the document's
   // Where the next step of the mouse starts from: taken at the press that begins a gesture,
   // and after every step, undo, redo and save.
   std::optional<WorkState> MouseStepStart;
@@ -394,8 +385,6 @@ class TWorkForm : public QMainWindow {
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
   QAction* mProtocol = nullptr;
-  // The last run on this document; none before the first and after a change.
-  std::shared_ptr<const AlgorithmRun> LastRun;
   // The steps of the last run that the picture shows; none: the picture shows the graph.
   std::optional<std::size_t> ShownStep;
   // The width the docked protocol panel takes beside the picture, 0 while hidden or floating;
