@@ -53,7 +53,6 @@ struct Shown {
   QString Editor;     // the in-place editor's text
   int Col = 0;
   int Row = 0;
-  QString Status[4];
   QString Caption;
   QSize MinimumSize;
   bool Editing = false;
@@ -62,7 +61,8 @@ struct Shown {
   int View = 0;
 };
 
-// The two agree in all that shows; the grid counts only while its panel shows.
+// The two agree in all that shows but the status bar, which shows the summary of the
+// document shown (SummaryShown); the grid counts only while its panel shows.
 testing::AssertionResult Same(const Shown& a, const Shown& b) {
 #define DUGOMER_SAME(field)                                  \
   if (!(a.field == b.field)) {                               \
@@ -77,9 +77,6 @@ testing::AssertionResult Same(const Shown& a, const Shown& b) {
     DUGOMER_SAME(Editor)
     DUGOMER_SAME(Col)
     DUGOMER_SAME(Row)
-  }
-  for (int panel = 0; panel < 4; ++panel) {
-    DUGOMER_SAME(Status[panel])
   }
   DUGOMER_SAME(Caption)
   DUGOMER_SAME(MinimumSize)
@@ -140,9 +137,6 @@ class UndoTest : public ::testing::Test {
     s.Editor = grid->Editor()->text();
     s.Col = grid->Col();
     s.Row = grid->Row();
-    for (int panel = 0; panel < 4; ++panel) {
-      s.Status[panel] = Form.Status(panel);
-    }
     s.Caption = Form->windowTitle();
     s.MinimumSize = Form->minimumSize();
     s.Editing = Form.Graph().Editing;
@@ -153,6 +147,24 @@ class UndoTest : public ::testing::Test {
   }
 
   std::string Bytes() const { return FormatTgr(Form.Graph()); }
+
+  // The status bar shows the summary of the document: costs, kind, vertices, arcs or edges.
+  testing::AssertionResult SummaryShown() const {
+    const PolyGraph& g = Form.Graph();
+    const QString expected[4] = {
+        Text(g.HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts),
+        Text(g.Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind),
+        Text(StatusLabels::VertexCount) + QString::number(g.VertexCount),
+        Text(g.Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
+            QString::number(g.EdgeCount)};
+    for (int panel = 0; panel < 4; ++panel) {
+      if (Form.Status(panel) != expected[panel]) {
+        return testing::AssertionFailure()
+               << "panel " << panel << " shows " << Form.Status(panel).toStdString();
+      }
+    }
+    return testing::AssertionSuccess();
+  }
 
   void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), modifiers);
@@ -297,12 +309,14 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndMadeAgain) {
 
     Undo();
     EXPECT_TRUE(Same(TakeShown(), before)) << "taken back";
+    EXPECT_TRUE(SummaryShown()) << "taken back";
     EXPECT_FALSE(UndoItem()->isEnabled()) << "the whole change is one step";
     EXPECT_FALSE(Form->HasUnsavedChanges()) << "back as loaded";
     EXPECT_EQ(RedoItem()->text(), RedoCaption(c.StepName));
 
     Redo();
     EXPECT_TRUE(Same(TakeShown(), after)) << "made again";
+    EXPECT_TRUE(SummaryShown()) << "made again";
     EXPECT_TRUE(Form->HasUnsavedChanges());
     EXPECT_FALSE(RedoItem()->isEnabled());
 

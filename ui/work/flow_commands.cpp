@@ -26,10 +26,8 @@ bool TWorkForm::AgreeOnOrientation() {
     const WorkState before = TakeWorkState();
     Graph->MakeDirected();
     // The document has changed and must not close unasked. The status bar is written again
-    // only with the flow; made again, the step shows the directed graph's own summary.
-    WorkState after = TakeWorkState();
-    StatusSummary(after.Status);
-    DocumentEdited(StepNames::DefaultOrientation, before, std::move(after), 0);
+    // only with the flow.
+    DocumentEdited(StepNames::DefaultOrientation, before);
   }
   return true;
 }

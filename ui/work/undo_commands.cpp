@@ -14,9 +14,6 @@
 WorkState TWorkForm::TakeWorkState() const {
   WorkState state;
   state.Document = Graph->State();
-  for (int panel = 0; panel < 4; ++panel) {
-    state.Status[panel] = StatusText(panel);
-  }
   state.Editing = Graph->Editing;
   state.ImagesOn = mImg->isEnabled();
   state.MinimumSize = minimumSize();
@@ -75,9 +72,7 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   Graph->FillGrid(MtrPanel->Grid());
   setMinimumSize(shown.MinimumSize);
   RedrawGraph();
-  for (int panel = 0; panel < 4; ++panel) {
-    SetStatusText(panel, shown.Status[panel]);
-  }
+  UpdateCaptionAndStatus();
 
   ++MouseGesture;
   MouseStepStart = TakeWorkState();

@@ -606,11 +606,7 @@ void TWorkForm::SetSideWidth(int side) {
 }
 
 void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture) {
-  DocumentEdited(stepName, before, TakeWorkState(), gesture);
-}
-
-void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
-                               unsigned gesture) {
+  const WorkState after = TakeWorkState();
   if (after.Document == before.Document) {
     return;
   }

@@ -198,11 +198,9 @@ class TWorkForm : public QMainWindow {
   void FitMinimumSizeToPicture();
   // Every change of the document ends here: the change from `before` to the state now becomes
   // one step of the undo history, named stepName (the movements of one mouse gesture make one
-  // step), the document is marked modified and DocumentChanged goes out. A command that
-  // changed nothing records nothing.
+  // step) of the document, which is then modified. A command that changed nothing records
+  // nothing.
   void DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture = 0);
-  void DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
-                      unsigned gesture);
   // A new document in the window: a question asked for the old one is dropped and the undo
   // history starts afresh.
   void DocumentSwapped();
