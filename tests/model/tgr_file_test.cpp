@@ -28,6 +28,7 @@
 #include "model/poly_graph.h"
 #include "model/scratch_file.h"
 #include "model/tgr_format.h"
+#include "model/utf8.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 #include "support/unprivileged.h"
@@ -343,25 +344,6 @@ TEST(TgrFile, RefusedFilesLeaveTheGraphExactlyAsItWas) {
   }
 }
 
-// Whether text is well-formed UTF-8, as a message must be.
-bool IsUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
-
 struct QuoteCase {
   const char* Name;
   std::string Bytes;
@@ -396,7 +378,7 @@ TEST(TgrFile, RefusalsQuoteOnlyPrintableText) {
     PolyGraph g = BusyGraph();
     std::string error;
     ASSERT_FALSE(g.LoadFromFile(name, &error));
-    EXPECT_TRUE(IsUtf8(error)) << error;
+    EXPECT_TRUE(IsWellFormedUtf8(error)) << error;
     EXPECT_NE(error.find(c.Quote), std::string::npos) << error;
   }
 }
