@@ -26,86 +26,29 @@ std::string FlowList(const ContMatrix& flows) {
   return text.empty() ? P::None : text;
 }
 
-// ", word value": one part of a step's sentence.
-std::string Part(const char* word, const std::string& value) {
-  return std::string(", ") + word + " " + value;
-}
-
-// A numbered table of steps under its title, one a line, or "нет" when there are none.
-template <typename Steps, typename StepText>
-void WriteSteps(std::ostream& out, const std::string& title, const Steps& steps,
-                StepText stepText) {
+// A numbered list of the run's steps, one sentence a line, under its title, or "нет" when there
+// are none; then the protocol's notes under theirs (the minimum cut).
+void WriteSteps(std::ostream& out, const std::string& title, const AlgorithmRun& run) {
+  const ProtocolTable protocol = ProtocolOf(run);
   out << "  " << title << ":\n";
-  if (steps.empty()) {
+  if (protocol.Sentences.empty()) {
     out << "    " << P::None << '\n';
   }
   int number = 0;
-  for (const auto& step : steps) {
-    out << "    " << ++number << ". " << stepText(step) << '\n';
+  for (const std::string& sentence : protocol.Sentences) {
+    out << "    " << ++number << ". " << sentence << '\n';
+  }
+  if (!protocol.Notes.empty()) {
+    out << "  " << P::MinCut << ":\n";
+    for (const std::string& note : protocol.Notes) {
+      out << "    " << note << '\n';
+    }
   }
 }
 
 // "шаги (what the steps are)".
 std::string StepsTitle(const char* legend) {
   return std::string(P::Steps) + " (" + legend + ")";
-}
-
-// The labels of every vertex: "1: 0*, 2: 5 (1), 3: ∞".
-std::string LabelsText(const std::vector<PathLabel>& labels) {
-  std::string text;
-  for (std::size_t v = 0; v < labels.size(); ++v) {
-    text += (text.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + ": " +
-            LabelText(labels[v]);
-  }
-  return text;
-}
-
-void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
-  WriteSteps(out, StepsTitle(P::PathLegend), r.Steps, [](const ShortestPathStep& step) {
-    std::string text = std::string(P::Vertex) + " " + VertexNumber(step.Vertex) +
-                       Part(P::Distance, std::to_string(step.Distance));
-    if (step.Pred >= 0) {
-      text += Part(P::Pred, VertexNumber(step.Pred));
-    }
-    return text + "; " + P::Labels + ": " + LabelsText(step.Labels);
-  });
-}
-
-void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
-  WriteSteps(out, StepsTitle(P::TreeLegend), r.Steps, [](const TreeStep& step) {
-    return std::string(P::Edge) + " " + EdgeText(step.Edge) +
-           Part(P::Weight, std::to_string(step.Weight)) + ": " +
-           (step.Taken ? P::Taken : P::Refused) +
-           Part(P::TreeWeight, std::to_string(step.RunningWeight));
-  });
-}
-
-void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
-  WriteSteps(out, StepsTitle(P::ColouringLegend), r.Steps, [](const ColouringStep& step) {
-    return std::string(P::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
-           ColourText(step.Colour);
-  });
-}
-
-void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
-  WriteSteps(out, P::AugmentingLegend, r.Paths, [](const AugmentingPath& path) {
-    return VertexList(path.Path, " → ") + ": " + P::Flow + " " + std::to_string(path.Amount) +
-           Part(P::Total, std::to_string(path.Total));
-  });
-  // The minimum cut as the protocol gives it.
-  out << "  " << P::MinCut << ":\n";
-  for (const std::string& note : ProtocolOf(AlgorithmRun(r)).Notes) {
-    out << "    " << note << '\n';
-  }
-}
-
-void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
-  WriteSteps(out, P::CheapestLegend, r.Paths, [](const CheapestPath& path) {
-    return VertexList(path.Path, " → ") + ": " + P::UnitCost + " " + std::to_string(path.UnitCost) +
-           Part(P::Flow, std::to_string(path.Amount)) +
-           Part(P::Total, std::to_string(path.TotalAmount)) +
-           Part(P::Cost, std::to_string(path.TotalCost));
-  });
 }
 
 }  // namespace
@@ -128,7 +71,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   }
   out << '\n' << T::ReachedVertices << VertexList(r.ShortestPath.Reached, ", ") << '\n';
   if (steps) {
-    WritePathSteps(out, r.ShortestPath);
+    WriteSteps(out, StepsTitle(P::PathLegend), r.ShortestPath);
   }
 
   out << T::SpanningTree << r.SpanningTree.Weight << '\n' << T::TreeEdges;
@@ -138,7 +81,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   }
   out << (edges.empty() ? P::None : edges) << '\n';
   if (steps) {
-    WriteTreeSteps(out, r.SpanningTree);
+    WriteSteps(out, StepsTitle(P::TreeLegend), r.SpanningTree);
   }
 
   out << T::Colours << r.Colouring.Colours << '\n' << T::VertexColours;
@@ -150,12 +93,12 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   }
   out << (colours.empty() ? P::None : colours) << '\n';
   if (steps) {
-    WriteColouringSteps(out, r.Colouring);
+    WriteSteps(out, StepsTitle(P::ColouringLegend), r.Colouring);
   }
 
   out << T::MaxFlow << r.MaxFlow.Value << '\n' << T::ArcFlows << FlowList(r.MaxFlow.Flows) << '\n';
   if (steps) {
-    WriteMaxFlowSteps(out, r.MaxFlow);
+    WriteSteps(out, P::AugmentingLegend, r.MaxFlow);
   }
 
   if (r.MinCostFlow) {
@@ -165,7 +108,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
         << '\n'
         << T::ArcFlows << FlowList(m.Flows) << '\n';
     if (steps) {
-      WriteMinCostFlowSteps(out, m);
+      WriteSteps(out, P::CheapestLegend, m);
     }
   } else {
     out << (r.HasCosts ? T::NoCostFlowAmount : T::NoCostFlowCosts) << '\n';
