@@ -49,8 +49,6 @@ class DrawingSurface {
   const PenState& CurrentPen() const { return Pen; }
   const BrushState& CurrentBrush() const { return Brush; }
   const FontSpec& CurrentFont() const { return Font; }
-  int PenX() const { return PosX; }
-  int PenY() const { return PosY; }
 
   // ---- Drawing ----
   void MoveTo(int x, int y) {
