@@ -1,3 +1,4 @@
+// The pieces of the Russian messages about files: failure reasons, kinds of file, quoted text.
 #include "model/file_messages.h"
 
 #include <sys/stat.h>

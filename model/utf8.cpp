@@ -1,3 +1,4 @@
+// Checking UTF-8: the length and code point of one sequence, and a whole text.
 #include "model/utf8.h"
 
 std::size_t Utf8SequenceLength(std::string_view text, char32_t* codePoint) {

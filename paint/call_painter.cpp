@@ -1,3 +1,5 @@
+// Painting a surface's drawing operations with one QPainter, pens and fonts changed only where
+// an operation needs other ones.
 #include "paint/call_painter.h"
 
 #include <QPaintDevice>

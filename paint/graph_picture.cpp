@@ -1,3 +1,4 @@
+// The graph's picture for files, at its own size, on any painter.
 #include "paint/graph_picture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The toolkit fonts for a graph's fonts, each built once, and the widths of the texts measured.
 #include "paint/painter_fonts.h"
 
 #include <QFontInfo>

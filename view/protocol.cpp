@@ -1,3 +1,4 @@
+// The protocol of each kind of run as a table and as sentences, and the values in its words.
 #include "view/protocol.h"
 
 #include <iterator>

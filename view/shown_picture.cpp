@@ -1,3 +1,4 @@
+// Drawing what the picture shows: the graph alone or a run after some of its steps.
 #include "view/shown_picture.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The painter surface: colours, fonts, rectangles, lines, pens and text boxes as they land in
+// the picture's pixels, and a small graph drawn on it.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// Picking on the picture: the vertex under a point, the arc near it, and moving a vertex.
 #include <gtest/gtest.h>
 
 #include <cmath>

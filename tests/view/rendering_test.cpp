@@ -1,3 +1,5 @@
+// Drawing the graph on a recording surface: the frame, arcs with labels and arrowheads, vertices,
+// the selection, and that drawing leaves the graph as it was.
 #include <gtest/gtest.h>
 
 #include <climits>

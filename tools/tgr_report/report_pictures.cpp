@@ -1,3 +1,5 @@
+// The console report's pictures: the graph drawn as a work window draws it, into PNG and SVG
+// files in the folder given.
 #include "tools/tgr_report/report_pictures.h"
 
 #include <QDir>

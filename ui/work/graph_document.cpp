@@ -1,3 +1,4 @@
+// The document of a work window: its graph, file, history, modified state and last run.
 #include "ui/work/graph_document.h"
 
 #include <QFile>
