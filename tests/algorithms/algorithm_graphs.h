@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "model/poly_graph.h"
-#include "view/null_surface.h"
-
-// A surface that draws nothing, for tests that look only at what the algorithms compute.
-using BlankSurface = NullSurface;
 
 // An arc (or, in an undirected graph, an edge) from `from` to `to`, numbered from 1.
 struct Arc {

@@ -287,7 +287,6 @@ bool Joined(const PolyGraph& g, int a, int b) {
 
 TEST(AlgorithmProperties, ShortestDistancesMatchBellmanFordAndNeverFall) {
   std::mt19937 random(20261222);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     PolyGraph g = RandomGraph(random);
@@ -341,7 +340,6 @@ TEST(AlgorithmProperties, ShortestDistancesMatchBellmanFordAndNeverFall) {
 
 TEST(AlgorithmProperties, SpanningForestWeightMatchesPrimAndTheTakenEdges) {
   std::mt19937 random(1522);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     const PolyGraph g = RandomGraph(random);
@@ -377,7 +375,6 @@ TEST(AlgorithmProperties, SpanningForestWeightMatchesPrimAndTheTakenEdges) {
 
 TEST(AlgorithmProperties, MaxFlowEqualsTheLeastCutAndItsOwnCut) {
   std::mt19937 random(4242);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     const PolyGraph g = RandomGraph(random);
@@ -434,7 +431,6 @@ TEST(AlgorithmProperties, MaxFlowEqualsTheLeastCutAndItsOwnCut) {
 
 TEST(AlgorithmProperties, NoArcJoinsTwoVerticesOfOneColour) {
   std::mt19937 random(777);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     const PolyGraph g = RandomGraph(random);
@@ -468,7 +464,6 @@ TEST(AlgorithmProperties, NoArcJoinsTwoVerticesOfOneColour) {
 
 TEST(AlgorithmProperties, MinCostFlowIsTheCheapestFlowOfItsSize) {
   std::mt19937 random(99);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     const PolyGraph g = RandomGraph(random);
@@ -544,7 +539,6 @@ TEST(AlgorithmProperties, MinCostFlowIsTheCheapestFlowOfItsSize) {
 
 TEST(AlgorithmProperties, TheAlgorithmsLeaveTheGraphAsItIs) {
   std::mt19937 random(1717);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest / 10; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
     PolyGraph g = RandomGraph(random);

@@ -73,7 +73,6 @@ TEST(ColourVertices, ColoursTheWorkedExamplesInTheirOrder) {
       // A weight above MaxWeight is no arc.
       {"weight above MaxWeight", 2, true, {{1, 2, NoEdge + 1}}, 1, {0, 0}, {1, 2}},
   };
-  BlankSurface surface;
   for (const ColouringCase& c : cases) {
     SCOPED_TRACE(c.name);
     const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
@@ -90,7 +89,6 @@ TEST(ColourVertices, ColoursTheWorkedExamplesInTheirOrder) {
 }
 
 TEST(ColourVertices, SmallGraphsNeedOneColour) {
-  BlankSurface surface;
   const PolyGraph one = MakeGraph(1, true, {});
   const ColouringResult single = ColourVertices(one);
   EXPECT_EQ(single.Colours, 1);

@@ -21,7 +21,6 @@ ArcList ShownArcs(const ArcList& arcs) {
 }
 
 TEST(MaxFlow, SendsFourThroughTheDiamond) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
   const MaxFlowResult r = MaxFlow(g, 0, 3);
   EXPECT_EQ(r.Value, 4);
@@ -93,7 +92,6 @@ TEST(MaxFlow, ProtocolAndMinimumCutOfTheWorkedExamples) {
       // Nothing leaves the source side, which holds every vertex the source reaches.
       {"sink cut off", 3, false, {{1, 2, 5}, {3, 2, 5}}, 0, {}, {1, 2}, {}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
@@ -116,7 +114,6 @@ TEST(MaxFlow, ProtocolAndMinimumCutOfTheWorkedExamples) {
 }
 
 TEST(MaxFlow, ReplaysTheFlowPathByPath) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(
       6, false, {{1, 2, 1}, {2, 4, 1}, {4, 6, 1}, {1, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 1}});
   const MaxFlowResult r = MaxFlow(g, 0, 5);
@@ -134,7 +131,6 @@ TEST(MaxFlow, ReplaysTheFlowPathByPath) {
 }
 
 TEST(MaxFlow, UndirectedEdgesCarryANetFlowOneWay) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, true, {{1, 2, 4}, {2, 3, 3}, {1, 3, 1}, {3, 4, 5}});
   const MaxFlowResult r = MaxFlow(g, 0, 3);
   EXPECT_EQ(r.Value, 4);
@@ -162,7 +158,6 @@ TEST(MaxFlow, SmallAndCutOffGraphs) {
       {"negative weight", 2, {{1, 2, -7}}, 0},
       {"largest legal", 2, {{1, 2, MaxWeight}}, MaxWeight},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     PolyGraph g = MakeGraph(c.vertices, false, c.arcs);
     g.Flows[0][0] = 9;  // left over from an earlier run: the result starts afresh
@@ -178,7 +173,6 @@ TEST(MaxFlow, SmallAndCutOffGraphs) {
 }
 
 TEST(MaxFlow, NineLargestArcsFromTheSourceFitTheResult) {
-  BlankSurface surface;
   std::vector<Arc> arcs;
   for (int v = 2; v <= 9; ++v) {
     arcs.push_back({1, v, MaxWeight});
@@ -192,7 +186,6 @@ TEST(MaxFlow, NineLargestArcsFromTheSourceFitTheResult) {
 }
 
 TEST(MaxFlow, NothingIsComputedForTooSmallOrUnreadyGraphs) {
-  BlankSurface surface;
   PolyGraph g = MakeGraph(3, false, {{1, 3, 4}});
   g.Ready = false;
   const MaxFlowResult r = MaxFlow(g, 0, 2);

@@ -28,7 +28,6 @@ TEST(MinCostFlow, SendsTheRequiredAmountAlongTheCheapestPaths) {
     std::int32_t flowLower;  // on 1 -> 3 and 3 -> 4
   };
   const Case cases[] = {{1, 2, 1, 0}, {2, 4, 2, 0}, {3, 8, 2, 1}, {4, 12, 2, 2}};
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, false, Diamond);
   for (const Case& c : cases) {
     const MinCostFlowResult r = MinCostFlow(g, 0, 3, c.amount);
@@ -73,7 +72,6 @@ TEST(MinCostFlow, ProtocolOfTheWorkedExamples) {
         {{1, 3, 2, 4}, 8, 2, 7, 48}}},
       {"rerouted", 6, &Reroute, 2, {{{1, 2, 4, 6}, 3, 1, 1, 3}, {{1, 3, 4, 2, 5, 6}, 3, 1, 2, 6}}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PolyGraph g = MakeGraph(c.vertices, false, *c.arcs);
@@ -94,7 +92,6 @@ TEST(MinCostFlow, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(MinCostFlow, TakesFlowBackToReachTheRequiredAmount) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(6, false, Reroute);
   const MinCostFlowResult r = MinCostFlow(g, 0, 5, 2);
   EXPECT_TRUE(r.Complete);
@@ -121,7 +118,6 @@ TEST(MinCostFlow, TakesFlowBackToReachTheRequiredAmount) {
 }
 
 TEST(MinCostFlow, ReplaysTheFlowPathByPath) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, false, Crossed);
   const MinCostFlowResult r = MinCostFlow(g, 0, 3, 7);
   ASSERT_EQ(r.Paths.size(), 4u);
@@ -137,7 +133,6 @@ TEST(MinCostFlow, ReplaysTheFlowPathByPath) {
 }
 
 TEST(MinCostFlow, LeavesTheGraphAsItIs) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, false, Crossed);
   const PolyGraph before = g;
   const MinCostFlowResult r = MinCostFlow(g, 0, 3, 7);
@@ -172,7 +167,6 @@ TEST(MinCostFlow, SendsTheMaximumFlowWhenMoreIsRequired) {
        2,
        std::int64_t{4} * MaxWeight},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     const PolyGraph g = MakeGraph(3, false, c.arcs);
     const MinCostFlowResult r = MinCostFlow(g, 0, 2, c.amount);
@@ -184,7 +178,6 @@ TEST(MinCostFlow, SendsTheMaximumFlowWhenMoreIsRequired) {
 }
 
 TEST(MinCostFlow, UndirectedEdgesCarryFlowOneWayOnly) {
-  BlankSurface surface;
   // Free edges around a square: flow may run either way round without costing more.
   const PolyGraph g =
       MakeGraph(4, true, {{1, 2, 3, 0}, {2, 4, 3, 0}, {1, 3, 3, 0}, {3, 4, 3, 0}, {2, 3, 2, 0}});
@@ -199,7 +192,6 @@ TEST(MinCostFlow, UndirectedEdgesCarryFlowOneWayOnly) {
 }
 
 TEST(MinCostFlow, GivesTheExactCostBeyondThirtyTwoBits) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(3, false, {{1, 2, MaxWeight, MaxWeight - 1}, {2, 3, MaxWeight, 1}});
   const MinCostFlowResult r = MinCostFlow(g, 0, 2, MaxWeight);
   EXPECT_TRUE(r.Complete);
@@ -208,7 +200,6 @@ TEST(MinCostFlow, GivesTheExactCostBeyondThirtyTwoBits) {
 }
 
 TEST(MinCostFlow, RefusesGraphsTooSmallOrNotReady) {
-  BlankSurface surface;
   const PolyGraph one = MakeGraph(1, false, {});
   const MinCostFlowResult single = MinCostFlow(one, 0, 0, 4);
   EXPECT_FALSE(single.Complete);

@@ -33,7 +33,6 @@ std::string LabelText(const std::vector<PathLabel>& labels) {
 }
 
 TEST(ShortestPath, TakesTheTwoShortArcsOverTheLongDirectOne) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
   const ShortestPathResult r = ShortestPath(g, 0, 2);
   EXPECT_EQ(r.Length, 5);
@@ -106,7 +105,6 @@ TEST(ShortestPath, ProtocolOfTheWorkedExamples) {
         {2, 2, 3, "0* 2(3)* 1(1)* 7(2)"},
         {4, 7, 2, "0* 2(3)* 1(1)* 7(2)*"}}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
@@ -125,7 +123,6 @@ TEST(ShortestPath, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(ShortestPath, ALengthReachingNoEdgeIsNoPath) {
-  BlankSurface surface;
   const std::int32_t half = NoEdge / 2 + 1;
   const PolyGraph g = MakeGraph(3, false, {{1, 2, half}, {2, 3, half}});
   const ShortestPathResult r = ShortestPath(g, 0, 2);
@@ -139,7 +136,6 @@ TEST(ShortestPath, ALengthReachingNoEdgeIsNoPath) {
 }
 
 TEST(ShortestPath, UnreachedVerticesKeepTheStartAsPredecessor) {
-  BlankSurface surface;
   // 1 -> 2 -> 3, and 4 -> 5 with nothing leading there from 1.
   const PolyGraph g = MakeGraph(5, false, {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}});
   const ShortestPathResult r = ShortestPath(g, 0, 4);
@@ -157,7 +153,6 @@ TEST(ShortestPath, UnreachedVerticesKeepTheStartAsPredecessor) {
 }
 
 TEST(ShortestPath, TiesKeepTheFirstPredecessorAndFixTheLowerVertexFirst) {
-  BlankSurface surface;
   // Two ways of length 4 to vertex 4: through 2 (found first) and through 3.
   const PolyGraph g = MakeGraph(4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}});
   EXPECT_EQ(ShortestPath(g, 0, 3).Labels[3].Pred, 1);
@@ -168,7 +163,6 @@ TEST(ShortestPath, TiesKeepTheFirstPredecessorAndFixTheLowerVertexFirst) {
 }
 
 TEST(ShortestPath, UndirectedEdgesRunBothWays) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(4, true, {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}});
   const ShortestPathResult r = ShortestPath(g, 0, 3);
   EXPECT_EQ(r.Length, 7);
@@ -176,7 +170,6 @@ TEST(ShortestPath, UndirectedEdgesRunBothWays) {
 }
 
 TEST(ShortestPath, RefusesWithoutComputing) {
-  BlankSurface surface;
   // A single vertex is its own start: reached, with nothing computed.
   const PolyGraph one = MakeGraph(1, false, {});
   const ShortestPathResult single = ShortestPath(one, 0, 0);
@@ -223,7 +216,6 @@ TEST(ArcLength, MeasuresWeightsOrCostsOfLegalArcsOnly) {
       {CostFlowView, NoEdge + 1, 3, NoEdge},
       {CostFlowView, -1, 3, NoEdge},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     PolyGraph g = MakeGraph(2, false, {{1, 2, c.weight, c.cost}});
     g.DisplayMode = c.mode;
@@ -233,7 +225,6 @@ TEST(ArcLength, MeasuresWeightsOrCostsOfLegalArcsOnly) {
 }
 
 TEST(ShortestPath, CostViewsMeasureCostsOfExistingArcs) {
-  BlankSurface surface;
   // By weight 1 -> 3 is shorter; by cost 1 -> 2 -> 3 is cheaper. The arc 1 -> 3 of weight 0
   // does not exist for the cost views, however cheap.
   PolyGraph g =
@@ -250,7 +241,6 @@ TEST(ShortestPath, CostViewsMeasureCostsOfExistingArcs) {
 }
 
 TEST(ShortestPath, HugeCostsNeverWrapASum) {
-  BlankSurface surface;
   // Costs as large as the grid can hold: every sum through them is no path, and a cheaper
   // way around is still found.
   PolyGraph g = MakeGraph(4, false,
@@ -275,7 +265,6 @@ TEST(ShortestPath, HugeCostsNeverWrapASum) {
 }
 
 TEST(ShortestPath, WeightsAboveMaxWeightAreNoArc) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(3, false, {{1, 3, Largest}, {1, 2, 4}, {2, 3, NoEdge + 9}});
   const ShortestPathResult r = ShortestPath(g, 0, 2);
   EXPECT_EQ(r.Length, 0);

@@ -58,7 +58,6 @@ TEST(SpanningTree, ChoosesTheCheapestJoiningEdgesInRisingOrder) {
        9 * MaxWeight,
        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}},
   };
-  BlankSurface surface;
   for (const TreeCase& c : cases) {
     const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
     const SpanningTreeResult r = SpanningTree(g);
@@ -98,7 +97,6 @@ TEST(SpanningTree, ProtocolOfTheWorkedExamples) {
        {{2, 3, 4, true, 4}, {1, 2, 5, true, 9}, {1, 3, 6, false, 9}, {4, 5, 7, true, 16}}},
       {"no edges", 3, {}, {}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PolyGraph g = MakeGraph(c.vertices, true, c.arcs);
@@ -116,7 +114,6 @@ TEST(SpanningTree, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(SpanningTree, LeavesOneLabelPerComponent) {
-  BlankSurface surface;
   const PolyGraph g = MakeGraph(5, true, {{1, 2, 5}, {2, 3, 4}, {4, 5, 7}});
   const SpanningTreeResult r = SpanningTree(g);
   EXPECT_EQ(r.Weight, 16);
@@ -128,7 +125,6 @@ TEST(SpanningTree, LeavesOneLabelPerComponent) {
 }
 
 TEST(SpanningTree, DoesNothingForOneVertexOrAGraphThatIsNotReady) {
-  BlankSurface surface;
   const PolyGraph one = MakeGraph(1, true, {});
   const SpanningTreeResult single = SpanningTree(one);
   EXPECT_EQ(single.Weight, 0);

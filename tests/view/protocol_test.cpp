@@ -27,7 +27,6 @@ PolyGraph Example() {
 }
 
 TEST(Protocol, TheWorkedExamplesStepByStep) {
-  BlankSurface surface;
   const PolyGraph example = Example();
   // Vertex 3 cannot be reached: its label stays unknown.
   const PolyGraph cutOff = MakeGraph(3, false, {{1, 2, 2}});
@@ -111,7 +110,6 @@ TEST(Protocol, TheWorkedExamplesStepByStep) {
 
 // The copy pastes as a table: the cells of a row apart by tabs, every line ended.
 TEST(Protocol, TheTextPastesAsATable) {
-  BlankSurface surface;
   const PolyGraph example = Example();
   EXPECT_EQ(
       ProtocolText("Форд-Фалкерсон: Максимальный поток = 8", ProtocolOf(MaxFlow(example, 0, 2))),
