@@ -1,6 +1,6 @@
-// TWorkForm: the window in which the user works on one graph document. It owns the graph, the
-// off-screen picture, the menu and status bar, and its two panels (PromptPanel, MatrixPanel),
-// which it connects. It tells the shell by signals what the shell must do. The class is one,
+// TWorkForm: the window in which the user works on one graph document. It owns the document
+// (GraphDocument), the off-screen picture, the menu and status bar, and its panels
+// (PromptPanel, MatrixPanel, ProtocolPanel), which it connects. It tells the shell by signals what the shell must do. The class is one,
 // its commands are defined in files of their own:
 //   work_form.cpp          window, menu, status bar, picture, painting, resizing, keys
 //   matrix_commands.cpp    the matrix panel's grid and keys, and the Edit menu
@@ -313,7 +313,7 @@ class TWorkForm : public QMainWindow {
   GraphDocument* Doc = nullptr;
   PolyGraph* Graph = nullptr;                  // the document's graph
   QImage Scr;                                  // the off-screen picture; follows the client area
-  std::unique_ptr<PainterSurface> ScrSurface;  // the graph's Canvas, painting on Scr
+  std::unique_ptr<PainterSurface> ScrSurface;  // the surface the picture is drawn on, on Scr
   QImage Snapshot;                             // picture for the clipboard, files and printing
   std::uint8_t SavedMode = WeightsView;
 
