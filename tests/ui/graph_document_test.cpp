@@ -81,7 +81,6 @@ TEST(GraphDocument, SaveMakesTheStateCleanAndLoadStartsAfresh) {
   const unsigned number = doc.Number();
   doc.SetLastRun(ColouringResult{});
   ASSERT_TRUE(doc.Load(file, &error)) << error.toStdString();
-  doc.Replace();
   EXPECT_EQ(doc.Graph().VertexCount, 2);
   EXPECT_FALSE(doc.Modified());
   EXPECT_EQ(doc.Steps().count(), 0);

@@ -46,6 +46,7 @@ bool GraphDocument::Load(const QString& name, QString* error) {
     return false;
   }
   GraphPresent = true;
+  Replace();
   return true;
 }
 
