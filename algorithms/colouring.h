@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class PolyGraph;
+
 struct ColouringStep {
   int Vertex = 0;
   int Colour = 0;  // colour number, 0 to 9
@@ -20,3 +22,6 @@ struct ColouringResult {
   // no pair of vertices is joined, every vertex gets colour 0 in ascending order.
   std::vector<ColouringStep> Steps;
 };
+
+// Colours the vertices of the graph, joined pairs by distinct colours.
+ColouringResult ColourVertices(const PolyGraph& graph);

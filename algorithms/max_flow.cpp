@@ -66,18 +66,18 @@ ContMatrix MaxFlowResult::FlowsAfter(std::size_t paths) const {
   return flows;
 }
 
-MaxFlowResult PolyGraph::MaxFlow(int source, int sink) const {
+MaxFlowResult MaxFlow(const PolyGraph& graph, int source, int sink) {
   MaxFlowResult result;
-  result.Flows.Resize(VertexCount);
-  if (!Ready || VertexCount < 2 || source == sink || source < 0 || sink < 0 ||
-      source >= VertexCount || sink >= VertexCount) {
+  result.Flows.Resize(graph.VertexCount);
+  if (!graph.Ready || graph.VertexCount < 2 || source == sink || source < 0 || sink < 0 ||
+      source >= graph.VertexCount || sink >= graph.VertexCount) {
     return result;
   }
   std::int64_t total = 0;
   std::vector<int> pred;
   std::vector<bool> found;
   for (;;) {
-    Search(*this, result.Flows, source, pred, found);
+    Search(graph, result.Flows, source, pred, found);
     if (!found[static_cast<std::size_t>(sink)]) {
       break;
     }
@@ -85,7 +85,7 @@ MaxFlowResult PolyGraph::MaxFlow(int source, int sink) const {
     std::int64_t d = NoEdge;
     std::pair<int, int> bottleneck{-1, -1};
     for (std::size_t k = 1; k < path.size(); ++k) {
-      const std::int64_t residual = Residual(*this, result.Flows, path[k - 1], path[k]);
+      const std::int64_t residual = Residual(graph, result.Flows, path[k - 1], path[k]);
       if (residual < d) {
         d = residual;
         bottleneck = {path[k - 1], path[k]};
@@ -100,15 +100,15 @@ MaxFlowResult PolyGraph::MaxFlow(int source, int sink) const {
 
   // The last search, which no longer reached the sink, found the source side of the cut.
   MinimumCut& cut = result.Cut;
-  for (int u = 0; u < VertexCount; ++u) {
+  for (int u = 0; u < graph.VertexCount; ++u) {
     if (!found[static_cast<std::size_t>(u)]) {
       continue;
     }
     cut.SourceSide.push_back(u);
-    for (int v = 0; v < VertexCount; ++v) {
-      if (!found[static_cast<std::size_t>(v)] && Capacity(*this, u, v) > 0) {
+    for (int v = 0; v < graph.VertexCount; ++v) {
+      if (!found[static_cast<std::size_t>(v)] && Capacity(graph, u, v) > 0) {
         cut.Arcs.emplace_back(u, v);
-        cut.Capacity += Capacity(*this, u, v);
+        cut.Capacity += Capacity(graph, u, v);
       }
     }
   }

@@ -8,6 +8,8 @@
 
 #include "model/graph_types.h"
 
+class PolyGraph;
+
 struct AugmentingPath {
   std::vector<int> Path;  // from the source to the sink
   std::int32_t Amount = 0;
@@ -34,3 +36,6 @@ struct MaxFlowResult {
   // The flow after the first `paths` augmenting paths; Flows once they are all sent.
   ContMatrix FlowsAfter(std::size_t paths) const;
 };
+
+// The maximum flow from source to sink over the capacities of the graph.
+MaxFlowResult MaxFlow(const PolyGraph& graph, int source, int sink);

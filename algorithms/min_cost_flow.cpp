@@ -117,24 +117,24 @@ ContMatrix MinCostFlowResult::FlowsAfter(std::size_t paths) const {
   return flows;
 }
 
-MinCostFlowResult PolyGraph::MinCostFlow(int source, int sink, std::int64_t required) const {
+MinCostFlowResult MinCostFlow(const PolyGraph& graph, int source, int sink, std::int64_t required) {
   MinCostFlowResult result;
   result.Required = required;
-  result.Flows.Resize(VertexCount);
-  if (!Ready || VertexCount < 2 || source < 0 || sink < 0 || source >= VertexCount ||
-      sink >= VertexCount || source == sink) {
+  result.Flows.Resize(graph.VertexCount);
+  if (!graph.Ready || graph.VertexCount < 2 || source < 0 || sink < 0 ||
+      source >= graph.VertexCount || sink >= graph.VertexCount || source == sink) {
     return result;
   }
   while (result.Sent < required) {
     std::int64_t unitCost = 0;
-    const std::vector<int> path = CheapestPathTo(*this, result.Flows, source, sink, unitCost);
+    const std::vector<int> path = CheapestPathTo(graph, result.Flows, source, sink, unitCost);
     if (path.size() < 2) {
       break;  // the maximum flow is sent
     }
     std::int64_t amount = required - result.Sent;
     std::pair<int, int> bottleneck{-1, -1};
     for (std::size_t k = 1; k < path.size(); ++k) {
-      const std::int64_t capacity = Step(*this, result.Flows, path[k - 1], path[k])->Capacity;
+      const std::int64_t capacity = Step(graph, result.Flows, path[k - 1], path[k])->Capacity;
       if (capacity < amount) {
         amount = capacity;
         bottleneck = {path[k - 1], path[k]};

@@ -8,6 +8,8 @@
 
 #include "model/graph_types.h"
 
+class PolyGraph;
+
 struct CheapestPath {
   // From the source to the sink through the residual network: a step from u to v sends flow
   // along the arc u -> v or takes back flow from the arc v -> u.
@@ -32,3 +34,7 @@ struct MinCostFlowResult {
   // The flow after the first `paths` cheapest paths; Flows once they are all sent.
   ContMatrix FlowsAfter(std::size_t paths) const;
 };
+
+// A flow of the required amount at least cost, or the maximum flow at its least cost when
+// the required amount is more.
+MinCostFlowResult MinCostFlow(const PolyGraph& graph, int source, int sink, std::int64_t required);

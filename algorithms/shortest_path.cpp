@@ -20,34 +20,34 @@ std::int32_t CapLength(std::int64_t length) {
 
 }  // namespace
 
-std::int32_t PolyGraph::ArcLength(int row, int col) const {
-  const std::int32_t weight = Weights[row][col];
-  if (IsMissingWeight(weight, true)) {
+std::int32_t ArcLength(const PolyGraph& graph, int row, int col) {
+  const std::int32_t weight = graph.Weights[row][col];
+  if (PolyGraph::IsMissingWeight(weight, true)) {
     return NoEdge;
   }
-  return DisplayMode < CostView ? weight : Costs[row][col];
+  return graph.DisplayMode < CostView ? weight : graph.Costs[row][col];
 }
 
-ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
+ShortestPathResult ShortestPath(const PolyGraph& graph, int start, int target) {
   ShortestPathResult result;
   result.Target = target;
   const bool outside =
-      target > VertexCount - 1 || target < 0 || start < 0 || start > VertexCount - 1;
-  if (!Ready || VertexCount < 2 || outside) {
+      target > graph.VertexCount - 1 || target < 0 || start < 0 || start > graph.VertexCount - 1;
+  if (!graph.Ready || graph.VertexCount < 2 || outside) {
     // Nothing is computed, so no vertex is shown as unreached; a single vertex is its own
     // start.
-    for (int v = 0; v < VertexCount; ++v) {
+    for (int v = 0; v < graph.VertexCount; ++v) {
       result.Reached.push_back(v);
     }
-    result.Length = Ready && VertexCount >= 2 ? -1 : 0;
+    result.Length = graph.Ready && graph.VertexCount >= 2 ? -1 : 0;
     return result;
   }
   std::vector<PathLabel>& labels = result.Labels;
-  labels.resize(static_cast<std::size_t>(VertexCount));
+  labels.resize(static_cast<std::size_t>(graph.VertexCount));
   const auto label = [&labels](int v) -> PathLabel& { return labels[static_cast<std::size_t>(v)]; };
-  for (int v = 0; v < VertexCount; ++v) {
+  for (int v = 0; v < graph.VertexCount; ++v) {
     if (v != start) {
-      label(v) = PathLabel{CapLength(ArcLength(start, v)), start, false};
+      label(v) = PathLabel{CapLength(ArcLength(graph, start, v)), start, false};
     }
   }
   label(start) = PathLabel{0, -1, true};
@@ -55,10 +55,10 @@ ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
 
   // One pass per vertex besides the start. Once no tentative vertex has a finite distance the
   // remaining passes would change nothing.
-  for (int pass = 1; pass < VertexCount; ++pass) {
+  for (int pass = 1; pass < graph.VertexCount; ++pass) {
     int current = -1;
     std::int32_t passMin = NoEdge;
-    for (int j = 0; j < VertexCount; ++j) {
+    for (int j = 0; j < graph.VertexCount; ++j) {
       if (!label(j).Permanent && label(j).Dist < passMin) {
         current = j;
         passMin = label(j).Dist;
@@ -68,11 +68,12 @@ ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
       break;
     }
     label(current).Permanent = true;
-    for (int k = 0; k < VertexCount; ++k) {
+    for (int k = 0; k < graph.VertexCount; ++k) {
       if (label(k).Permanent) {
         continue;
       }
-      const std::int32_t d = CapLength(std::int64_t{ArcLength(current, k)} + label(current).Dist);
+      const std::int32_t d =
+          CapLength(std::int64_t{ArcLength(graph, current, k)} + label(current).Dist);
       if (d < label(k).Dist) {
         label(k).Dist = d;
         label(k).Pred = current;
@@ -82,7 +83,7 @@ ShortestPathResult PolyGraph::ShortestPath(int start, int target) const {
   }
 
   std::vector<int> pred;
-  for (int v = 0; v < VertexCount; ++v) {
+  for (int v = 0; v < graph.VertexCount; ++v) {
     pred.push_back(label(v).Pred);
     if (label(v).Permanent) {
       result.Reached.push_back(v);

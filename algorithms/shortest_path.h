@@ -7,6 +7,8 @@
 
 #include "model/graph_types.h"
 
+class PolyGraph;
+
 // What the search knows about one vertex.
 struct PathLabel {
   std::int32_t Dist = NoEdge;  // best known distance from the start; NoEdge: none known
@@ -39,3 +41,9 @@ struct ShortestPathResult {
   // The permanent vertices in ascending order; every vertex when nothing was computed.
   std::vector<int> Reached;
 };
+
+// The length of the arc row -> col as the search measures it: its weight, in the cost view its
+// cost; NoEdge when there is no arc.
+std::int32_t ArcLength(const PolyGraph& graph, int row, int col);
+// From start to target, arcs measured by ArcLength.
+ShortestPathResult ShortestPath(const PolyGraph& graph, int start, int target);

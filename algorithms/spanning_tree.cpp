@@ -8,9 +8,9 @@
 
 // Only the cells above the diagonal are read: every edge of an undirected graph, and the arcs
 // of a digraph that run from a lower to a higher vertex number.
-SpanningTreeResult PolyGraph::SpanningTree() const {
+SpanningTreeResult SpanningTree(const PolyGraph& graph) {
   SpanningTreeResult result;
-  if (!Ready || VertexCount == 1) {
+  if (!graph.Ready || graph.VertexCount == 1) {
     return result;
   }
   struct Candidate {
@@ -19,10 +19,10 @@ SpanningTreeResult PolyGraph::SpanningTree() const {
     int B;
   };
   std::vector<Candidate> candidates;
-  for (int i = 0; i < VertexCount; ++i) {
-    for (int j = i + 1; j < VertexCount; ++j) {
-      if (Weights[i][j] < NoEdge) {
-        candidates.push_back({Weights[i][j], i, j});
+  for (int i = 0; i < graph.VertexCount; ++i) {
+    for (int j = i + 1; j < graph.VertexCount; ++j) {
+      if (graph.Weights[i][j] < NoEdge) {
+        candidates.push_back({graph.Weights[i][j], i, j});
       }
     }
   }
@@ -31,11 +31,11 @@ SpanningTreeResult PolyGraph::SpanningTree() const {
   });
 
   std::vector<int>& component = result.Component;
-  for (int v = 0; v < VertexCount; ++v) {
+  for (int v = 0; v < graph.VertexCount; ++v) {
     component.push_back(v);  // every vertex is its own component
   }
   std::int64_t weight = 0;
-  const auto treeEdges = static_cast<std::size_t>(VertexCount - 1);
+  const auto treeEdges = static_cast<std::size_t>(graph.VertexCount - 1);
   for (const Candidate& c : candidates) {
     if (result.Edges.size() == treeEdges) {
       break;

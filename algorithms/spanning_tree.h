@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+class PolyGraph;
+
 // One edge considered: taken into the tree, or refused because it would close a cycle.
 struct TreeStep {
   std::pair<int, int> Edge;  // lower vertex first
@@ -25,3 +27,6 @@ struct SpanningTreeResult {
   // computed (a single vertex, a graph that is not Ready).
   std::vector<int> Component;
 };
+
+// The minimum spanning tree of the graph's weights.
+SpanningTreeResult SpanningTree(const PolyGraph& graph);

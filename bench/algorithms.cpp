@@ -13,6 +13,7 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "model/poly_graph.h"
+#include "view/graph_drawing.h"
 #include "view/graph_runs.h"
 #include "view/null_surface.h"
 #include "view/shown_picture.h"
@@ -21,8 +22,8 @@ namespace {
 
 // Every ordered pair of the ten vertices is an arc, with weights and costs that differ so
 // that the searches have work to do.
-PolyGraph CompleteGraph(DrawingSurface* surface, bool undirected) {
-  PolyGraph g(surface);
+PolyGraph CompleteGraph(bool undirected) {
+  PolyGraph g;
   g.Undirected = undirected;
   g.SetVertexCount(MaxVertices);
   for (int i = 0; i < MaxVertices; ++i) {
@@ -42,63 +43,63 @@ PolyGraph CompleteGraph(DrawingSurface* surface, bool undirected) {
 
 void BM_ShortestPath(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ShortestPath(0, MaxVertices - 1));
+    benchmark::DoNotOptimize(ShortestPath(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_ShortestPath);
 
 void BM_ShortestPathAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    g.DrawPath(g.ShortestPath(0, MaxVertices - 1));
+    DrawPath(g, surface, ShortestPath(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_ShortestPathAndDrawing);
 
 void BM_SpanningTree(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.SpanningTree());
+    benchmark::DoNotOptimize(SpanningTree(g));
   }
 }
 BENCHMARK(BM_SpanningTree);
 
 void BM_SpanningTreeAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    g.DrawSpanningTree(g.SpanningTree());
+    DrawSpanningTree(g, surface, SpanningTree(g));
   }
 }
 BENCHMARK(BM_SpanningTreeAndDrawing);
 
 void BM_ColourVertices(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.ColourVertices());
+    benchmark::DoNotOptimize(ColourVertices(g));
   }
 }
 BENCHMARK(BM_ColourVertices);
 
 void BM_ColourVerticesAndDrawing(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, true);
+  PolyGraph g = CompleteGraph(true);
   for (auto _ : state) {
-    g.DrawColouring(g.ColourVertices());
+    DrawColouring(g, surface, ColourVertices(g));
   }
 }
 BENCHMARK(BM_ColourVerticesAndDrawing);
 
 void BM_MaxFlow(benchmark::State& state) {
   NullSurface surface;
-  PolyGraph g = CompleteGraph(&surface, false);
+  PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.MaxFlow(0, MaxVertices - 1));
+    benchmark::DoNotOptimize(MaxFlow(g, 0, MaxVertices - 1));
   }
 }
 BENCHMARK(BM_MaxFlow);
@@ -106,18 +107,18 @@ BENCHMARK(BM_MaxFlow);
 // The maximum flow is required, so that every cheapest path up to the last is sent.
 void BM_MinCostFlow(benchmark::State& state) {
   NullSurface surface;
-  const PolyGraph g = CompleteGraph(&surface, false);
-  const int maximum = g.MaxFlow(0, MaxVertices - 1).Value;
+  const PolyGraph g = CompleteGraph(false);
+  const int maximum = MaxFlow(g, 0, MaxVertices - 1).Value;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(g.MinCostFlow(0, MaxVertices - 1, maximum));
+    benchmark::DoNotOptimize(MinCostFlow(g, 0, MaxVertices - 1, maximum));
   }
 }
 BENCHMARK(BM_MinCostFlow);
 
 // The complete graph without the five edges 1-2, 3-4, ..., 9-10: every vertex has degree 8, so
 // the Euler cycle walks all 40 edges.
-PolyGraph EvenGraph(DrawingSurface* surface) {
-  PolyGraph g = CompleteGraph(surface, true);
+PolyGraph EvenGraph() {
+  PolyGraph g = CompleteGraph(true);
   for (int i = 0; i < MaxVertices; i += 2) {
     g.Weights[i][i + 1] = NoEdge;
     g.Weights[i + 1][i] = NoEdge;
@@ -127,8 +128,8 @@ PolyGraph EvenGraph(DrawingSurface* surface) {
 
 // The complete graph's arcs from lower to higher numbers only: acyclic, with every vertex on
 // some path from the first to the last.
-PolyGraph ForwardGraph(DrawingSurface* surface) {
-  PolyGraph g = CompleteGraph(surface, false);
+PolyGraph ForwardGraph() {
+  PolyGraph g = CompleteGraph(false);
   for (int i = 0; i < MaxVertices; ++i) {
     for (int j = 0; j < i; ++j) {
       g.Weights[i][j] = NoEdge;
@@ -138,8 +139,7 @@ PolyGraph ForwardGraph(DrawingSurface* surface) {
 }
 
 void BM_BreadthFirst(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = CompleteGraph(&surface, false);
+  const PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(BreadthFirst(g, 0));
   }
@@ -147,8 +147,7 @@ void BM_BreadthFirst(benchmark::State& state) {
 BENCHMARK(BM_BreadthFirst);
 
 void BM_DepthFirst(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = CompleteGraph(&surface, false);
+  const PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(DepthFirst(g, 0));
   }
@@ -156,8 +155,7 @@ void BM_DepthFirst(benchmark::State& state) {
 BENCHMARK(BM_DepthFirst);
 
 void BM_Components(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = ForwardGraph(&surface);  // ten strong components, one weak
+  const PolyGraph g = ForwardGraph();  // ten strong components, one weak
   for (auto _ : state) {
     benchmark::DoNotOptimize(Components(g));
   }
@@ -165,8 +163,7 @@ void BM_Components(benchmark::State& state) {
 BENCHMARK(BM_Components);
 
 void BM_AllDistances(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = CompleteGraph(&surface, false);
+  const PolyGraph g = CompleteGraph(false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(AllDistances(g));
   }
@@ -174,8 +171,7 @@ void BM_AllDistances(benchmark::State& state) {
 BENCHMARK(BM_AllDistances);
 
 void BM_EulerTrail(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = EvenGraph(&surface);
+  const PolyGraph g = EvenGraph();
   for (auto _ : state) {
     benchmark::DoNotOptimize(EulerTrail(g, 0));
   }
@@ -183,8 +179,7 @@ void BM_EulerTrail(benchmark::State& state) {
 BENCHMARK(BM_EulerTrail);
 
 void BM_TopologicalOrder(benchmark::State& state) {
-  NullSurface surface;
-  const PolyGraph g = ForwardGraph(&surface);
+  const PolyGraph g = ForwardGraph();
   for (auto _ : state) {
     benchmark::DoNotOptimize(TopologicalOrder(g, 0, MaxVertices - 1));
   }
@@ -197,9 +192,9 @@ void BM_GraphRunsAndDrawing(benchmark::State& state) {
   // The Euler trail on the even graph, the components and the critical path on the acyclic
   // one, the others on the complete digraph.
   const auto which = state.range(0);
-  PolyGraph g = which == 4                 ? EvenGraph(&surface)
-                : which == 2 || which == 5 ? ForwardGraph(&surface)
-                                           : CompleteGraph(&surface, false);
+  PolyGraph g = which == 4                 ? EvenGraph()
+                : which == 2 || which == 5 ? ForwardGraph()
+                                           : CompleteGraph(false);
   for (auto _ : state) {
     AlgorithmRun run = BreadthFirst(g, 0);
     switch (state.range(0)) {

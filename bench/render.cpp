@@ -12,6 +12,7 @@
 
 #include "model/poly_graph.h"
 #include "paint/painter_surface.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int ImageHeight = 768;
 struct Picture {
   QImage Image;
   PainterSurface Surface{&Image};
-  PolyGraph Graph{&Surface};
+  PolyGraph Graph;
 
   Picture(bool undirected, int ratio)
       : Image(ImageWidth * ratio, ImageHeight * ratio, QImage::Format_RGB32) {
@@ -59,7 +60,7 @@ struct Picture {
 void BM_DrawGraph(benchmark::State& state) {
   Picture picture(state.range(0) != 0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    picture.Graph.DrawGraph();
+    DrawGraph(picture.Graph, picture.Surface);
     benchmark::DoNotOptimize(picture.Image.constBits());
   }
 }
@@ -80,7 +81,7 @@ void BM_DragVertex(benchmark::State& state) {
   picture.Graph.SelFirst = 3;
   int step = 0;
   for (auto _ : state) {
-    picture.Graph.DrawGraph();
+    DrawGraph(picture.Graph, picture.Surface);
     const Point next = Picture::Circle(3, ++step);
     picture.Graph.MoveVertex(next.x, next.y, 3);
     benchmark::DoNotOptimize(picture.Image.constBits());
@@ -91,13 +92,14 @@ BENCHMARK(BM_DragVertex)
     ->Args({1, 1})
     ->Args({0, 1})
     ->Args({1, 2})
+    ->Args({0, 2})
     ->Unit(benchmark::kMicrosecond);
 
 // The floor: the picture cleared to white with its frame, as every repaint starts.
 void BM_ClearPicture(benchmark::State& state) {
   Picture picture(true, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    picture.Graph.ClearPicture();
+    ClearPicture(picture.Graph, picture.Surface);
     benchmark::DoNotOptimize(picture.Image.constBits());
   }
 }

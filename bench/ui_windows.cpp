@@ -17,9 +17,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "ui/startup/application_setup.h"
 #include "ui/desktop/desktop.h"
 #include "ui/shell/main_form.h"
+#include "ui/startup/application_setup.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -51,7 +51,7 @@ void PutCompleteGraph(TWorkForm& window) {
       g.SetEdge(i, j, 100 + weight++, 0);
     }
   }
-  g.ClearPicture();
+  g.ComputeExtents();
   window.ShowDocumentState();
 }
 

@@ -54,7 +54,7 @@ inline void CheckReader(std::string_view bytes, ExchangeReader read, ExchangeWri
     return;
   }
   CheckContents(*contents);
-  PolyGraph first(nullptr);
+  PolyGraph first;
   ApplyTgr(*contents, first);
   const std::string written = write(first);
   const std::optional<ExchangeGraph> again = read(written, problem);

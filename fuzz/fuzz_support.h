@@ -16,7 +16,7 @@ inline void Require(bool condition, const char* what) {
 
 // A graph with content a refused load must leave alone, and fields the file does not hold.
 inline PolyGraph StartingGraph() {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = true;
   g.AddVertex(10, 20);
   g.AddVertex(30, 40);

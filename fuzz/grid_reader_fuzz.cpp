@@ -58,7 +58,7 @@ const std::uint8_t Views[] = {WeightsView, FlowView, CostView, CostFlowView};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = input.ConsumeBool();
   const int start = input.ConsumeIntegralInRange(0, MaxVertices);
   for (int v = 0; v < start; ++v) {

@@ -23,6 +23,7 @@
 #include "fuzz/fuzz_support.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -79,24 +80,13 @@ std::vector<std::string> Entries() {
 
 // Well-formed UTF-8 without control characters: what a message box can show as it is.
 bool CleanText(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x20 || lead == 0x7F) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
       return false;
     }
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
   }
-  return true;
+  return IsWellFormedUtf8(text);
 }
 
 // The kinds of target a save meets, and the names the folder holds afterwards.

@@ -1,3 +1,4 @@
+// The pieces of the Russian messages about files: failure reasons, kinds of file, quoted text.
 #include "model/file_messages.h"
 
 #include <sys/stat.h>
@@ -6,49 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace {
+#include "model/utf8.h"
 
-// The length of the well-formed UTF-8 sequence at the start of text and its code point; 0 when
-// the bytes there are not one (a stray continuation byte, an overlong form, a surrogate).
-std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    value = lead & 0x1F;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    value = lead & 0x0F;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    value = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) {
-      return 0;
-    }
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return 0;
-  }
-  codePoint = value;
-  return length;
-}
+namespace {
 
 // Characters that print as themselves and cannot rearrange or break the message around them.
 bool IsPrintable(char32_t c) {
@@ -72,7 +33,7 @@ std::string Printable(std::string_view text, std::size_t maxCharacters) {
   std::size_t i = 0;
   while (i < text.size() && characters < maxCharacters) {
     char32_t c = 0;
-    const std::size_t length = DecodeUtf8(text.substr(i), c);
+    const std::size_t length = Utf8SequenceLength(text.substr(i), &c);
     if (length > 0 && IsPrintable(c)) {
       shown.append(text.substr(i, length));
       i += length;

@@ -1,6 +1,7 @@
 // Basic types and limits of a graph document.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr std::uint8_t WeightsView = 1;
 constexpr std::uint8_t FlowView = 3;
 constexpr std::uint8_t CostView = 4;
 constexpr std::uint8_t CostFlowView = 5;
+
+// Asks a result drawing, or a result's flows, for the finished run.
+inline constexpr std::size_t AllSteps = static_cast<std::size_t>(-1);
 
 // A growable array of 32-bit signed integers.
 using IntArray = std::vector<std::int32_t>;

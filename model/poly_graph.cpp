@@ -16,9 +16,16 @@ bool IsDigitString(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-PolyGraph::PolyGraph(DrawingSurface* surface) {
+namespace {
+
+bool InTable(int v) {
+  return v >= VertexTable::First && v <= VertexTable::Last;
+}
+
+}  // namespace
+
+PolyGraph::PolyGraph() {
   Ready = false;
-  Canvas = surface;
   BackColor = clWhite;
   FrameColor = clBlue;
   VertexRadius = 13;
@@ -59,7 +66,24 @@ bool PolyGraph::AddVertex(int x, int y) {
   SetVertexCount(VertexCount + 1);
   Vertices[VertexCount - 1].X = x;
   Vertices[VertexCount - 1].Y = y;
+  UpdateExtents();
   return true;
+}
+
+Point PolyGraph::VertexPoint(int v) const {
+  if (!InTable(v)) {
+    return Point{};
+  }
+  return Point{Vertices[v].X, Vertices[v].Y};
+}
+
+void PolyGraph::MoveVertex(int x, int y, int v) {
+  if (!InTable(v)) {
+    return;
+  }
+  Vertices[v].X = x;
+  Vertices[v].Y = y;
+  UpdateExtents();
 }
 
 bool PolyGraph::SetEdge(int i, int j, std::int32_t weight, std::int32_t cost) {
@@ -130,6 +154,10 @@ void PolyGraph::ReverseEdge(int i, int j) {
 
 void PolyGraph::ComputeExtents() {
   Ready = true;
+  UpdateExtents();
+}
+
+void PolyGraph::UpdateExtents() {
   std::int64_t width = 0;
   std::int64_t height = 0;
   for (int v = 0; v < VertexCount; ++v) {

@@ -1,3 +1,5 @@
+// Painting a surface's drawing operations with one QPainter, pens and fonts changed only where
+// an operation needs other ones.
 #include "paint/call_painter.h"
 
 #include <QPaintDevice>
@@ -128,28 +130,22 @@ PainterFont& CallPainter::FontOf(const SurfaceCall& call) {
   return Fonts.For(call.Font, MetricsDevice);
 }
 
-void CallPainter::Paint(const SurfaceCall& call, QPoint shift) {
+void CallPainter::Paint(const SurfaceCall& call) {
   switch (call.Op) {
     case SurfaceOp::LineTo:
-      Line(call, shift);
+      Line(call);
       break;
     case SurfaceOp::Rectangle:
-      Rectangle(call, shift);
+      Rectangle(call);
       break;
     case SurfaceOp::Ellipse:
-      Ellipse(call, shift);
+      Ellipse(call);
       break;
     case SurfaceOp::TextOut:
-      Text(call, shift);
+      Text(call);
       break;
     case SurfaceOp::MoveTo:
       break;  // moves nothing on the picture
-  }
-}
-
-void CallPainter::PaintAll(const std::vector<SurfaceCall>& calls, QPoint shift) {
-  for (const SurfaceCall& call : calls) {
-    Paint(call, shift);
   }
 }
 
@@ -173,7 +169,7 @@ void CallPainter::UsePen(const PenState& state) {
   TextColourInUse.reset();
 }
 
-void CallPainter::Line(const SurfaceCall& call, QPoint shift) {
+void CallPainter::Line(const SurfaceCall& call) {
   Smooth(false);
   const int x1 = call.X1;
   const int y1 = call.Y1;
@@ -184,16 +180,13 @@ void CallPainter::Line(const SurfaceCall& call, QPoint shift) {
     if (!ClipFar(ax, ay, bx, by)) {
       return;
     }
-    WithPen(call.Pen, [&] {
-      Painter.drawLine(QPointF(ax - shift.x(), ay - shift.y()),
-                       QPointF(bx - shift.x(), by - shift.y()));
-    });
+    WithPen(call.Pen, [&] { Painter.drawLine(QPointF(ax, ay), QPointF(bx, by)); });
     return;
   }
-  WithPen(call.Pen, [&] { Painter.drawLine(QPoint(x1, y1) - shift, QPoint(x2, y2) - shift); });
+  WithPen(call.Pen, [&] { Painter.drawLine(QPoint(x1, y1), QPoint(x2, y2)); });
 }
 
-void CallPainter::Rectangle(const SurfaceCall& call, QPoint shift) {
+void CallPainter::Rectangle(const SurfaceCall& call) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -208,7 +201,7 @@ void CallPainter::Rectangle(const SurfaceCall& call, QPoint shift) {
   }
   Smooth(false);
   // Columns x1..x2-1, rows y1..y2-1.
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).translated(-shift);
+  const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   if (call.Brush.Fills()) {
     Painter.fillRect(box, ToQColor(call.Brush.Color));
   }
@@ -223,7 +216,7 @@ void CallPainter::Rectangle(const SurfaceCall& call, QPoint shift) {
   });
 }
 
-void CallPainter::Ellipse(const SurfaceCall& call, QPoint shift) {
+void CallPainter::Ellipse(const SurfaceCall& call) {
   int x1 = call.X1;
   int y1 = call.Y1;
   int x2 = call.X2;
@@ -240,17 +233,16 @@ void CallPainter::Ellipse(const SurfaceCall& call, QPoint shift) {
     Painter.setBrush(Qt::NoBrush);
   }
   // The outline runs through the centres of the box's outermost pixels.
-  Painter.drawEllipse(
-      QRectF(x1 - shift.x() + 0.5, y1 - shift.y() + 0.5, x2 - x1 - 1.0, y2 - y1 - 1.0));
+  Painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1.0, y2 - y1 - 1.0));
 }
 
-void CallPainter::Text(const SurfaceCall& call, QPoint shift) {
+void CallPainter::Text(const SurfaceCall& call) {
   if (call.Text.empty() || IsFar(call.X1) || IsFar(call.Y1)) {
     return;
   }
   Smooth(false);
   PainterFont& font = FontOf(call);
-  const QPoint at = QPoint(call.X1, call.Y1) - shift;
+  const QPoint at(call.X1, call.Y1);
   if (call.Brush.Fills()) {
     Painter.fillRect(QRect(at.x(), at.y(), font.Width(call.Text), font.Height),
                      ToQColor(call.Brush.Color));
@@ -266,30 +258,4 @@ void CallPainter::Text(const SurfaceCall& call, QPoint shift) {
     LinePenInUse.reset();
   }
   Painter.drawText(QPoint(at.x(), at.y() + font.Ascent), ToQString(call.Text));
-}
-
-std::optional<QRect> CallPainter::Bounds(const SurfaceCall& call) {
-  int x1 = call.X1;
-  int y1 = call.Y1;
-  int x2 = call.X2;
-  int y2 = call.Y2;
-  if (IsFar(x1) || IsFar(y1) || IsFar(x2) || IsFar(y2)) {
-    return std::nullopt;
-  }
-  const int reach = std::max(1, call.Pen.Width) + 2;  // half the pen, smoothing, rounding
-  switch (call.Op) {
-    case SurfaceOp::MoveTo:
-      return QRect();
-    case SurfaceOp::LineTo:
-    case SurfaceOp::Rectangle:
-    case SurfaceOp::Ellipse:
-      OrderCorners(x1, y1, x2, y2);
-      return QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2 + reach, y2 + reach));
-    case SurfaceOp::TextOut: {
-      PainterFont& font = FontOf(call);
-      const QRect box(x1, y1, font.Width(call.Text), font.Height);
-      return box.united(font.Ink(call.Text).translated(x1, y1)).adjusted(-2, -2, 2, 2);
-    }
-  }
-  return std::nullopt;
 }

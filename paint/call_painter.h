@@ -28,22 +28,15 @@ class CallPainter {
  public:
   CallPainter(QPainter& painter, PainterFonts& fonts, const QPaintDevice* metricsDevice);
 
-  // Paints the call moved by (-shift.x, -shift.y).
-  void Paint(const SurfaceCall& call, QPoint shift = QPoint());
-  void PaintAll(const std::vector<SurfaceCall>& calls, QPoint shift = QPoint());
-
-  // The pixels the call can touch, ink and smoothing included, in the picture's coordinates;
-  // nothing when the call reaches so far out that it is clipped before it is painted.
-  std::optional<QRect> Bounds(const SurfaceCall& call);
-
-  // The same font the painter would measure the call's text in.
-  PainterFont& FontOf(const SurfaceCall& call);
+  void Paint(const SurfaceCall& call);
 
  private:
-  void Line(const SurfaceCall& call, QPoint shift);
-  void Rectangle(const SurfaceCall& call, QPoint shift);
-  void Ellipse(const SurfaceCall& call, QPoint shift);
-  void Text(const SurfaceCall& call, QPoint shift);
+  // The font the painter measures the call's text in.
+  PainterFont& FontOf(const SurfaceCall& call);
+  void Line(const SurfaceCall& call);
+  void Rectangle(const SurfaceCall& call);
+  void Ellipse(const SurfaceCall& call);
+  void Text(const SurfaceCall& call);
   void UsePen(const PenState& pen);
   // Runs the drawing with a thin pen moved where it covers the pixels it covers at ratio 1.
   template <typename Draw>

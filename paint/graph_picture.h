@@ -8,6 +8,7 @@
 
 class DrawingSurface;
 class PolyGraph;
+struct PictureStyle;
 class QPainter;
 
 // The point size of the graph's fonts in every work window.
@@ -16,7 +17,9 @@ inline constexpr int WindowFontSize = 13;
 // The picture's own size: PictureWidth x PictureHeight, at least a pixel each way.
 QSize GraphPictureSize(const PolyGraph& graph);
 
-// Paints on the painter what draw draws of the graph on a surface over it. Meanwhile the
-// graph's image has the picture's own size, so that a vector file holds nothing beyond it.
-void PaintGraphPicture(PolyGraph& graph, QPainter& painter,
-                       const std::function<void(DrawingSurface&)>& draw);
+// Draws a picture of the graph on a surface in the style given.
+using GraphPainting = std::function<void(DrawingSurface&, const PictureStyle&)>;
+
+// Paints on the painter what draw draws of the graph on a surface over it, in the graph's style
+// at the picture's own size, so that a vector file holds nothing beyond it.
+void PaintGraphPicture(const PolyGraph& graph, QPainter& painter, const GraphPainting& draw);

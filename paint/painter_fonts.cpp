@@ -1,3 +1,4 @@
+// The toolkit fonts for a graph's fonts, each built once, and the widths of the texts measured.
 #include "paint/painter_fonts.h"
 
 #include <QFontInfo>
@@ -40,16 +41,11 @@ const PainterFont::Measure& PainterFont::Measured(const std::string& text) {
   const QString string = ToQString(text);
   Measure measure;
   measure.Width = Metrics.horizontalAdvance(string);
-  measure.Ink = Metrics.boundingRect(string).translated(0, Ascent);
   return Texts.emplace(text, measure).first->second;
 }
 
 int PainterFont::Width(const std::string& text) {
   return text.empty() ? 0 : Measured(text).Width;
-}
-
-QRect PainterFont::Ink(const std::string& text) {
-  return text.empty() ? QRect() : Measured(text).Ink;
 }
 
 QFont PainterFonts::ToQFont(const FontSpec& font) {

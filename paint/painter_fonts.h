@@ -20,17 +20,14 @@ struct PainterFont {
   QFont Font;
   int Ascent = 0;
   int Height = 0;
-  // Width of the text's box and the box its ink covers with the box's top-left corner at
-  // (0, 0), from the text's first measurement.
+  // Width of the text's box, from the text's first measurement.
   int Width(const std::string& text);
-  QRect Ink(const std::string& text);
 
  private:
   friend class PainterFonts;
   PainterFont(const FontSpec& graphFont, const QFont& font, const QFontMetrics& metrics);
   struct Measure {
     int Width = 0;
-    QRect Ink;
   };
   const Measure& Measured(const std::string& text);
 

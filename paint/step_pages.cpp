@@ -51,8 +51,9 @@ QSize StepPageSize(const PolyGraph& graph) {
 void PaintStepPage(PolyGraph& graph, QPainter& painter, ShownPicture shown, std::size_t step,
                    const StepCaption& caption) {
   shown.Step = step;
-  PaintGraphPicture(graph, painter, [&graph, &shown](DrawingSurface& surface) {
-    DrawShownPicture(graph, shown, surface);
+  PaintGraphPicture(graph, painter, [&graph, &shown](DrawingSurface& surface,
+                                                     const PictureStyle& style) {
+    DrawShownPicture(graph, shown, surface, style);
   });
   const QSize page = StepPageSize(graph);
   const int top = GraphPictureSize(graph).height();

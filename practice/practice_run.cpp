@@ -54,7 +54,7 @@ PracticeRun::PracticeRun(const PolyGraph& graph, PracticeKind kind, int source, 
       }
       break;
     case PracticeKind::Colouring:
-      Colours = Graph.ColourVertices();
+      Colours = ColourVertices(Graph);
       Colours.Colour.assign(Colours.Colour.size(), -1);
       break;
     case PracticeKind::MaxFlow:
@@ -188,9 +188,9 @@ PracticeVerdict PracticeRun::PathAnswer(int v) {
     if (other.Permanent) {
       continue;
     }
-    const std::int32_t d = CapLength(std::int64_t{Graph.ArcLength(v, k)} + dist);
+    const std::int32_t d = CapLength(std::int64_t{ArcLength(Graph, v, k)} + dist);
     if (!StartTaken) {
-      other = PathLabel{CapLength(Graph.ArcLength(v, k)), v, false};
+      other = PathLabel{CapLength(ArcLength(Graph, v, k)), v, false};
     } else if (d < other.Dist) {
       other.Dist = d;
       other.Pred = v;

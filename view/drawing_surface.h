@@ -49,8 +49,6 @@ class DrawingSurface {
   const PenState& CurrentPen() const { return Pen; }
   const BrushState& CurrentBrush() const { return Brush; }
   const FontSpec& CurrentFont() const { return Font; }
-  int PenX() const { return PosX; }
-  int PenY() const { return PosY; }
 
   // ---- Drawing ----
   void MoveTo(int x, int y) {
@@ -80,11 +78,6 @@ class DrawingSurface {
   // the surface may keep its painting state open from the first to the last. Batches nest.
   virtual void BeginBatch() {}
   virtual void EndBatch() {}
-  // A piece is a few operations that together draw one small thing (a vertex with its number,
-  // a label): the surface may keep what they paint and put it down at once when the same piece
-  // comes again. Either way the pixels are those of the operations drawn one by one.
-  virtual void BeginPiece() {}
-  virtual void EndPiece() {}
 
  protected:
   virtual void DoMoveTo(int /*x*/, int /*y*/) {}
@@ -115,16 +108,4 @@ class DrawingBatch {
 
  private:
   DrawingSurface* Surface;
-};
-
-// Keeps a piece open on a surface for the lifetime of the object.
-class DrawingPiece {
- public:
-  explicit DrawingPiece(DrawingSurface& surface) : Surface(surface) { Surface.BeginPiece(); }
-  ~DrawingPiece() { Surface.EndPiece(); }
-  DrawingPiece(const DrawingPiece&) = delete;
-  DrawingPiece& operator=(const DrawingPiece&) = delete;
-
- private:
-  DrawingSurface& Surface;
 };

@@ -79,7 +79,6 @@ void DrawLink(const PolyGraph& graph, DrawingSurface& surface, int tail, int hea
   surface.SetBrushColor(graph.BackColor);
   const std::int64_t px = (3 * std::int64_t{t.X} + 4 * std::int64_t{h.X}) / 7;
   const std::int64_t py = (3 * std::int64_t{t.Y} + 4 * std::int64_t{h.Y}) / 7;
-  const DrawingPiece piece(surface);
   surface.TextOut(ToPixel(px - surface.TextWidth(label) / 2),
                   ToPixel(py - surface.TextHeight(label) / 2), label);
 }
@@ -93,7 +92,6 @@ void DrawNode(const PolyGraph& graph, DrawingSurface& surface, int v, TColor col
   const std::int64_t y = graph.Vertices[v].Y;
   const std::int64_t r = graph.VertexRadius;
   const std::string text = std::to_string(v + 1);
-  const DrawingPiece piece(surface);
   surface.SetFont(graph.VertexFont);
   surface.SetPenWidth(1);
   surface.SetPenStyle(PenStyle::psSolid);

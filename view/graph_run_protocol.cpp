@@ -24,7 +24,10 @@ std::vector<std::string> Headings(std::initializer_list<const char*> words) {
 }
 
 ProtocolTable Table(const char* legend, std::initializer_list<const char*> columns) {
-  return ProtocolTable{Capitalised(T::Steps) + ": " + legend, Headings(columns), {}, {}, {}};
+  ProtocolTable table;
+  table.Legend = Capitalised(T::Steps) + ": " + legend;
+  table.Columns = Headings(columns);
+  return table;
 }
 
 std::string RowNumber(const ProtocolTable& table) {

@@ -1,6 +1,5 @@
-// A drawing surface that paints nothing, for code that runs the graph's operations only for
-// what they compute (the console report, benchmarks, tests). Its text metrics are fixed: 8
-// pixels a character, 16 high.
+// A drawing surface that paints nothing, for measuring what drawing costs beside what it paints
+// (the algorithm benchmarks). Its text metrics are fixed: 8 pixels a character, 16 high.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // What lies under a point of the picture: the vertex whose circle holds it, or the arc whose
 // segment passes close by.
+#include "view/picking.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -7,10 +9,6 @@
 #include "view/picture_geometry.h"
 
 namespace {
-
-bool InTable(int v) {
-  return v >= VertexTable::First && v <= VertexTable::Last;
-}
 
 double Distance(Point a, Point b) {
   const double dx = static_cast<double>(std::int64_t{a.x} - b.x);
@@ -20,46 +18,29 @@ double Distance(Point a, Point b) {
 
 }  // namespace
 
-Point PolyGraph::VertexPoint(int v) const {
-  if (!InTable(v)) {
-    return Point{};
-  }
-  return Point{Vertices[v].X, Vertices[v].Y};
-}
-
-int PolyGraph::PickVertex(int x, int y) const {
+int PickVertex(const PolyGraph& graph, int x, int y) {
   // Where circles overlap the lowest-numbered vertex wins.
-  for (int v = 0; v < VertexCount; ++v) {
-    if (Distance(Point{x, y}, VertexPoint(v)) <= VertexRadius) {
+  for (int v = 0; v < graph.VertexCount; ++v) {
+    if (Distance(Point{x, y}, graph.VertexPoint(v)) <= graph.VertexRadius) {
       return v;
     }
   }
   return -1;
 }
 
-void PolyGraph::MoveVertex(int x, int y, int v) {
-  if (!InTable(v)) {
-    return;
-  }
-  // Stored as given, negative values too; the next clear of the picture moves them to 0.
-  Vertices[v].X = x;
-  Vertices[v].Y = y;
-}
-
-bool PolyGraph::PickEdge(Point q) {
-  for (int r = 0; r < VertexCount; ++r) {
-    for (int c = 0; c < VertexCount; ++c) {
-      if (!IsArc(r, c)) {
+std::optional<PickedArc> PickEdge(const PolyGraph& graph, Point q) {
+  for (int r = 0; r < graph.VertexCount; ++r) {
+    for (int c = 0; c < graph.VertexCount; ++c) {
+      if (!graph.IsArc(r, c)) {
         continue;
       }
-      if (std::fabs(SegmentDistance(VertexPoint(r), VertexPoint(c), q)) <= EdgePickTolerance) {
-        SelFirst = r;
-        SelSecond = c;
-        return true;
+      if (std::fabs(SegmentDistance(graph.VertexPoint(r), graph.VertexPoint(c), q)) <=
+          EdgePickTolerance) {
+        return PickedArc{r, c};
       }
     }
   }
-  return false;  // a miss keeps the earlier selection
+  return std::nullopt;
 }
 
 double SegmentDistance(Point a, Point b, Point q) {

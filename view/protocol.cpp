@@ -1,3 +1,4 @@
+// The protocol of each kind of run as a table and as sentences, and the values in its words.
 #include "view/protocol.h"
 
 #include <iterator>
@@ -32,9 +33,25 @@ std::string Legend(const char* what) {
   return Capitalised(T::Steps) + ": " + what;
 }
 
+// ", word value": one part of a step's sentence.
+std::string Part(const char* word, const std::string& value) {
+  return std::string(", ") + word + " " + value;
+}
+
+// The labels of every vertex: "1: 0*, 2: 5 (1), 3: ∞".
+std::string LabelsText(const std::vector<PathLabel>& labels) {
+  std::string text;
+  for (std::size_t v = 0; v < labels.size(); ++v) {
+    text += (text.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + ": " +
+            LabelText(labels[v]);
+  }
+  return text;
+}
+
 ProtocolTable PathProtocol(const ShortestPathResult& r) {
   ProtocolTable table{Legend(T::PathLegend),
                       Headings({T::StepNumber, T::Vertex, T::Distance, T::Pred}),
+                      {},
                       {},
                       {},
                       {}};
@@ -49,6 +66,12 @@ ProtocolTable PathProtocol(const ShortestPathResult& r) {
       row.push_back(LabelText(label));
     }
     table.Rows.push_back(std::move(row));
+    std::string sentence = std::string(T::Vertex) + " " + VertexNumber(step.Vertex) +
+                           Part(T::Distance, Number(step.Distance));
+    if (step.Pred >= 0) {
+      sentence += Part(T::Pred, VertexNumber(step.Pred));
+    }
+    table.Sentences.push_back(sentence + "; " + T::Labels + ": " + LabelsText(step.Labels));
   }
   return table;
 }
@@ -58,21 +81,28 @@ ProtocolTable TreeProtocol(const SpanningTreeResult& r) {
                       Headings({T::StepNumber, T::Edge, T::Weight, T::Decision, T::TreeWeight}),
                       {},
                       {},
+                      {},
                       {}};
   for (const TreeStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           EdgeText(step.Edge), Number(step.Weight),
                           step.Taken ? T::Taken : T::Refused, Number(step.RunningWeight)});
+    table.Sentences.push_back(std::string(T::Edge) + " " + EdgeText(step.Edge) +
+                              Part(T::Weight, Number(step.Weight)) + ": " +
+                              (step.Taken ? T::Taken : T::Refused) +
+                              Part(T::TreeWeight, Number(step.RunningWeight)));
   }
   return table;
 }
 
 ProtocolTable ColouringProtocol(const ColouringResult& r) {
   ProtocolTable table{
-      Legend(T::ColouringLegend), Headings({T::StepNumber, T::Vertex, T::Colour}), {}, {}, {}};
+      Legend(T::ColouringLegend), Headings({T::StepNumber, T::Vertex, T::Colour}), {}, {}, {}, {}};
   for (const ColouringStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexNumber(step.Vertex), ColourText(step.Colour)});
+    table.Sentences.push_back(std::string(T::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
+                              ColourText(step.Colour));
   }
   return table;
 }
@@ -82,10 +112,13 @@ ProtocolTable MaxFlowProtocol(const MaxFlowResult& r) {
                       Headings({T::StepNumber, T::Path, T::Flow, T::Total}),
                       {},
                       {},
+                      {},
                       {}};
   for (const AugmentingPath& path : r.Paths) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexList(path.Path, " → "), Number(path.Amount), Number(path.Total)});
+    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + T::Flow + " " +
+                              Number(path.Amount) + Part(T::Total, Number(path.Total)));
   }
   std::string arcs;
   for (const auto& [u, v] : r.Cut.Arcs) {
@@ -106,11 +139,16 @@ ProtocolTable MinCostFlowProtocol(const MinCostFlowResult& r) {
                       Headings({T::StepNumber, T::Path, T::UnitCost, T::Flow, T::Total, T::Cost}),
                       {},
                       {},
+                      {},
                       {}};
   for (const CheapestPath& path : r.Paths) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexList(path.Path, " → "), Number(path.UnitCost), Number(path.Amount),
                           Number(path.TotalAmount), Number(path.TotalCost)});
+    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + T::UnitCost + " " +
+                              Number(path.UnitCost) + Part(T::Flow, Number(path.Amount)) +
+                              Part(T::Total, Number(path.TotalAmount)) +
+                              Part(T::Cost, Number(path.TotalCost)));
   }
   return table;
 }

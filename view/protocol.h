@@ -1,6 +1,6 @@
 // The protocol of a run: what each step did, as a table of Russian texts, numbered from 1 like
-// the vertices. The protocol panel shows it and copies it; the console report writes the same
-// values, in the same words, as sentences.
+// the vertices, and each step as a sentence. The protocol panel shows the table and copies it;
+// the console report writes the sentences. Both are written here, once.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ struct ProtocolTable {
   std::string Legend;                          // what the rows list, a line of its own above them
   std::vector<std::string> Columns;            // the headings, the step's number first
   std::vector<std::vector<std::string>> Rows;  // one per step, in order
+  // Each step as the console report writes it: "вершина 3, расстояние 3, предшественник 1; …".
+  std::vector<std::string> Sentences;
   // Lines below the table, under their heading (the minimum cut); none for most runs.
   std::string NotesTitle;
   std::vector<std::string> Notes;

@@ -1,5 +1,6 @@
-// Drawing the graph on its surface: the cleared picture with its frame, every edge with its
-// label and arrowhead, then every vertex, then the selected vertex on top.
+// Drawing the graph on a surface: the cleared picture with its frame, every edge with its
+// label and arrowhead, then every vertex, then the selected vertex on top; and the label and
+// arrowhead of an arc, which the result pictures draw too.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <numbers>
 #include <optional>
 #include <string>
+
+#include "view/graph_drawing.h"
 
 #include "model/poly_graph.h"
 #include "view/drawing_surface.h"
@@ -32,177 +35,202 @@ int Nearest(double v) {
   return static_cast<int>(n);
 }
 
+void DrawFrame(const PolyGraph& graph, DrawingSurface& surface, TColor colour) {
+  surface.SetPenColor(colour);
+  surface.SetPenStyle(PenStyle::psSolid);
+  surface.SetPenWidth(1);
+  surface.SetBrushStyle(BrushStyle::bsClear);
+  surface.Rectangle(0, 0, graph.PictureWidth, graph.PictureHeight);
+}
+
 }  // namespace
 
-void PolyGraph::ClearPicture() {
-  if (Canvas != nullptr) {
-    Canvas->SetBrushColor(BackColor);
-    Canvas->SetPenColor(BackColor);
-    Canvas->Rectangle(0, 0, ImageWidth, ImageHeight);
-  }
-  DrawFrame(FrameColor);
+PictureStyle StyleOf(const PolyGraph& graph) {
+  PictureStyle style;
+  style.View = graph.DisplayMode;
+  style.Editing = graph.Editing;
+  style.Selected = graph.SelFirst;
+  style.Width = graph.ImageWidth;
+  style.Height = graph.ImageHeight;
+  style.VertexFont = graph.VertexFont;
+  style.LabelFont = graph.LabelFont;
+  style.BackColor = graph.BackColor;
+  style.FrameColor = graph.FrameColor;
+  return style;
 }
 
-void PolyGraph::DrawFrame(TColor colour) {
-  if (Canvas != nullptr) {
-    Canvas->SetPenColor(colour);
-    Canvas->SetPenStyle(PenStyle::psSolid);
-    Canvas->SetPenWidth(1);
-  }
-  ComputeExtents();
-  if (Canvas != nullptr) {
-    Canvas->SetBrushStyle(BrushStyle::bsClear);
-    Canvas->Rectangle(0, 0, PictureWidth, PictureHeight);
-  }
+void ClearPicture(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style) {
+  surface.SetBrushColor(style.BackColor);
+  surface.SetPenColor(style.BackColor);
+  surface.Rectangle(0, 0, style.Width, style.Height);
+  DrawFrame(graph, surface, style.FrameColor);
 }
 
-void PolyGraph::DrawGraph() {
-  if (!Ready) {
+void DrawGraph(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style) {
+  if (!graph.Ready) {
     return;
   }
-  const DrawingBatch batch(Canvas);
-  ClearPicture();
-  for (int i = 0; i < VertexCount; ++i) {
+  const DrawingBatch batch(&surface);
+  ClearPicture(graph, surface, style);
+  for (int i = 0; i < graph.VertexCount; ++i) {
     for (int j = 0; j < i; ++j) {
       // While editing only the edges at the selected vertex stand out.
-      const bool highlight = !(Editing && SelFirst != i && SelFirst != j);
-      if (!DrawEdge(highlight, i, j)) {
-        DrawEdge(highlight, j, i);
+      const bool highlight = !(style.Editing && style.Selected != i && style.Selected != j);
+      if (!DrawEdge(graph, surface, style, highlight, i, j)) {
+        DrawEdge(graph, surface, style, highlight, j, i);
       }
     }
   }
-  for (int v = 0; v < VertexCount; ++v) {
-    DrawVertex(v, VertexFont.Color);
+  for (int v = 0; v < graph.VertexCount; ++v) {
+    DrawVertex(graph, surface, style, v, style.VertexFont.Color);
   }
-  if (SelFirst >= 0) {
-    DrawVertex(SelFirst, FrameColor);
+  if (style.Selected >= 0) {
+    DrawVertex(graph, surface, style, style.Selected, style.FrameColor);
   }
 }
 
-bool PolyGraph::DrawEdge(bool highlight, int a, int b) {
-  if (a < 0 || b < 0 || a >= VertexCount || b >= VertexCount) {
+bool DrawEdge(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style,
+              bool highlight, int a, int b) {
+  const int n = graph.VertexCount;
+  if (a < 0 || b < 0 || a >= n || b >= n) {
     return false;
   }
-  const bool flowView = DisplayMode == FlowView || DisplayMode == CostFlowView;
+  const bool flowView = style.View == FlowView || style.View == CostFlowView;
   int tail = a;
   int head = b;
   bool arrow = true;
   std::int32_t number = 0;
   if (flowView) {
-    number = Flows[a][b];
+    const ContMatrix& flows = style.Flows ? *style.Flows : graph.Flows;
+    number = a < flows.Size() && b < flows.Size() ? flows[a][b] : 0;
   } else {
-    number = Weights[a][b];
-    if (Undirected) {
+    number = graph.Weights[a][b];
+    if (graph.Undirected && !style.AsArcs) {
       arrow = false;
-    } else if (IsMissingWeight(number, true)) {
-      number = Weights[b][a];
+    } else if (PolyGraph::IsMissingWeight(number, true)) {
+      number = graph.Weights[b][a];
       tail = b;
       head = a;
     }
   }
-  if (IsMissingWeight(number, true)) {
+  if (PolyGraph::IsMissingWeight(number, true)) {
     return false;  // no arc here; in the flow views an arc without flow is not drawn
   }
 
   std::string text = std::to_string(number);
-  if (DisplayMode == CostView || DisplayMode == CostFlowView) {
-    std::int32_t cost = Costs[tail][head];
+  if (style.View == CostView || style.View == CostFlowView) {
+    std::int32_t cost = graph.Costs[tail][head];
     if (cost < 0 || cost > MaxWeight) {
       cost = 0;
     }
     text += "(" + std::to_string(cost) + ")";
   }
-  if (Canvas == nullptr) {
-    return true;
-  }
 
-  Canvas->SetFont(LabelFont);
-  Canvas->SetBrushStyle(BrushStyle::bsClear);
+  surface.SetFont(style.LabelFont);
+  surface.SetBrushStyle(BrushStyle::bsClear);
   TColor colour = clGray;
   if (highlight) {
-    colour = LabelFont.Color;
-    Canvas->SetPenColor(colour);
-    Canvas->SetPenWidth(2);
-    Canvas->SetPenStyle(PenStyle::psSolid);
-    Canvas->SetBrushStyle(BrushStyle::bsSolid);  // the label stands on a box of BackColor
+    colour = style.LabelFont.Color;
+    surface.SetPenColor(colour);
+    surface.SetPenWidth(2);
+    surface.SetPenStyle(PenStyle::psSolid);
+    surface.SetBrushStyle(BrushStyle::bsSolid);  // the label stands on a box of BackColor
   } else {
-    Canvas->SetPenColor(colour);
-    Canvas->SetPenWidth(1);
-    Canvas->SetPenStyle(PenStyle::psDash);
+    surface.SetPenColor(colour);
+    surface.SetPenWidth(1);
+    surface.SetPenStyle(PenStyle::psDash);
   }
-  Canvas->SetFontColor(colour);
+  surface.SetFontColor(colour);
 
-  const std::int64_t xt = Vertices[tail].X;
-  const std::int64_t yt = Vertices[tail].Y;
-  const std::int64_t xh = Vertices[head].X;
-  const std::int64_t yh = Vertices[head].Y;
+  const VertexRec& t = graph.Vertices[tail];
+  const VertexRec& h = graph.Vertices[head];
   if (arrow) {
-    DrawArrow(Vertices[tail].X, Vertices[tail].Y, Vertices[head].X, Vertices[head].Y, VertexRadius,
-              ArrowAngle);
+    DrawArrow(surface, t.X, t.Y, h.X, h.Y, graph.VertexRadius, ArrowAngle);
   } else {
-    DrawLine(Vertices[tail].X, Vertices[tail].Y, Vertices[head].X, Vertices[head].Y);
+    DrawLine(surface, t.X, t.Y, h.X, h.Y);
   }
-
-  // The label is centred 4/7 of the way from the tail to the head; computed wide so that no
-  // coordinate a file can hold makes it wrap.
-  const std::int64_t px = (3 * xt + 4 * xh) / 7;
-  const std::int64_t py = (3 * yt + 4 * yh) / 7;
-  const DrawingPiece label(*Canvas);
-  Canvas->TextOut(ToPixel(px - Canvas->TextWidth(text) / 2),
-                  ToPixel(py - Canvas->TextHeight(text) / 2), text);
+  DrawArcLabel(surface, t, h, text);
   return true;
 }
 
-void PolyGraph::DrawVertex(int v, TColor colour) {
-  if (v < 0 || v >= VertexCount || Canvas == nullptr) {
+void DrawVertex(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style, int v,
+                TColor colour) {
+  if (v < 0 || v >= graph.VertexCount) {
     return;
   }
   std::string text;
-  if (colour != BackColor) {
-    Canvas->SetFont(VertexFont);
+  if (colour != style.BackColor) {
+    surface.SetFont(style.VertexFont);
     text = std::to_string(v + 1);  // the user counts vertices from 1
   }
-  const std::int64_t x = Vertices[v].X;
-  const std::int64_t y = Vertices[v].Y;
-  const std::int64_t r = VertexRadius;
+  const std::int64_t x = graph.Vertices[v].X;
+  const std::int64_t y = graph.Vertices[v].Y;
+  const std::int64_t r = graph.VertexRadius;
   const int left = ToPixel(x - r);
   const int top = ToPixel(y - r);
   const int right = ToPixel(x + r);
   const int bottom = ToPixel(y + r);
 
-  const DrawingPiece piece(*Canvas);
   // A disc of the background hides the edge lines under the vertex.
-  Canvas->SetPenWidth(1);
-  Canvas->SetBrushColor(BackColor);
-  Canvas->Ellipse(left, top, right, bottom);
+  surface.SetPenWidth(1);
+  surface.SetBrushColor(style.BackColor);
+  surface.Ellipse(left, top, right, bottom);
 
-  Canvas->SetFontColor(colour);
-  Canvas->TextOut(ToPixel(x - Canvas->TextWidth(text) / 2),
-                  ToPixel(y - Canvas->TextHeight(text) / 2), text);
+  surface.SetFontColor(colour);
+  surface.TextOut(ToPixel(x - surface.TextWidth(text) / 2),
+                  ToPixel(y - surface.TextHeight(text) / 2), text);
 
   // The outline in the vertex colour; 2 pixels wide, so a dashed pen left by an edge draws
   // solid.
-  Canvas->SetBrushStyle(BrushStyle::bsClear);
-  Canvas->SetPenWidth(2);
-  Canvas->SetPenColor(colour);
-  Canvas->Ellipse(left, top, right, bottom);
+  surface.SetBrushStyle(BrushStyle::bsClear);
+  surface.SetPenWidth(2);
+  surface.SetPenColor(colour);
+  surface.Ellipse(left, top, right, bottom);
 }
 
-void PolyGraph::DrawLine(int x1, int y1, int x2, int y2) {
-  if (Canvas == nullptr) {
-    return;
-  }
-  Canvas->MoveTo(x1, y1);
-  Canvas->LineTo(x2, y2);
+void DrawLine(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
+  surface.MoveTo(x1, y1);
+  surface.LineTo(x2, y2);
 }
 
-void PolyGraph::DrawArrow(int x1, int y1, int x2, int y2, int barbLength, int angle) {
+void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2, int barbLength, int angle) {
   // The shaft runs from centre to centre; the vertices drawn later cover its ends.
-  DrawLine(x1, y1, x2, y2);
+  DrawLine(surface, x1, y1, x2, y2);
+  DrawArrowHead(surface, x1, y1, x2, y2, barbLength, angle);
+}
+
+void DrawArrowHead(DrawingSurface& surface, int x1, int y1, int x2, int y2, int barbLength,
+                   int angle) {
   if (const std::optional<ArrowHead> head = ArrowHeadOf(x1, y1, x2, y2, barbLength, angle)) {
-    DrawLine(head->Barb1.x, head->Barb1.y, head->Tip.x, head->Tip.y);
-    DrawLine(head->Barb2.x, head->Barb2.y, head->Tip.x, head->Tip.y);
+    DrawLine(surface, head->Barb1.x, head->Barb1.y, head->Tip.x, head->Tip.y);
+    DrawLine(surface, head->Barb2.x, head->Barb2.y, head->Tip.x, head->Tip.y);
   }
+}
+
+void DrawArcLabel(DrawingSurface& surface, const VertexRec& tail, const VertexRec& head,
+                  const std::string& text) {
+  // The label is centred 4/7 of the way from the tail to the head; computed wide so that no
+  // coordinate a file can hold makes it wrap.
+  const std::int64_t px = (3 * std::int64_t{tail.X} + 4 * std::int64_t{head.X}) / 7;
+  const std::int64_t py = (3 * std::int64_t{tail.Y} + 4 * std::int64_t{head.Y}) / 7;
+  surface.TextOut(ToPixel(px - surface.TextWidth(text) / 2),
+                  ToPixel(py - surface.TextHeight(text) / 2), text);
+}
+
+void ClearPicture(const PolyGraph& graph, DrawingSurface& surface) {
+  ClearPicture(graph, surface, StyleOf(graph));
+}
+
+void DrawGraph(const PolyGraph& graph, DrawingSurface& surface) {
+  DrawGraph(graph, surface, StyleOf(graph));
+}
+
+bool DrawEdge(const PolyGraph& graph, DrawingSurface& surface, bool highlight, int a, int b) {
+  return DrawEdge(graph, surface, StyleOf(graph), highlight, a, b);
+}
+
+void DrawVertex(const PolyGraph& graph, DrawingSurface& surface, int v, TColor colour) {
+  DrawVertex(graph, surface, StyleOf(graph), v, colour);
 }
 
 std::optional<ArrowHead> ArrowHeadOf(int x1, int y1, int x2, int y2, int barbLength, int angle) {

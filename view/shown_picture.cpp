@@ -1,3 +1,4 @@
+// Drawing what the picture shows: the graph alone or a run after some of its steps.
 #include "view/shown_picture.h"
 
 #include <utility>
@@ -36,32 +37,36 @@ std::uint8_t ViewOf(const AlgorithmRun& run) {
   return 0;
 }
 
-void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface) {
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface,
+                      const PictureStyle& style) {
   // One batch for the whole picture: the surface may keep its painting state open throughout.
   const DrawingBatch batch(&surface);
-  DrawingSurface* const ownSurface = std::exchange(graph.Canvas, &surface);
-  const std::uint8_t ownView = std::exchange(graph.DisplayMode, shown.View);
+  PictureStyle inView = style;
+  inView.View = shown.View;
   const std::size_t step = shown.Step;
   if (!shown.Run) {
-    graph.DrawGraph();
+    DrawGraph(graph, surface, inView);
   } else {
-    std::visit(Overloaded{
-                   [&](const ShortestPathResult& r) { graph.DrawPath(r, step); },
-                   [&](const SpanningTreeResult& r) { graph.DrawSpanningTree(r, step); },
-                   [&](const ColouringResult& r) { graph.DrawColouring(r, step); },
-                   [&](const MaxFlowResult& r) {
-                     if (step >= r.Paths.size()) {
-                       graph.DrawMinimumCut(r);
-                     } else {
-                       graph.DrawMaxFlow(r, step);
-                     }
-                   },
-                   [&](const MinCostFlowResult& r) { graph.DrawMinCostFlow(r, step); },
-                   [&](const auto& r) { DrawRun(graph, surface, r, step); },
-               },
-               *shown.Run);
+    std::visit(
+        Overloaded{
+            [&](const ShortestPathResult& r) { DrawPath(graph, surface, inView, r, step); },
+            [&](const SpanningTreeResult& r) { DrawSpanningTree(graph, surface, inView, r, step); },
+            [&](const ColouringResult& r) { DrawColouring(graph, surface, inView, r, step); },
+            [&](const MaxFlowResult& r) {
+              if (step >= r.Paths.size()) {
+                DrawMinimumCut(graph, surface, inView, r);
+              } else {
+                DrawMaxFlow(graph, surface, inView, r, step);
+              }
+            },
+            [&](const MinCostFlowResult& r) { DrawMinCostFlow(graph, surface, inView, r, step); },
+            [&](const auto& r) { DrawRun(graph, surface, r, step); },
+        },
+        *shown.Run);
   }
   DrawRunEnds(graph, shown.SourceMark, shown.SinkMark, surface);
-  graph.DisplayMode = ownView;
-  graph.Canvas = ownSurface;
+}
+
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface) {
+  DrawShownPicture(graph, shown, surface, StyleOf(graph));
 }

@@ -16,6 +16,7 @@
 #include "model/graph_types.h"
 #include "model/poly_graph.h"
 #include "view/graph_runs.h"
+#include "view/graph_drawing.h"
 
 class DrawingSurface;
 
@@ -44,7 +45,9 @@ struct ShownPicture {
   int SinkMark = -1;
 };
 
-// Draws the whole picture on the surface, as the window's repaint draws it on its own: the
-// graph draws on the surface for the time of the call, in the picture's view, and keeps its
-// own surface and view.
-void DrawShownPicture(PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface);
+// Draws the whole picture on the surface in the style given, in the picture's view: the
+// window's repaint on its own surface, a copy of the picture on its own.
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface,
+                      const PictureStyle& style);
+// The same in the graph's own style.
+void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, DrawingSurface& surface);

@@ -12,6 +12,7 @@
 #include "algorithms/shortest_path.h"
 #include "algorithms/spanning_tree.h"
 #include "algorithms/vertex_palette.h"
+#include "view/graph_drawing.h"
 #include "view/recording_surface.h"
 
 namespace {
@@ -74,10 +75,10 @@ int BarbsAt(const RecordingSurface& surface, Point head) {
 
 TEST(DrawPath, DrawsThePathArcsHighlightedAndLeavesTheDirectArcOut) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  PolyGraph g = MakeGraph(3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   ASSERT_EQ(r.Length, 5);
-  g.DrawPath(r);
+  DrawPath(g, surface, r);
   for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
     const std::vector<SurfaceCall> shafts = surface.LinesBetween(Centre(g, a), Centre(g, b));
     ASSERT_EQ(shafts.size(), 1u) << a << "-" << b << "\n" << surface.Dump();
@@ -95,20 +96,20 @@ TEST(DrawPath, DrawsThePathArcsHighlightedAndLeavesTheDirectArcOut) {
 TEST(DrawPath, UnreachedVerticesAreGray) {
   RecordingSurface surface;
   const std::int32_t half = NoEdge / 2 + 1;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, half}, {2, 3, half}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  PolyGraph g = MakeGraph(3, false, {{1, 2, half}, {2, 3, half}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   ASSERT_EQ(r.Length, 0);
-  g.DrawPath(r);
+  DrawPath(g, surface, r);
   EXPECT_TRUE(surface.Lines().empty()) << surface.Dump();
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clNavy, clGray}));
 }
 
 TEST(DrawPath, AnUndirectedPathGetsArrowsTowardsTheTargetAndStaysUndirected) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  PolyGraph g = MakeGraph(3, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   ASSERT_EQ(r.Length, 2);
-  g.DrawPath(r);
+  DrawPath(g, surface, r);
   EXPECT_TRUE(g.Undirected);
   EXPECT_EQ(BarbsAt(surface, Centre(g, 2)), 2) << surface.Dump();
   EXPECT_EQ(BarbsAt(surface, Centre(g, 3)), 2);
@@ -118,17 +119,17 @@ TEST(DrawPath, AnUndirectedPathGetsArrowsTowardsTheTargetAndStaysUndirected) {
 TEST(DrawPath, EndsOnStaleOrCyclicPredecessors) {
   RecordingSurface surface;
   // A single vertex: nothing was computed, no arc is drawn and the vertex is navy.
-  PolyGraph one = MakeGraph(&surface, 1, false, {});
-  one.DrawPath(one.ShortestPath(0, 0));
+  PolyGraph one = MakeGraph(1, false, {});
+  DrawPath(one, surface, ShortestPath(one, 0, 0));
   EXPECT_TRUE(surface.Lines().empty());
   EXPECT_EQ(OutlineColours(surface, one), (std::vector<TColor>{clNavy}));
 
   // A result whose predecessors run in a circle must still be drawn to its end.
-  PolyGraph g = MakeGraph(&surface, 3, false, {{2, 3, 1}, {3, 2, 1}});
+  PolyGraph g = MakeGraph(3, false, {{2, 3, 1}, {3, 2, 1}});
   ShortestPathResult cyclic;
   cyclic.Target = 2;
   cyclic.Labels = {PathLabel{0, -1, true}, PathLabel{1, 2, true}, PathLabel{1, 1, true}};
-  g.DrawPath(cyclic);  // must return
+  DrawPath(g, surface, cyclic);  // must return
   EXPECT_EQ(OutlineColours(surface, g).size(), 3u);
 }
 
@@ -136,20 +137,20 @@ TEST(DrawPath, EndsOnStaleOrCyclicPredecessors) {
 // it either way.
 TEST(DrawPath, AnUnreachedTargetShowsTheArcToTheStartIfThereIsOne) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 2, false, {{2, 1, 4}});
-  const ShortestPathResult r = g.ShortestPath(0, 1);
+  PolyGraph g = MakeGraph(2, false, {{2, 1, 4}});
+  const ShortestPathResult r = ShortestPath(g, 0, 1);
   ASSERT_EQ(r.Length, 0);
-  g.DrawPath(r);
+  DrawPath(g, surface, r);
   EXPECT_EQ(surface.LinesBetween(Centre(g, 1), Centre(g, 2)).size(), 1u) << surface.Dump();
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{clNavy, clGray}));
 }
 
 TEST(SpanningTreeDrawing, DrawsEachChosenEdgeWhenChosenThenTheVertices) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 4}, {2, 3, 1}, {1, 3, 2}});
-  const SpanningTreeResult r = g.SpanningTree();
+  PolyGraph g = MakeGraph(3, true, {{1, 2, 4}, {2, 3, 1}, {1, 3, 2}});
+  const SpanningTreeResult r = SpanningTree(g);
   ASSERT_EQ(r.Weight, 3);
-  g.DrawSpanningTree(r);
+  DrawSpanningTree(g, surface, r);
   const int first = LineIndex(surface, g, 2, 3);
   const int second = LineIndex(surface, g, 1, 3);
   ASSERT_GE(first, 0) << surface.Dump();
@@ -163,21 +164,21 @@ TEST(SpanningTreeDrawing, DrawsEachChosenEdgeWhenChosenThenTheVertices) {
 
   // A single vertex: the frame alone, not even the vertex.
   RecordingSurface lonely;
-  PolyGraph one = MakeGraph(&lonely, 1, true, {});
-  const SpanningTreeResult none = one.SpanningTree();
+  PolyGraph one = MakeGraph(1, true, {});
+  const SpanningTreeResult none = SpanningTree(one);
   EXPECT_EQ(none.Weight, 0);
   EXPECT_TRUE(lonely.Calls().empty()) << "computing draws nothing";
-  one.DrawSpanningTree(none);
+  DrawSpanningTree(one, surface, none);
   EXPECT_TRUE(lonely.Ellipses().empty()) << lonely.Dump();
   EXPECT_TRUE(lonely.Lines().empty());
 }
 
 TEST(DrawColouring, DrawsTheWholeGraphThenEachVertexInItsColour) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
-  const ColouringResult r = g.ColourVertices();
+  PolyGraph g = MakeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
+  const ColouringResult r = ColourVertices(g);
   ASSERT_EQ(r.Colours, 3);
-  g.DrawColouring(r);
+  DrawColouring(g, surface, r);
   EXPECT_GE(LineIndex(surface, g, 1, 2), 0) << "the edges are drawn";
   EXPECT_EQ(OutlineColours(surface, g), (std::vector<TColor>{VertexPalette[0], VertexPalette[1],
                                                              VertexPalette[2], VertexPalette[0]}));
@@ -214,57 +215,57 @@ std::vector<TColor> TextColours(const RecordingSurface& surface, const std::stri
 
 TEST(ResultDrawing, TheLastStepDrawsWhatTheFinishedRunDraws) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, false,
-                          {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
-  const ShortestPathResult path = g.ShortestPath(0, 3);
-  const SpanningTreeResult tree = g.SpanningTree();
-  const ColouringResult colouring = g.ColourVertices();
-  const MaxFlowResult flow = g.MaxFlow(0, 3);
-  const MinCostFlowResult cheapest = g.MinCostFlow(0, 3, 7);
+  PolyGraph g =
+      MakeGraph(4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const ShortestPathResult path = ShortestPath(g, 0, 3);
+  const SpanningTreeResult tree = SpanningTree(g);
+  const ColouringResult colouring = ColourVertices(g);
+  const MaxFlowResult flow = MaxFlow(g, 0, 3);
+  const MinCostFlowResult cheapest = MinCostFlow(g, 0, 3, 7);
   ASSERT_EQ(cheapest.Paths.size(), 4u);
-  EXPECT_EQ(Drawn(surface, [&] { g.DrawPath(path, path.Steps.size()); }),
-            Drawn(surface, [&] { g.DrawPath(path); }));
-  EXPECT_EQ(Drawn(surface, [&] { g.DrawSpanningTree(tree, tree.Steps.size()); }),
-            Drawn(surface, [&] { g.DrawSpanningTree(tree); }));
-  EXPECT_EQ(Drawn(surface, [&] { g.DrawColouring(colouring, colouring.Steps.size()); }),
-            Drawn(surface, [&] { g.DrawColouring(colouring); }));
-  EXPECT_EQ(Drawn(surface, [&] { g.DrawMaxFlow(flow, flow.Paths.size()); }),
-            Drawn(surface, [&] { g.DrawMaxFlow(flow); }));
-  EXPECT_EQ(Drawn(surface, [&] { g.DrawMinCostFlow(cheapest, cheapest.Paths.size()); }),
-            Drawn(surface, [&] { g.DrawMinCostFlow(cheapest); }));
+  EXPECT_EQ(Drawn(surface, [&] { DrawPath(g, surface, path, path.Steps.size()); }),
+            Drawn(surface, [&] { DrawPath(g, surface, path); }));
+  EXPECT_EQ(Drawn(surface, [&] { DrawSpanningTree(g, surface, tree, tree.Steps.size()); }),
+            Drawn(surface, [&] { DrawSpanningTree(g, surface, tree); }));
+  EXPECT_EQ(Drawn(surface, [&] { DrawColouring(g, surface, colouring, colouring.Steps.size()); }),
+            Drawn(surface, [&] { DrawColouring(g, surface, colouring); }));
+  EXPECT_EQ(Drawn(surface, [&] { DrawMaxFlow(g, surface, flow, flow.Paths.size()); }),
+            Drawn(surface, [&] { DrawMaxFlow(g, surface, flow); }));
+  EXPECT_EQ(Drawn(surface, [&] { DrawMinCostFlow(g, surface, cheapest, cheapest.Paths.size()); }),
+            Drawn(surface, [&] { DrawMinCostFlow(g, surface, cheapest); }));
 }
 
 // The finished flows are drawn as the flow views have always drawn them: the whole graph with
 // its flows; the graph's own flows and view come back afterwards.
 TEST(ResultDrawing, FinishedFlowsAreTheGraphInItsFlowView) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, false,
-                          {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  PolyGraph g =
+      MakeGraph(4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
   const PolyGraph before = g;
-  const MaxFlowResult flow = g.MaxFlow(0, 3);
-  const MinCostFlowResult cheapest = g.MinCostFlow(0, 3, 5);
-  const std::string maxDrawn = Drawn(surface, [&] { g.DrawMaxFlow(flow); });
-  const std::string costDrawn = Drawn(surface, [&] { g.DrawMinCostFlow(cheapest); });
+  const MaxFlowResult flow = MaxFlow(g, 0, 3);
+  const MinCostFlowResult cheapest = MinCostFlow(g, 0, 3, 5);
+  const std::string maxDrawn = Drawn(surface, [&] { DrawMaxFlow(g, surface, flow); });
+  const std::string costDrawn = Drawn(surface, [&] { DrawMinCostFlow(g, surface, cheapest); });
   EXPECT_EQ(g.Flows, before.Flows);
   EXPECT_EQ(g.DisplayMode, WeightsView);
 
   g.Flows = flow.Flows;
   g.DisplayMode = FlowView;
-  EXPECT_EQ(maxDrawn, Drawn(surface, [&] { g.DrawGraph(); }));
+  EXPECT_EQ(maxDrawn, Drawn(surface, [&] { DrawGraph(g, surface); }));
   g.Flows = cheapest.Flows;
   g.DisplayMode = CostFlowView;
-  EXPECT_EQ(costDrawn, Drawn(surface, [&] { g.DrawGraph(); }));
+  EXPECT_EQ(costDrawn, Drawn(surface, [&] { DrawGraph(g, surface); }));
   EXPECT_NE(surface.FindText("1(4)"), nullptr) << "one unit along 1 -> 3\n" << surface.Dump();
 }
 
 TEST(ResultDrawing, ShortestPathStepShowsPermanentVerticesAndCurrentLabels) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  PolyGraph g = MakeGraph(3, true, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   ASSERT_EQ(r.Steps.size(), 3u);
 
   // After the start: both neighbours labelled from it, dimmed; only the start navy.
-  Drawn(surface, [&] { g.DrawPath(r, 1); });
+  Drawn(surface, [&] { DrawPath(g, surface, r, 1); });
   for (int v : {2, 3}) {
     const std::vector<SurfaceCall> arc = surface.LinesBetween(Centre(g, 1), Centre(g, v));
     ASSERT_EQ(arc.size(), 1u) << v << "\n" << surface.Dump();
@@ -277,7 +278,7 @@ TEST(ResultDrawing, ShortestPathStepShowsPermanentVerticesAndCurrentLabels) {
   EXPECT_TRUE(g.Undirected);
 
   // After vertex 2: its arc highlighted, vertex 3 now labelled 5 from 2, the arc 1 -> 3 gone.
-  Drawn(surface, [&] { g.DrawPath(r, 2); });
+  Drawn(surface, [&] { DrawPath(g, surface, r, 2); });
   const std::vector<SurfaceCall> fixed = surface.LinesBetween(Centre(g, 1), Centre(g, 2));
   ASSERT_EQ(fixed.size(), 1u);
   EXPECT_EQ(fixed[0].Pen.Color, clBlue);
@@ -291,23 +292,23 @@ TEST(ResultDrawing, ShortestPathStepShowsPermanentVerticesAndCurrentLabels) {
   EXPECT_GT(note->X1, Centre(g, 3).x);
 
   // Before any step nothing is known.
-  Drawn(surface, [&] { g.DrawPath(r, 0); });
+  Drawn(surface, [&] { DrawPath(g, surface, r, 0); });
   EXPECT_TRUE(surface.Lines().empty());
   EXPECT_EQ(surface.TextsOf("∞").size(), 3u);
 }
 
 TEST(ResultDrawing, SpanningTreeStepShowsTheTreeSoFarAndTheEdgeRefused) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
-  const SpanningTreeResult r = g.SpanningTree();
+  PolyGraph g = MakeGraph(4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
+  const SpanningTreeResult r = SpanningTree(g);
   ASSERT_EQ(r.Steps.size(), 4u);
   ASSERT_FALSE(r.Steps[2].Taken);
 
-  Drawn(surface, [&] { g.DrawSpanningTree(r, 2); });
+  Drawn(surface, [&] { DrawSpanningTree(g, surface, r, 2); });
   EXPECT_EQ(surface.Lines().size(), 2u) << surface.Dump();
   EXPECT_EQ(LineIndex(surface, g, 1, 3), -1);
 
-  Drawn(surface, [&] { g.DrawSpanningTree(r, 3); });
+  Drawn(surface, [&] { DrawSpanningTree(g, surface, r, 3); });
   const std::vector<SurfaceCall> refused = surface.LinesBetween(Centre(g, 1), Centre(g, 3));
   ASSERT_EQ(refused.size(), 1u) << surface.Dump();
   EXPECT_EQ(refused[0].Pen.Style, PenStyle::psDash);
@@ -317,9 +318,9 @@ TEST(ResultDrawing, SpanningTreeStepShowsTheTreeSoFarAndTheEdgeRefused) {
 
 TEST(ResultDrawing, ColouringStepColoursTheVerticesSoFar) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
-  const ColouringResult r = g.ColourVertices();
-  Drawn(surface, [&] { g.DrawColouring(r, 2); });
+  PolyGraph g = MakeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
+  const ColouringResult r = ColourVertices(g);
+  Drawn(surface, [&] { DrawColouring(g, surface, r, 2); });
   EXPECT_EQ(OutlineColours(surface, g),
             (std::vector<TColor>{VertexPalette[0], VertexPalette[1], clGray, clGray}))
       << "the vertices still to be coloured gray, none passing for black";
@@ -327,21 +328,21 @@ TEST(ResultDrawing, ColouringStepColoursTheVerticesSoFar) {
 
 TEST(ResultDrawing, FlowStepShowsTheFlowAfterThosePaths) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
-  const MaxFlowResult r = g.MaxFlow(0, 3);
+  PolyGraph g = MakeGraph(4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  const MaxFlowResult r = MaxFlow(g, 0, 3);
   ASSERT_EQ(r.Paths.size(), 2u);
-  Drawn(surface, [&] { g.DrawMaxFlow(r, 1); });
+  Drawn(surface, [&] { DrawMaxFlow(g, surface, r, 1); });
   EXPECT_EQ(BarbsAt(surface, Centre(g, 2)), 2) << surface.Dump();
   EXPECT_EQ(BarbsAt(surface, Centre(g, 4)), 2);
   EXPECT_EQ(BarbsAt(surface, Centre(g, 3)), 0) << "1 -> 3 carries nothing yet";
-  Drawn(surface, [&] { g.DrawMaxFlow(r, 0); });
+  Drawn(surface, [&] { DrawMaxFlow(g, surface, r, 0); });
   EXPECT_TRUE(surface.Lines().empty());
 
   // The cheapest paths of the crossed network: the first fills 1 -> 2 -> 3 -> 4 with 3.
-  PolyGraph crossed = MakeGraph(
-      &surface, 4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
-  const MinCostFlowResult cheapest = crossed.MinCostFlow(0, 3, 7);
-  Drawn(surface, [&] { crossed.DrawMinCostFlow(cheapest, 1); });
+  PolyGraph crossed =
+      MakeGraph(4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const MinCostFlowResult cheapest = MinCostFlow(crossed, 0, 3, 7);
+  Drawn(surface, [&] { DrawMinCostFlow(crossed, surface, cheapest, 1); });
   for (const char* label : {"3(2)", "3(1)", "3(3)"}) {
     EXPECT_NE(surface.FindText(label), nullptr) << label << "\n" << surface.Dump();
   }
@@ -369,11 +370,11 @@ std::vector<SurfaceCall> LinesAlong(const RecordingSurface& surface, Point a, Po
 
 TEST(ResultDrawing, TheMinimumCutIsMarked) {
   RecordingSurface surface;
-  PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  PolyGraph g = MakeGraph(4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
   g.SelFirst = 4 - 1;
-  const MaxFlowResult r = g.MaxFlow(0, 3);
+  const MaxFlowResult r = MaxFlow(g, 0, 3);
   ASSERT_EQ(r.Cut.Arcs.size(), 2u);  // 1 -> 3 and 2 -> 4, both carrying 2
-  Drawn(surface, [&] { g.DrawMinimumCut(r); });
+  Drawn(surface, [&] { DrawMinimumCut(g, surface, r); });
   for (auto [a, b] : {std::pair{1, 3}, std::pair{2, 4}}) {
     SCOPED_TRACE(testing::Message() << a << " -> " << b << "\n" << surface.Dump());
     // A dashed shaft of strokes wider than the flow arcs: the surface's dashed pen is only one
@@ -423,22 +424,22 @@ TEST(ResultDrawing, TheMinimumCutIsMarked) {
 // A result kept from before the graph lost vertices draws only what still fits the graph.
 TEST(ResultDrawing, AResultOfALargerGraphDrawsWhatFits) {
   RecordingSurface surface;
-  const PolyGraph larger = MakeGraph(
-      &surface, 4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
-  const ShortestPathResult path = larger.ShortestPath(0, 3);
-  const SpanningTreeResult tree = larger.SpanningTree();
-  const ColouringResult colouring = larger.ColourVertices();
-  const MaxFlowResult flow = larger.MaxFlow(0, 3);
-  const MinCostFlowResult cheapest = larger.MinCostFlow(0, 3, 7);
-  PolyGraph g = MakeGraph(&surface, 2, false, {{1, 2, 4, 2}});
+  const PolyGraph larger =
+      MakeGraph(4, false, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+  const ShortestPathResult path = ShortestPath(larger, 0, 3);
+  const SpanningTreeResult tree = SpanningTree(larger);
+  const ColouringResult colouring = ColourVertices(larger);
+  const MaxFlowResult flow = MaxFlow(larger, 0, 3);
+  const MinCostFlowResult cheapest = MinCostFlow(larger, 0, 3, 7);
+  PolyGraph g = MakeGraph(2, false, {{1, 2, 4, 2}});
   for (std::size_t steps : {std::size_t{1}, std::size_t{2}, AllSteps}) {
-    g.DrawPath(path, steps);
-    g.DrawSpanningTree(tree, steps);
-    g.DrawColouring(colouring, steps);
-    g.DrawMaxFlow(flow, steps);
-    g.DrawMinCostFlow(cheapest, steps);
+    DrawPath(g, surface, path, steps);
+    DrawSpanningTree(g, surface, tree, steps);
+    DrawColouring(g, surface, colouring, steps);
+    DrawMaxFlow(g, surface, flow, steps);
+    DrawMinCostFlow(g, surface, cheapest, steps);
   }
-  g.DrawMinimumCut(flow);
+  DrawMinimumCut(g, surface, flow);
   EXPECT_EQ(g.Flows.Size(), 2);
   EXPECT_EQ(g.VertexCount, 2);
 }

@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "model/poly_graph.h"
-#include "view/null_surface.h"
-
-// A surface that draws nothing, for tests that look only at what the algorithms compute.
-using BlankSurface = NullSurface;
 
 // An arc (or, in an undirected graph, an edge) from `from` to `to`, numbered from 1.
 struct Arc {
@@ -22,9 +18,8 @@ struct Arc {
 
 // A graph of n vertices on a circle, Ready, with the given arcs; every other weight cell holds
 // NoEdge and every other cost 0, as after reading a file.
-inline PolyGraph MakeGraph(DrawingSurface* surface, int n, bool undirected,
-                           const std::vector<Arc>& arcs) {
-  PolyGraph graph(surface);
+inline PolyGraph MakeGraph(int n, bool undirected, const std::vector<Arc>& arcs) {
+  PolyGraph graph;
   graph.Undirected = undirected;
   graph.SetVertexCount(n);
   const int centres[10][2] = {{200, 40},  {320, 80}, {380, 190}, {340, 300}, {240, 360},

@@ -31,7 +31,7 @@ bool IsLegal(std::int32_t weight) {
 
 // A graph of 2 to 10 vertices. Most weights are small so that ties and rerouting occur; some
 // are huge or lie outside the legal range, which means "no arc".
-PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface) {
+PolyGraph RandomGraph(std::mt19937& random) {
   std::uniform_int_distribution<int> size(2, MaxVertices);
   std::uniform_int_distribution<int> percent(0, 99);
   const int n = size(random);
@@ -61,7 +61,7 @@ PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface) {
       }
     }
   }
-  return MakeGraph(surface, n, undirected, arcs);
+  return MakeGraph(n, undirected, arcs);
 }
 
 // Bellman-Ford over 64-bit sums: the least length from vertex 0 to every vertex.
@@ -287,16 +287,15 @@ bool Joined(const PolyGraph& g, int a, int b) {
 
 TEST(AlgorithmProperties, ShortestDistancesMatchBellmanFordAndNeverFall) {
   std::mt19937 random(20261222);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    PolyGraph g = RandomGraph(random, &surface);
+    PolyGraph g = RandomGraph(random);
     const bool byCost = round % 2 == 1;
     g.DisplayMode = byCost ? CostFlowView : WeightsView;
     const int n = g.VertexCount;
     const std::vector<std::int64_t> expected = ReferenceDistances(g, byCost);
     const PolyGraph before = g;
-    const ShortestPathResult r = g.ShortestPath(0, n - 1);
+    const ShortestPathResult r = ShortestPath(g, 0, n - 1);
     ASSERT_TRUE(SameGraph(g, before));
     const std::int64_t last = expected[static_cast<std::size_t>(n - 1)];
     ASSERT_EQ(r.Length, last < NoEdge ? last : 0);
@@ -312,7 +311,7 @@ TEST(AlgorithmProperties, ShortestDistancesMatchBellmanFordAndNeverFall) {
         if (v != 0) {
           // The recorded predecessor lies on a shortest path.
           ASSERT_EQ(r.Labels[static_cast<std::size_t>(label.Pred)].Dist +
-                        std::int64_t{g.ArcLength(label.Pred, v)},
+                        std::int64_t{ArcLength(g, label.Pred, v)},
                     d);
         }
       } else {
@@ -341,12 +340,11 @@ TEST(AlgorithmProperties, ShortestDistancesMatchBellmanFordAndNeverFall) {
 
 TEST(AlgorithmProperties, SpanningForestWeightMatchesPrimAndTheTakenEdges) {
   std::mt19937 random(1522);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    const PolyGraph g = RandomGraph(random, &surface);
+    const PolyGraph g = RandomGraph(random);
     const std::int64_t expected = ReferenceForestWeight(g);
-    const SpanningTreeResult r = g.SpanningTree();
+    const SpanningTreeResult r = SpanningTree(g);
     ASSERT_EQ(r.Weight, expected);
     std::int64_t sum = 0;
     for (auto [a, b] : r.Edges) {
@@ -377,12 +375,11 @@ TEST(AlgorithmProperties, SpanningForestWeightMatchesPrimAndTheTakenEdges) {
 
 TEST(AlgorithmProperties, MaxFlowEqualsTheLeastCutAndItsOwnCut) {
   std::mt19937 random(4242);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    const PolyGraph g = RandomGraph(random, &surface);
+    const PolyGraph g = RandomGraph(random);
     const int n = g.VertexCount;
-    const MaxFlowResult r = g.MaxFlow(0, n - 1);
+    const MaxFlowResult r = MaxFlow(g, 0, n - 1);
     ASSERT_EQ(r.Value, ReferenceMinCut(g));
     auto capacity = [&](int u, int v) -> std::int64_t {
       return IsLegal(g.Weights[u][v]) ? g.Weights[u][v] : 0;
@@ -434,12 +431,11 @@ TEST(AlgorithmProperties, MaxFlowEqualsTheLeastCutAndItsOwnCut) {
 
 TEST(AlgorithmProperties, NoArcJoinsTwoVerticesOfOneColour) {
   std::mt19937 random(777);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    const PolyGraph g = RandomGraph(random, &surface);
+    const PolyGraph g = RandomGraph(random);
     const int n = g.VertexCount;
-    const ColouringResult r = g.ColourVertices();
+    const ColouringResult r = ColourVertices(g);
     int largest = 0;
     for (int v = 0; v < n; ++v) {
       const int colour = r.Colour[static_cast<std::size_t>(v)];
@@ -468,10 +464,9 @@ TEST(AlgorithmProperties, NoArcJoinsTwoVerticesOfOneColour) {
 
 TEST(AlgorithmProperties, MinCostFlowIsTheCheapestFlowOfItsSize) {
   std::mt19937 random(99);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    const PolyGraph g = RandomGraph(random, &surface);
+    const PolyGraph g = RandomGraph(random);
     const int n = g.VertexCount;
     // Small amounts, and now and then the maximum flow itself or more than it.
     std::int64_t required = 1 + round % 5;
@@ -488,7 +483,7 @@ TEST(AlgorithmProperties, MinCostFlowIsTheCheapestFlowOfItsSize) {
     if (round % 7 == 0 && maximum < 200) {
       required = maximum + round % 3;
     }
-    const MinCostFlowResult r = g.MinCostFlow(0, n - 1, required);
+    const MinCostFlowResult r = MinCostFlow(g, 0, n - 1, required);
     const auto [sent, leastCost] = ReferenceMinCostFlow(g, required);
     ASSERT_EQ(r.Sent, std::min(required, maximum));
     ASSERT_EQ(r.Sent, sent);
@@ -544,18 +539,17 @@ TEST(AlgorithmProperties, MinCostFlowIsTheCheapestFlowOfItsSize) {
 
 TEST(AlgorithmProperties, TheAlgorithmsLeaveTheGraphAsItIs) {
   std::mt19937 random(1717);
-  BlankSurface surface;
   for (int round = 0; round < GraphsPerTest / 10; ++round) {
     SCOPED_TRACE("graph " + std::to_string(round));
-    PolyGraph g = RandomGraph(random, &surface);
+    PolyGraph g = RandomGraph(random);
     g.DisplayMode = round % 2 == 0 ? WeightsView : CostView;
     const PolyGraph before = g;
     const int last = g.VertexCount - 1;
-    g.ShortestPath(0, last);
-    g.SpanningTree();
-    g.ColourVertices();
-    g.MaxFlow(0, last);
-    g.MinCostFlow(0, last, 1 + round % 4);
+    ShortestPath(g, 0, last);
+    SpanningTree(g);
+    ColourVertices(g);
+    MaxFlow(g, 0, last);
+    MinCostFlow(g, 0, last, 1 + round % 4);
     ASSERT_TRUE(SameGraph(g, before));
   }
 }

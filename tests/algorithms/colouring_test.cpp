@@ -73,11 +73,10 @@ TEST(ColourVertices, ColoursTheWorkedExamplesInTheirOrder) {
       // A weight above MaxWeight is no arc.
       {"weight above MaxWeight", 2, true, {{1, 2, NoEdge + 1}}, 1, {0, 0}, {1, 2}},
   };
-  BlankSurface surface;
   for (const ColouringCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    const ColouringResult r = g.ColourVertices();
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
+    const ColouringResult r = ColourVertices(g);
     EXPECT_EQ(r.Colours, c.colours);
     EXPECT_EQ(r.Colour, c.colour);
     std::vector<int> order;
@@ -90,21 +89,20 @@ TEST(ColourVertices, ColoursTheWorkedExamplesInTheirOrder) {
 }
 
 TEST(ColourVertices, SmallGraphsNeedOneColour) {
-  BlankSurface surface;
-  const PolyGraph one = MakeGraph(&surface, 1, true, {});
-  const ColouringResult single = one.ColourVertices();
+  const PolyGraph one = MakeGraph(1, true, {});
+  const ColouringResult single = ColourVertices(one);
   EXPECT_EQ(single.Colours, 1);
   EXPECT_EQ(single.Colour, (std::vector<int>{0}));
   EXPECT_EQ(single.Steps.size(), 1u);
 
-  const PolyGraph none = MakeGraph(&surface, 0, true, {});
-  EXPECT_EQ(none.ColourVertices().Colours, 1);
-  EXPECT_TRUE(none.ColourVertices().Steps.empty());
+  const PolyGraph none = MakeGraph(0, true, {});
+  EXPECT_EQ(ColourVertices(none).Colours, 1);
+  EXPECT_TRUE(ColourVertices(none).Steps.empty());
 
   // The colouring does not look at Ready.
-  PolyGraph notReady = MakeGraph(&surface, 2, true, {{1, 2, 1}});
+  PolyGraph notReady = MakeGraph(2, true, {{1, 2, 1}});
   notReady.Ready = false;
-  EXPECT_EQ(notReady.ColourVertices().Colours, 2);
+  EXPECT_EQ(ColourVertices(notReady).Colours, 2);
 }
 
 TEST(VertexPalette, HoldsTheTenColoursInOrder) {

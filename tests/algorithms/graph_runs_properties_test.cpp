@@ -28,7 +28,7 @@ constexpr std::int64_t Far = std::numeric_limits<std::int64_t>::max();
 // A graph of 1 to 10 vertices; a third of the digraphs have arcs only from lower to higher
 // numbers, so that acyclic ones are common; a fifth of the cells hold a huge capacity, a few
 // a value that is no arc.
-PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface) {
+PolyGraph RandomGraph(std::mt19937& random) {
   std::uniform_int_distribution<int> size(1, MaxVertices);
   std::uniform_int_distribution<int> percent(0, 99);
   const int n = size(random);
@@ -51,7 +51,7 @@ PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface) {
       arcs.push_back({i, j, weight, 0});
     }
   }
-  return MakeGraph(surface, n, undirected, arcs);
+  return MakeGraph(n, undirected, arcs);
 }
 
 // The tests' own reading of the graph: arc[v][u] is the capacity of v → u, 0 for none.
@@ -92,8 +92,7 @@ template <typename Check>
 void ForRandomGraphs(unsigned seed, Check check) {
   std::mt19937 random(seed);
   for (int round = 0; round < GraphsPerTest; ++round) {
-    BlankSurface surface;
-    const PolyGraph g = RandomGraph(random, &surface);
+    const PolyGraph g = RandomGraph(random);
     SCOPED_TRACE("graph " + std::to_string(round));
     check(g, ArcTable(g), std::uniform_int_distribution<int>(0, g.VertexCount - 1)(random));
     if (::testing::Test::HasFailure()) {

@@ -63,8 +63,7 @@ TEST(BreadthFirst, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BlankSurface surface;
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
     const BreadthFirstResult r = BreadthFirst(g, c.start - 1);
     EXPECT_EQ(Shown(r.Order), c.order);
     EXPECT_EQ(ShownPred(r.Pred), c.pred);
@@ -110,8 +109,7 @@ TEST(DepthFirst, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BlankSurface surface;
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
     const DepthFirstResult r = DepthFirst(g, c.start - 1);
     EXPECT_EQ(Shown(r.Order), c.order);
     EXPECT_EQ(Shown(r.Finish), c.finish);
@@ -158,8 +156,7 @@ TEST(Components, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BlankSurface surface;
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
     const ComponentsResult r = Components(g);
     EXPECT_EQ(r.Strong, !c.undirected);
     EXPECT_EQ(r.Count, c.count);
@@ -181,8 +178,7 @@ std::string MatrixText(const DistanceMatrix& m) {
 }
 
 TEST(AllDistances, ImprovesCellsThroughEachIntermediateVertex) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {2, 4, 1}});
+  const PolyGraph g = MakeGraph(4, false, {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {2, 4, 1}});
   const AllDistancesResult r = AllDistances(g);
   EXPECT_EQ(MatrixText(r.Initial), "0 4 1 ∞ | ∞ 0 ∞ 1 | ∞ 2 0 ∞ | ∞ ∞ ∞ 0");
   EXPECT_EQ(MatrixText(r.Matrix), "0 3 1 4 | ∞ 0 ∞ 1 | ∞ 2 0 3 | ∞ ∞ ∞ 0");
@@ -199,8 +195,7 @@ TEST(AllDistances, ImprovesCellsThroughEachIntermediateVertex) {
 }
 
 TEST(AllDistances, AnUndirectedEdgeCountsBothWays) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 5}, {2, 3, MaxWeight}});
+  const PolyGraph g = MakeGraph(3, true, {{1, 2, 5}, {2, 3, MaxWeight}});
   EXPECT_EQ(MatrixText(AllDistances(g).Matrix),
             "0 5 " + std::to_string(std::int64_t{MaxWeight} + 5) + " | 5 0 " +
                 std::to_string(MaxWeight) + " | " + std::to_string(std::int64_t{MaxWeight} + 5) +
@@ -287,8 +282,7 @@ TEST(EulerTrail, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BlankSurface surface;
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
     const EulerTrailResult r = EulerTrail(g, 0);
     EXPECT_EQ(r.Kind, c.kind);
     EXPECT_EQ(r.Reason, c.reason);
@@ -310,9 +304,8 @@ std::vector<std::optional<std::int64_t>> Times(std::initializer_list<int> times)
 }
 
 TEST(TopologicalOrder, ACycleIsNamedThroughItsSmallestVertex) {
-  BlankSurface surface;
   const PolyGraph g =
-      MakeGraph(&surface, 5, false, {{1, 2, 1}, {2, 4, 1}, {4, 3, 1}, {3, 2, 1}, {3, 5, 1}});
+      MakeGraph(5, false, {{1, 2, 1}, {2, 4, 1}, {4, 3, 1}, {3, 2, 1}, {3, 5, 1}});
   const TopologicalResult r = TopologicalOrder(g, 0, 4);
   EXPECT_FALSE(r.Refused);
   EXPECT_FALSE(r.Acyclic);
@@ -322,9 +315,8 @@ TEST(TopologicalOrder, ACycleIsNamedThroughItsSmallestVertex) {
 }
 
 TEST(TopologicalOrder, TwoEqualCriticalPathsTakeTheSmallerNumbers) {
-  BlankSurface surface;
   // 1-2-4-5 and 1-3-4-5 both last 6; 1 → 4 directly has slack 4; 6 stands apart.
-  const PolyGraph g = MakeGraph(&surface, 6, false,
+  const PolyGraph g = MakeGraph(6, false,
                                 {{1, 2, 3}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}, {4, 5, 1}, {1, 4, 1}});
   const TopologicalResult r = TopologicalOrder(g, 0, 4);
   ASSERT_TRUE(r.Acyclic);
@@ -347,10 +339,9 @@ TEST(TopologicalOrder, TwoEqualCriticalPathsTakeTheSmallerNumbers) {
 }
 
 TEST(TopologicalOrder, LatestTimesCountOnlyTheWaysToTheEnd) {
-  BlankSurface surface;
   // 2 → 4 leads past the end 3; 5 → 3 does not start at the start.
   const PolyGraph g =
-      MakeGraph(&surface, 5, false, {{1, 2, 2}, {2, 3, 3}, {2, 4, 7}, {5, 3, 1}, {1, 3, 4}});
+      MakeGraph(5, false, {{1, 2, 2}, {2, 3, 3}, {2, 4, 7}, {5, 3, 1}, {1, 3, 4}});
   const TopologicalResult r = TopologicalOrder(g, 0, 2);
   ASSERT_TRUE(r.Critical.has_value());
   EXPECT_EQ(r.Critical->Length, 5);
@@ -360,10 +351,9 @@ TEST(TopologicalOrder, LatestTimesCountOnlyTheWaysToTheEnd) {
 }
 
 TEST(TopologicalOrder, RefusesAnUndirectedGraphAndSaysWhenTheEndIsUnreached) {
-  BlankSurface surface;
-  const PolyGraph undirected = MakeGraph(&surface, 3, true, {{1, 2, 1}});
+  const PolyGraph undirected = MakeGraph(3, true, {{1, 2, 1}});
   EXPECT_TRUE(TopologicalOrder(undirected, 0, 2).Refused);
-  const PolyGraph apart = MakeGraph(&surface, 3, false, {{2, 1, 1}, {2, 3, 1}});
+  const PolyGraph apart = MakeGraph(3, false, {{2, 1, 1}, {2, 3, 1}});
   const TopologicalResult r = TopologicalOrder(apart, 0, 2);
   EXPECT_TRUE(r.Acyclic);
   EXPECT_EQ(Shown(r.Order), (std::vector<int>{2, 1, 3}));
@@ -372,11 +362,10 @@ TEST(TopologicalOrder, RefusesAnUndirectedGraphAndSaysWhenTheEndIsUnreached) {
 }
 
 TEST(GraphRuns, NothingIsComputedOutsideTheGraph) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 3, true, {{1, 2, 1}});
+  const PolyGraph g = MakeGraph(3, true, {{1, 2, 1}});
   EXPECT_TRUE(BreadthFirst(g, 3).Order.empty());
   EXPECT_TRUE(DepthFirst(g, -1).Order.empty());
-  PolyGraph empty(&surface);
+  PolyGraph empty;
   EXPECT_EQ(Components(empty).Count, 0);
   EXPECT_TRUE(AllDistances(empty).Matrix.empty());
   EXPECT_EQ(EulerTrail(empty, 0).Kind, EulerKind::None);

@@ -21,9 +21,8 @@ ArcList ShownArcs(const ArcList& arcs) {
 }
 
 TEST(MaxFlow, SendsFourThroughTheDiamond) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
-  const MaxFlowResult r = g.MaxFlow(0, 3);
+  const PolyGraph g = MakeGraph(4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  const MaxFlowResult r = MaxFlow(g, 0, 3);
   EXPECT_EQ(r.Value, 4);
   EXPECT_EQ(r.Flows[0][1], 2);
   EXPECT_EQ(r.Flows[0][2], 2);
@@ -93,11 +92,10 @@ TEST(MaxFlow, ProtocolAndMinimumCutOfTheWorkedExamples) {
       // Nothing leaves the source side, which holds every vertex the source reaches.
       {"sink cut off", 3, false, {{1, 2, 5}, {3, 2, 5}}, 0, {}, {1, 2}, {}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    const MaxFlowResult r = g.MaxFlow(0, c.vertices - 1);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
+    const MaxFlowResult r = MaxFlow(g, 0, c.vertices - 1);
     EXPECT_EQ(r.Value, c.value);
     ASSERT_EQ(r.Paths.size(), c.paths.size());
     for (std::size_t k = 0; k < c.paths.size(); ++k) {
@@ -116,11 +114,9 @@ TEST(MaxFlow, ProtocolAndMinimumCutOfTheWorkedExamples) {
 }
 
 TEST(MaxFlow, ReplaysTheFlowPathByPath) {
-  BlankSurface surface;
-  const PolyGraph g =
-      MakeGraph(&surface, 6, false,
-                {{1, 2, 1}, {2, 4, 1}, {4, 6, 1}, {1, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 1}});
-  const MaxFlowResult r = g.MaxFlow(0, 5);
+  const PolyGraph g = MakeGraph(
+      6, false, {{1, 2, 1}, {2, 4, 1}, {4, 6, 1}, {1, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 1}});
+  const MaxFlowResult r = MaxFlow(g, 0, 5);
   ASSERT_EQ(r.Paths.size(), 2u);
   ContMatrix none;
   none.Resize(6);
@@ -135,9 +131,8 @@ TEST(MaxFlow, ReplaysTheFlowPathByPath) {
 }
 
 TEST(MaxFlow, UndirectedEdgesCarryANetFlowOneWay) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, true, {{1, 2, 4}, {2, 3, 3}, {1, 3, 1}, {3, 4, 5}});
-  const MaxFlowResult r = g.MaxFlow(0, 3);
+  const PolyGraph g = MakeGraph(4, true, {{1, 2, 4}, {2, 3, 3}, {1, 3, 1}, {3, 4, 5}});
+  const MaxFlowResult r = MaxFlow(g, 0, 3);
   EXPECT_EQ(r.Value, 4);
   EXPECT_EQ(r.Flows[1][2], 3);
   EXPECT_EQ(r.Flows[2][1], -3);
@@ -163,11 +158,10 @@ TEST(MaxFlow, SmallAndCutOffGraphs) {
       {"negative weight", 2, {{1, 2, -7}}, 0},
       {"largest legal", 2, {{1, 2, MaxWeight}}, MaxWeight},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
-    PolyGraph g = MakeGraph(&surface, c.vertices, false, c.arcs);
+    PolyGraph g = MakeGraph(c.vertices, false, c.arcs);
     g.Flows[0][0] = 9;  // left over from an earlier run: the result starts afresh
-    const MaxFlowResult r = g.MaxFlow(0, c.vertices - 1);
+    const MaxFlowResult r = MaxFlow(g, 0, c.vertices - 1);
     EXPECT_EQ(r.Value, c.value) << c.name;
     ASSERT_EQ(r.Flows.Size(), c.vertices) << c.name;
     EXPECT_EQ(r.Flows[0][0], 0) << c.name;
@@ -179,24 +173,22 @@ TEST(MaxFlow, SmallAndCutOffGraphs) {
 }
 
 TEST(MaxFlow, NineLargestArcsFromTheSourceFitTheResult) {
-  BlankSurface surface;
   std::vector<Arc> arcs;
   for (int v = 2; v <= 9; ++v) {
     arcs.push_back({1, v, MaxWeight});
     arcs.push_back({v, 10, MaxWeight});
   }
   arcs.push_back({1, 10, MaxWeight});
-  const PolyGraph g = MakeGraph(&surface, 10, true, arcs);
-  const MaxFlowResult r = g.MaxFlow(0, 9);
+  const PolyGraph g = MakeGraph(10, true, arcs);
+  const MaxFlowResult r = MaxFlow(g, 0, 9);
   EXPECT_EQ(r.Value, 9 * MaxWeight);
   EXPECT_EQ(r.Cut.Capacity, std::int64_t{9} * MaxWeight);
 }
 
 TEST(MaxFlow, NothingIsComputedForTooSmallOrUnreadyGraphs) {
-  BlankSurface surface;
-  PolyGraph g = MakeGraph(&surface, 3, false, {{1, 3, 4}});
+  PolyGraph g = MakeGraph(3, false, {{1, 3, 4}});
   g.Ready = false;
-  const MaxFlowResult r = g.MaxFlow(0, 2);
+  const MaxFlowResult r = MaxFlow(g, 0, 2);
   EXPECT_EQ(r.Value, 0);
   EXPECT_TRUE(r.Paths.empty());
   EXPECT_TRUE(r.Cut.SourceSide.empty());

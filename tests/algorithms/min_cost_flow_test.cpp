@@ -28,10 +28,9 @@ TEST(MinCostFlow, SendsTheRequiredAmountAlongTheCheapestPaths) {
     std::int32_t flowLower;  // on 1 -> 3 and 3 -> 4
   };
   const Case cases[] = {{1, 2, 1, 0}, {2, 4, 2, 0}, {3, 8, 2, 1}, {4, 12, 2, 2}};
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, false, Diamond);
+  const PolyGraph g = MakeGraph(4, false, Diamond);
   for (const Case& c : cases) {
-    const MinCostFlowResult r = g.MinCostFlow(0, 3, c.amount);
+    const MinCostFlowResult r = MinCostFlow(g, 0, 3, c.amount);
     EXPECT_TRUE(r.Complete) << c.amount;
     EXPECT_EQ(r.Sent, c.amount);
     EXPECT_EQ(r.Cost, c.cost) << c.amount;
@@ -73,11 +72,10 @@ TEST(MinCostFlow, ProtocolOfTheWorkedExamples) {
         {{1, 3, 2, 4}, 8, 2, 7, 48}}},
       {"rerouted", 6, &Reroute, 2, {{{1, 2, 4, 6}, 3, 1, 1, 3}, {{1, 3, 4, 2, 5, 6}, 3, 1, 2, 6}}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PolyGraph g = MakeGraph(&surface, c.vertices, false, *c.arcs);
-    const MinCostFlowResult r = g.MinCostFlow(0, c.vertices - 1, c.required);
+    const PolyGraph g = MakeGraph(c.vertices, false, *c.arcs);
+    const MinCostFlowResult r = MinCostFlow(g, 0, c.vertices - 1, c.required);
     EXPECT_TRUE(r.Complete);
     ASSERT_EQ(r.Paths.size(), c.paths.size());
     for (std::size_t k = 0; k < c.paths.size(); ++k) {
@@ -94,9 +92,8 @@ TEST(MinCostFlow, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(MinCostFlow, TakesFlowBackToReachTheRequiredAmount) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 6, false, Reroute);
-  const MinCostFlowResult r = g.MinCostFlow(0, 5, 2);
+  const PolyGraph g = MakeGraph(6, false, Reroute);
+  const MinCostFlowResult r = MinCostFlow(g, 0, 5, 2);
   EXPECT_TRUE(r.Complete);
   EXPECT_EQ(r.Cost, 6);
   const std::vector<std::pair<int, int>> carrying = {{1, 2}, {4, 6}, {1, 3},
@@ -108,8 +105,8 @@ TEST(MinCostFlow, TakesFlowBackToReachTheRequiredAmount) {
   EXPECT_EQ(r.Flows[3][1], 0);
 
   // Flow 7 through the crossed network, each arc within its capacity.
-  const PolyGraph crossed = MakeGraph(&surface, 4, false, Crossed);
-  const MinCostFlowResult c = crossed.MinCostFlow(0, 3, 7);
+  const PolyGraph crossed = MakeGraph(4, false, Crossed);
+  const MinCostFlowResult c = MinCostFlow(crossed, 0, 3, 7);
   EXPECT_TRUE(c.Complete);
   EXPECT_EQ(c.Cost, 48);
   EXPECT_EQ(c.Flows[0][1], 4);
@@ -121,9 +118,8 @@ TEST(MinCostFlow, TakesFlowBackToReachTheRequiredAmount) {
 }
 
 TEST(MinCostFlow, ReplaysTheFlowPathByPath) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, false, Crossed);
-  const MinCostFlowResult r = g.MinCostFlow(0, 3, 7);
+  const PolyGraph g = MakeGraph(4, false, Crossed);
+  const MinCostFlowResult r = MinCostFlow(g, 0, 3, 7);
   ASSERT_EQ(r.Paths.size(), 4u);
   ContMatrix none;
   none.Resize(4);
@@ -137,10 +133,9 @@ TEST(MinCostFlow, ReplaysTheFlowPathByPath) {
 }
 
 TEST(MinCostFlow, LeavesTheGraphAsItIs) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, false, Crossed);
+  const PolyGraph g = MakeGraph(4, false, Crossed);
   const PolyGraph before = g;
-  const MinCostFlowResult r = g.MinCostFlow(0, 3, 7);
+  const MinCostFlowResult r = MinCostFlow(g, 0, 3, 7);
   ASSERT_TRUE(r.Complete);
   EXPECT_TRUE(SameGraph(g, before));
 }
@@ -172,10 +167,9 @@ TEST(MinCostFlow, SendsTheMaximumFlowWhenMoreIsRequired) {
        2,
        std::int64_t{4} * MaxWeight},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
-    const PolyGraph g = MakeGraph(&surface, 3, false, c.arcs);
-    const MinCostFlowResult r = g.MinCostFlow(0, 2, c.amount);
+    const PolyGraph g = MakeGraph(3, false, c.arcs);
+    const MinCostFlowResult r = MinCostFlow(g, 0, 2, c.amount);
     EXPECT_EQ(r.Complete, c.complete) << c.name;
     EXPECT_EQ(r.Required, c.amount) << c.name;
     EXPECT_EQ(r.Sent, c.sent) << c.name;
@@ -184,11 +178,10 @@ TEST(MinCostFlow, SendsTheMaximumFlowWhenMoreIsRequired) {
 }
 
 TEST(MinCostFlow, UndirectedEdgesCarryFlowOneWayOnly) {
-  BlankSurface surface;
   // Free edges around a square: flow may run either way round without costing more.
-  const PolyGraph g = MakeGraph(
-      &surface, 4, true, {{1, 2, 3, 0}, {2, 4, 3, 0}, {1, 3, 3, 0}, {3, 4, 3, 0}, {2, 3, 2, 0}});
-  const MinCostFlowResult r = g.MinCostFlow(0, 3, 6);
+  const PolyGraph g =
+      MakeGraph(4, true, {{1, 2, 3, 0}, {2, 4, 3, 0}, {1, 3, 3, 0}, {3, 4, 3, 0}, {2, 3, 2, 0}});
+  const MinCostFlowResult r = MinCostFlow(g, 0, 3, 6);
   EXPECT_TRUE(r.Complete);
   for (int u = 0; u < 4; ++u) {
     for (int v = 0; v < 4; ++v) {
@@ -199,26 +192,23 @@ TEST(MinCostFlow, UndirectedEdgesCarryFlowOneWayOnly) {
 }
 
 TEST(MinCostFlow, GivesTheExactCostBeyondThirtyTwoBits) {
-  BlankSurface surface;
-  const PolyGraph g =
-      MakeGraph(&surface, 3, false, {{1, 2, MaxWeight, MaxWeight - 1}, {2, 3, MaxWeight, 1}});
-  const MinCostFlowResult r = g.MinCostFlow(0, 2, MaxWeight);
+  const PolyGraph g = MakeGraph(3, false, {{1, 2, MaxWeight, MaxWeight - 1}, {2, 3, MaxWeight, 1}});
+  const MinCostFlowResult r = MinCostFlow(g, 0, 2, MaxWeight);
   EXPECT_TRUE(r.Complete);
   EXPECT_EQ(r.Cost, std::int64_t{MaxWeight} * MaxWeight);
   EXPECT_GT(r.Cost, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(MinCostFlow, RefusesGraphsTooSmallOrNotReady) {
-  BlankSurface surface;
-  const PolyGraph one = MakeGraph(&surface, 1, false, {});
-  const MinCostFlowResult single = one.MinCostFlow(0, 0, 4);
+  const PolyGraph one = MakeGraph(1, false, {});
+  const MinCostFlowResult single = MinCostFlow(one, 0, 0, 4);
   EXPECT_FALSE(single.Complete);
   EXPECT_EQ(single.Cost, 0);
   EXPECT_EQ(single.Flows.Size(), 1);
 
-  PolyGraph g = MakeGraph(&surface, 4, false, Diamond);
+  PolyGraph g = MakeGraph(4, false, Diamond);
   g.Ready = false;
-  const MinCostFlowResult r = g.MinCostFlow(0, 3, 4);
+  const MinCostFlowResult r = MinCostFlow(g, 0, 3, 4);
   EXPECT_FALSE(r.Complete);
   EXPECT_EQ(r.Cost, 0);
   EXPECT_TRUE(r.Paths.empty());

@@ -33,9 +33,8 @@ std::string LabelText(const std::vector<PathLabel>& labels) {
 }
 
 TEST(ShortestPath, TakesTheTwoShortArcsOverTheLongDirectOne) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  const PolyGraph g = MakeGraph(3, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 7}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   EXPECT_EQ(r.Length, 5);
   EXPECT_EQ(r.Target, 2);
   EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 3}));
@@ -106,11 +105,10 @@ TEST(ShortestPath, ProtocolOfTheWorkedExamples) {
         {2, 2, 3, "0* 2(3)* 1(1)* 7(2)"},
         {4, 7, 2, "0* 2(3)* 1(1)* 7(2)*"}}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    const ShortestPathResult r = g.ShortestPath(0, c.vertices - 1);
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
+    const ShortestPathResult r = ShortestPath(g, 0, c.vertices - 1);
     EXPECT_EQ(r.Length, c.length);
     ASSERT_EQ(r.Steps.size(), c.steps.size());
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
@@ -125,10 +123,9 @@ TEST(ShortestPath, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(ShortestPath, ALengthReachingNoEdgeIsNoPath) {
-  BlankSurface surface;
   const std::int32_t half = NoEdge / 2 + 1;
-  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 2, half}, {2, 3, half}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  const PolyGraph g = MakeGraph(3, false, {{1, 2, half}, {2, 3, half}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   EXPECT_EQ(r.Length, 0);
   EXPECT_TRUE(r.Labels[1].Permanent);
   EXPECT_FALSE(r.Labels[2].Permanent);
@@ -139,62 +136,58 @@ TEST(ShortestPath, ALengthReachingNoEdgeIsNoPath) {
 }
 
 TEST(ShortestPath, UnreachedVerticesKeepTheStartAsPredecessor) {
-  BlankSurface surface;
   // 1 -> 2 -> 3, and 4 -> 5 with nothing leading there from 1.
-  const PolyGraph g = MakeGraph(&surface, 5, false, {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}});
-  const ShortestPathResult r = g.ShortestPath(0, 4);
+  const PolyGraph g = MakeGraph(5, false, {{1, 2, 4}, {2, 3, 1}, {4, 5, 1}, {5, 1, 1}});
+  const ShortestPathResult r = ShortestPath(g, 0, 4);
   EXPECT_EQ(r.Length, 0);
   EXPECT_EQ(Shown(r.Reached), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(r.Labels[4].Pred, 0);
   EXPECT_EQ(r.Labels[4].Dist, NoEdge);
   EXPECT_TRUE(r.Path.empty());
 
-  const PolyGraph two = MakeGraph(&surface, 2, false, {});
-  const ShortestPathResult none = two.ShortestPath(0, 1);
+  const PolyGraph two = MakeGraph(2, false, {});
+  const ShortestPathResult none = ShortestPath(two, 0, 1);
   EXPECT_EQ(none.Length, 0);
   EXPECT_FALSE(none.Labels[1].Permanent);
   EXPECT_EQ(none.Steps.size(), 1u) << "only the start becomes permanent";
 }
 
 TEST(ShortestPath, TiesKeepTheFirstPredecessorAndFixTheLowerVertexFirst) {
-  BlankSurface surface;
   // Two ways of length 4 to vertex 4: through 2 (found first) and through 3.
-  const PolyGraph g = MakeGraph(&surface, 4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}});
-  EXPECT_EQ(g.ShortestPath(0, 3).Labels[3].Pred, 1);
-  const PolyGraph h = MakeGraph(&surface, 4, false, {{1, 3, 1}, {3, 2, 1}, {1, 2, 2}, {2, 4, 1}});
-  const ShortestPathResult r = h.ShortestPath(0, 3);
+  const PolyGraph g = MakeGraph(4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 2}, {3, 4, 2}});
+  EXPECT_EQ(ShortestPath(g, 0, 3).Labels[3].Pred, 1);
+  const PolyGraph h = MakeGraph(4, false, {{1, 3, 1}, {3, 2, 1}, {1, 2, 2}, {2, 4, 1}});
+  const ShortestPathResult r = ShortestPath(h, 0, 3);
   EXPECT_EQ(r.Length, 3);
   EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(ShortestPath, UndirectedEdgesRunBothWays) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 4, true, {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}});
-  const ShortestPathResult r = g.ShortestPath(0, 3);
+  const PolyGraph g = MakeGraph(4, true, {{1, 3, 1}, {2, 3, 1}, {2, 4, 5}, {1, 4, 9}});
+  const ShortestPathResult r = ShortestPath(g, 0, 3);
   EXPECT_EQ(r.Length, 7);
   EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 3, 2, 4}));
 }
 
 TEST(ShortestPath, RefusesWithoutComputing) {
-  BlankSurface surface;
   // A single vertex is its own start: reached, with nothing computed.
-  const PolyGraph one = MakeGraph(&surface, 1, false, {});
-  const ShortestPathResult single = one.ShortestPath(0, 0);
+  const PolyGraph one = MakeGraph(1, false, {});
+  const ShortestPathResult single = ShortestPath(one, 0, 0);
   EXPECT_EQ(single.Length, 0);
   EXPECT_TRUE(single.Labels.empty());
   EXPECT_TRUE(single.Steps.empty());
   EXPECT_TRUE(single.Path.empty());
   EXPECT_EQ(Shown(single.Reached), (std::vector<int>{1}));
 
-  PolyGraph notReady = MakeGraph(&surface, 3, false, {{1, 3, 1}});
+  PolyGraph notReady = MakeGraph(3, false, {{1, 3, 1}});
   notReady.Ready = false;
-  const ShortestPathResult r = notReady.ShortestPath(0, 2);
+  const ShortestPathResult r = ShortestPath(notReady, 0, 2);
   EXPECT_EQ(r.Length, 0);
   EXPECT_TRUE(r.Labels.empty());
   EXPECT_TRUE(r.Steps.empty());
 
-  const PolyGraph g = MakeGraph(&surface, 3, false, {{1, 3, 1}});
-  const ShortestPathResult outside = g.ShortestPath(0, 3);
+  const PolyGraph g = MakeGraph(3, false, {{1, 3, 1}});
+  const ShortestPathResult outside = ShortestPath(g, 0, 3);
   EXPECT_EQ(outside.Length, -1);
   EXPECT_TRUE(outside.Labels.empty());
 }
@@ -223,44 +216,41 @@ TEST(ArcLength, MeasuresWeightsOrCostsOfLegalArcsOnly) {
       {CostFlowView, NoEdge + 1, 3, NoEdge},
       {CostFlowView, -1, 3, NoEdge},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
-    PolyGraph g = MakeGraph(&surface, 2, false, {{1, 2, c.weight, c.cost}});
+    PolyGraph g = MakeGraph(2, false, {{1, 2, c.weight, c.cost}});
     g.DisplayMode = c.mode;
-    EXPECT_EQ(g.ArcLength(0, 1), c.length)
+    EXPECT_EQ(ArcLength(g, 0, 1), c.length)
         << "mode " << int{c.mode} << " weight " << c.weight << " cost " << c.cost;
   }
 }
 
 TEST(ShortestPath, CostViewsMeasureCostsOfExistingArcs) {
-  BlankSurface surface;
   // By weight 1 -> 3 is shorter; by cost 1 -> 2 -> 3 is cheaper. The arc 1 -> 3 of weight 0
   // does not exist for the cost views, however cheap.
-  PolyGraph g = MakeGraph(&surface, 4, false,
-                          {{1, 2, 9, 1}, {2, 4, 9, 1}, {1, 4, 2, 5}, {1, 3, 0, 0}, {3, 4, 9, 0}});
-  EXPECT_EQ(g.ShortestPath(0, 3).Length, 2);
+  PolyGraph g =
+      MakeGraph(4, false, {{1, 2, 9, 1}, {2, 4, 9, 1}, {1, 4, 2, 5}, {1, 3, 0, 0}, {3, 4, 9, 0}});
+  EXPECT_EQ(ShortestPath(g, 0, 3).Length, 2);
   g.DisplayMode = CostView;
-  const ShortestPathResult r = g.ShortestPath(0, 3);
+  const ShortestPathResult r = ShortestPath(g, 0, 3);
   EXPECT_EQ(r.Length, 2);
   EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
   EXPECT_FALSE(r.Labels[2].Permanent);
   g.DisplayMode = CostFlowView;
   g.Weights[0][1] = 0;  // no capacity
-  EXPECT_EQ(g.ShortestPath(0, 3).Length, 5);
+  EXPECT_EQ(ShortestPath(g, 0, 3).Length, 5);
 }
 
 TEST(ShortestPath, HugeCostsNeverWrapASum) {
-  BlankSurface surface;
   // Costs as large as the grid can hold: every sum through them is no path, and a cheaper
   // way around is still found.
-  PolyGraph g = MakeGraph(&surface, 4, false,
+  PolyGraph g = MakeGraph(4, false,
                           {{1, 2, 1, Largest},
                            {2, 4, 1, Largest},
                            {1, 3, 1, MaxWeight},
                            {3, 4, 1, MaxWeight},
                            {2, 3, 1, 1}});
   g.DisplayMode = CostFlowView;
-  ShortestPathResult r = g.ShortestPath(0, 3);
+  ShortestPathResult r = ShortestPath(g, 0, 3);
   EXPECT_EQ(r.Length, 0);
   EXPECT_FALSE(r.Labels[3].Permanent);
   EXPECT_EQ(r.Labels[3].Dist, NoEdge);
@@ -269,16 +259,14 @@ TEST(ShortestPath, HugeCostsNeverWrapASum) {
 
   g.Costs[1][3] = 5;
   g.Costs[0][1] = 7;
-  r = g.ShortestPath(0, 3);
+  r = ShortestPath(g, 0, 3);
   EXPECT_EQ(r.Length, 12);
   EXPECT_EQ(Shown(r.Path), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(ShortestPath, WeightsAboveMaxWeightAreNoArc) {
-  BlankSurface surface;
-  const PolyGraph g =
-      MakeGraph(&surface, 3, false, {{1, 3, Largest}, {1, 2, 4}, {2, 3, NoEdge + 9}});
-  const ShortestPathResult r = g.ShortestPath(0, 2);
+  const PolyGraph g = MakeGraph(3, false, {{1, 3, Largest}, {1, 2, 4}, {2, 3, NoEdge + 9}});
+  const ShortestPathResult r = ShortestPath(g, 0, 2);
   EXPECT_EQ(r.Length, 0);
   EXPECT_FALSE(r.Labels[2].Permanent);
   EXPECT_EQ(r.Labels[2].Dist, NoEdge);

@@ -58,10 +58,9 @@ TEST(SpanningTree, ChoosesTheCheapestJoiningEdgesInRisingOrder) {
        9 * MaxWeight,
        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}},
   };
-  BlankSurface surface;
   for (const TreeCase& c : cases) {
-    const PolyGraph g = MakeGraph(&surface, c.vertices, c.undirected, c.arcs);
-    const SpanningTreeResult r = g.SpanningTree();
+    const PolyGraph g = MakeGraph(c.vertices, c.undirected, c.arcs);
+    const SpanningTreeResult r = SpanningTree(g);
     EXPECT_EQ(r.Weight, c.weight) << c.name;
     EXPECT_EQ(r.Edges, c.edges) << c.name;
   }
@@ -98,11 +97,10 @@ TEST(SpanningTree, ProtocolOfTheWorkedExamples) {
        {{2, 3, 4, true, 4}, {1, 2, 5, true, 9}, {1, 3, 6, false, 9}, {4, 5, 7, true, 16}}},
       {"no edges", 3, {}, {}},
   };
-  BlankSurface surface;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PolyGraph g = MakeGraph(&surface, c.vertices, true, c.arcs);
-    const SpanningTreeResult r = g.SpanningTree();
+    const PolyGraph g = MakeGraph(c.vertices, true, c.arcs);
+    const SpanningTreeResult r = SpanningTree(g);
     ASSERT_EQ(r.Steps.size(), c.steps.size());
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
       SCOPED_TRACE("step " + std::to_string(k + 1));
@@ -116,9 +114,8 @@ TEST(SpanningTree, ProtocolOfTheWorkedExamples) {
 }
 
 TEST(SpanningTree, LeavesOneLabelPerComponent) {
-  BlankSurface surface;
-  const PolyGraph g = MakeGraph(&surface, 5, true, {{1, 2, 5}, {2, 3, 4}, {4, 5, 7}});
-  const SpanningTreeResult r = g.SpanningTree();
+  const PolyGraph g = MakeGraph(5, true, {{1, 2, 5}, {2, 3, 4}, {4, 5, 7}});
+  const SpanningTreeResult r = SpanningTree(g);
   EXPECT_EQ(r.Weight, 16);
   ASSERT_EQ(r.Component.size(), 5u);
   EXPECT_EQ(r.Component[0], r.Component[1]);
@@ -128,17 +125,16 @@ TEST(SpanningTree, LeavesOneLabelPerComponent) {
 }
 
 TEST(SpanningTree, DoesNothingForOneVertexOrAGraphThatIsNotReady) {
-  BlankSurface surface;
-  const PolyGraph one = MakeGraph(&surface, 1, true, {});
-  const SpanningTreeResult single = one.SpanningTree();
+  const PolyGraph one = MakeGraph(1, true, {});
+  const SpanningTreeResult single = SpanningTree(one);
   EXPECT_EQ(single.Weight, 0);
   EXPECT_TRUE(single.Edges.empty());
   EXPECT_TRUE(single.Steps.empty());
   EXPECT_TRUE(single.Component.empty());
 
-  PolyGraph g = MakeGraph(&surface, 2, true, {{1, 2, 3}});
+  PolyGraph g = MakeGraph(2, true, {{1, 2, 3}});
   g.Ready = false;
-  const SpanningTreeResult r = g.SpanningTree();
+  const SpanningTreeResult r = SpanningTree(g);
   EXPECT_EQ(r.Weight, 0);
   EXPECT_TRUE(r.Edges.empty());
   EXPECT_TRUE(r.Component.empty());

@@ -30,8 +30,8 @@ std::string ReadText(const std::string& name) {
 }
 
 // A digraph with costs and a graph without, both with arcs to and from every kind of vertex.
-PolyGraph Network(NullSurface& surface) {
-  PolyGraph g(&surface);
+PolyGraph Network() {
+  PolyGraph g;
   g.Undirected = false;
   const Point places[] = {{40, 200}, {200, 60}, {200, 340}, {420, 60}, {420, 340}, {600, 200}};
   for (const Point& p : places) {
@@ -52,8 +52,8 @@ PolyGraph Network(NullSurface& surface) {
   return g;
 }
 
-PolyGraph Roads(NullSurface& surface) {
-  PolyGraph g(&surface);
+PolyGraph Roads() {
+  PolyGraph g;
   g.Undirected = true;
   for (int v = 0; v < 4; ++v) {
     g.AddVertex(50 + 100 * v, 300 - 60 * v);
@@ -68,8 +68,8 @@ PolyGraph Roads(NullSurface& surface) {
   return g;
 }
 
-PolyGraph Imported(NullSurface& surface, const std::string& file) {
-  PolyGraph g(&surface);
+PolyGraph Imported(const std::string& file) {
+  PolyGraph g;
   std::string error;
   const std::optional<TgrContents> contents = ImportGraphFile(file, &error);
   EXPECT_TRUE(contents) << error;
@@ -83,9 +83,8 @@ PolyGraph Imported(NullSurface& surface, const std::string& file) {
 
 TEST(GraphFiles, EachFormatGivesBackTheGraphWritten) {
   const std::string folder = ScratchFolder("graph_files_round_trip");
-  NullSurface surface;
   for (const bool directed : {true, false}) {
-    PolyGraph original = directed ? Network(surface) : Roads(surface);
+    PolyGraph original = directed ? Network() : Roads();
     for (const GraphFormatInfo& info : GraphFormats()) {
       if (!info.Importable) {
         continue;
@@ -95,7 +94,7 @@ TEST(GraphFiles, EachFormatGivesBackTheGraphWritten) {
       std::string error;
       ASSERT_TRUE(ExportGraphFile(original, ShownPicture{}, info.Format, ';', file, &error))
           << error;
-      const PolyGraph back = Imported(surface, file);
+      const PolyGraph back = Imported(file);
       EXPECT_EQ(back.Undirected, original.Undirected);
       ASSERT_EQ(back.VertexCount, original.VertexCount);
       EXPECT_EQ(back.Weights, original.Weights);
@@ -110,8 +109,7 @@ TEST(GraphFiles, EachFormatGivesBackTheGraphWritten) {
 }
 
 TEST(GraphFiles, CsvIsWrittenForTheSpreadsheetOfTheLocale) {
-  NullSurface surface;
-  PolyGraph g = Roads(surface);
+  PolyGraph g = Roads();
   EXPECT_EQ(CsvSeparatorFor(','), ';');
   EXPECT_EQ(CsvSeparatorFor('.'), ',');
   EXPECT_EQ(FormatGraphFile(g, ShownPicture{}, GraphFormat::Csv, ';'),
@@ -123,8 +121,7 @@ TEST(GraphFiles, CsvIsWrittenForTheSpreadsheetOfTheLocale) {
 }
 
 TEST(GraphFiles, FilesOfAGraphLibraryImportWithTheirWeightsAndCosts) {
-  NullSurface surface;
-  const PolyGraph network = Imported(surface, FixturePath("exchange/networkx_directed.graphml"));
+  const PolyGraph network = Imported(FixturePath("exchange/networkx_directed.graphml"));
   EXPECT_FALSE(network.Undirected);
   ASSERT_EQ(network.VertexCount, 6);
   EXPECT_TRUE(network.HasCosts);
@@ -138,7 +135,7 @@ TEST(GraphFiles, FilesOfAGraphLibraryImportWithTheirWeightsAndCosts) {
   EXPECT_EQ(network.Vertices[5], (VertexRec{580, 200}));
 
   // Without positions the vertices go on a circle, the first at the top.
-  const PolyGraph roads = Imported(surface, FixturePath("exchange/networkx_undirected.graphml"));
+  const PolyGraph roads = Imported(FixturePath("exchange/networkx_undirected.graphml"));
   EXPECT_TRUE(roads.Undirected);
   ASSERT_EQ(roads.VertexCount, 4);
   EXPECT_FALSE(roads.HasCosts);
@@ -151,8 +148,7 @@ TEST(GraphFiles, FilesOfAGraphLibraryImportWithTheirWeightsAndCosts) {
 }
 
 TEST(GraphFiles, FilesGraphvizLaidOutImportWithTheirCapacitiesAndCosts) {
-  NullSurface surface;
-  const PolyGraph network = Imported(surface, FixturePath("exchange/graphviz_laid_out.gv"));
+  const PolyGraph network = Imported(FixturePath("exchange/graphviz_laid_out.gv"));
   EXPECT_FALSE(network.Undirected);
   ASSERT_EQ(network.VertexCount, 4);  // s, a, b, t in the order the file names them
   EXPECT_TRUE(network.HasCosts);
@@ -165,7 +161,7 @@ TEST(GraphFiles, FilesGraphvizLaidOutImportWithTheirCapacitiesAndCosts) {
   EXPECT_EQ(network.Vertices[3], (VertexRec{59, 279}));
 
   // Another tool's "weight" is the capacity where no "capacity" is given.
-  const PolyGraph roads = Imported(surface, FixturePath("exchange/graphviz_weights.gv"));
+  const PolyGraph roads = Imported(FixturePath("exchange/graphviz_weights.gv"));
   EXPECT_TRUE(roads.Undirected);
   ASSERT_EQ(roads.VertexCount, 4);
   EXPECT_FALSE(roads.HasCosts);
@@ -187,8 +183,7 @@ TEST(GraphFiles, GraphmlKeysWithDefaultsAndForAllEdges) {
             "key=\"k\">8</data></edge><node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
             "<edge source=\"q\" target=\"r\"><data key=\"c\">2</data></edge></graph>"
             "</graphml>");
-  NullSurface surface;
-  const PolyGraph g = Imported(surface, file);
+  const PolyGraph g = Imported(file);
   ASSERT_EQ(g.VertexCount, 3);
   EXPECT_TRUE(g.Undirected);
   EXPECT_TRUE(g.HasCosts);
@@ -203,8 +198,7 @@ TEST(GraphFiles, DotWrittenIsDrawnByGraphviz) {
     GTEST_SKIP() << "Graphviz's dot is not installed";
   }
   const std::string folder = ScratchFolder("graph_files_dot");
-  NullSurface surface;
-  PolyGraph g = Network(surface);
+  PolyGraph g = Network();
   WriteText(folder + "/graph.gv", FormatDot(g));
   ASSERT_EQ(std::system(("dot -Tsvg " + folder + "/graph.gv -o " + folder + "/graph.svg").c_str()),
             0);
@@ -215,7 +209,6 @@ TEST(GraphFiles, DotWrittenIsDrawnByGraphviz) {
 
 TEST(GraphFiles, CsvOfSpreadsheetsImports) {
   const std::string folder = ScratchFolder("graph_files_csv");
-  NullSurface surface;
   struct Case {
     const char* Name;
     const char* Text;
@@ -238,7 +231,7 @@ TEST(GraphFiles, CsvOfSpreadsheetsImports) {
     SCOPED_TRACE(c.Name);
     const std::string file = folder + "/" + c.Name + ".csv";
     WriteText(file, c.Text);
-    const PolyGraph g = Imported(surface, file);
+    const PolyGraph g = Imported(file);
     EXPECT_EQ(g.Undirected, c.Undirected);
     EXPECT_EQ(g.Weights[0][1], c.Weight01);
     EXPECT_EQ(g.Costs[0][1], c.Cost01);
@@ -358,12 +351,11 @@ TEST(GraphFiles, TikzCompilesAndShowsTheVertexNumbers) {
     GTEST_SKIP() << "pdflatex or pdftotext is not installed";
   }
   const std::string folder = ScratchFolder("graph_files_tikz");
-  NullSurface surface;
-  PolyGraph g = Network(surface);
+  PolyGraph g = Network();
   // The maximum flow as the window shows it, its cut marked in red.
   ShownPicture shown;
   shown.View = FlowView;
-  shown.Run = std::make_shared<const AlgorithmRun>(g.MaxFlow(0, 5));
+  shown.Run = std::make_shared<const AlgorithmRun>(MaxFlow(g, 0, 5));
   WriteText(folder + "/graph.tex", FormatGraphFile(g, shown, GraphFormat::Tikz, ';'));
   ASSERT_EQ(std::system(("cd " + folder +
                          " && pdflatex -interaction=nonstopmode -halt-on-error graph.tex "

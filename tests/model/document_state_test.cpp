@@ -49,7 +49,7 @@ TEST(DocumentState, PutsBackEveryFieldOfTheDocumentAndNothingElse) {
 
 TEST(DocumentState, AStateOfAnotherSizeGivesMatricesOfItsSize) {
   const PolyGraph original = BusyGraph();
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.AddVertex(10, 10);
   g.AddVertex(20, 20);
   g.RestoreState(original.State());

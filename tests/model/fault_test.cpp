@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 PolyGraph SavedGraph() {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = false;
   for (int v = 0; v < 10; ++v) {
     g.AddVertex(1000 + v, 2000 + v);
@@ -106,7 +106,7 @@ TEST(FaultTest, FullFileSystemKeepsTheOldFile) {
     // With room again, the same save goes through.
     fs::remove(disk.Folder + "/filler");
     EXPECT_TRUE(g.SaveToFile(name, &error)) << error;
-    PolyGraph back(nullptr);
+    PolyGraph back;
     ASSERT_TRUE(back.LoadFromFile(name));
     EXPECT_EQ(back.VertexCount, 10);
     EXPECT_EQ(back.Weights[3][4], MaxWeight);
@@ -177,7 +177,7 @@ TEST(FaultTest, AKilledSaveOfAFileWithTwoNamesLeavesAWholeFile) {
   const std::string other = disk.Folder + "/other-name.tgr";
   // A long graph and a short one, so that each save of the short one cuts the file.
   PolyGraph longer = SavedGraph();
-  PolyGraph shorter(nullptr);
+  PolyGraph shorter;
   shorter.AddVertex(10, 10);
   shorter.AddVertex(20, 20);
   shorter.ComputeExtents();
@@ -241,7 +241,7 @@ TEST(FaultTest, ReadOnlyMountKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(name), old);
   EXPECT_EQ(FolderEntries(disk.Folder), std::vector<std::string>{"graph.tgr"});
   // The old file still loads as it was.
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(name));
   EXPECT_EQ(back.EdgeCount, 3);
 }
@@ -252,7 +252,7 @@ TEST(FaultTest, EveryTruncatedPrefixLoadsOrLeavesTheGraphAlone) {
   const std::string folder = ScratchFolder("fault-prefixes");
   for (const char* fixture : {"directed.tgr", "hand_written.tgr", "count_first.tgr"}) {
     const std::string whole = ReadBytes(FixturePath(fixture));
-    PolyGraph full(nullptr);
+    PolyGraph full;
     ASSERT_TRUE(full.LoadFromFile(FixturePath(fixture)));
     int refused = 0;
     for (std::size_t length = 0; length <= whole.size(); ++length) {

@@ -12,7 +12,7 @@
 namespace {
 
 PolyGraph Star(bool undirected, int n) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = undirected;
   for (int v = 0; v < n; ++v) {
     g.AddVertex(10 * v, 20 * v);

@@ -10,7 +10,6 @@ inline testing::AssertionResult SameGraph(const PolyGraph& a, const PolyGraph& b
   if (!(a.field == b.field)) {                               \
     return testing::AssertionFailure() << #field " differs"; \
   }
-  DUGOMER_SAME_FIELD(Canvas)
   DUGOMER_SAME_FIELD(Vertices)
   DUGOMER_SAME_FIELD(Weights)
   DUGOMER_SAME_FIELD(Flows)
@@ -39,7 +38,7 @@ inline testing::AssertionResult SameGraph(const PolyGraph& a, const PolyGraph& b
 
 // A graph with something in every field a load must leave alone.
 inline PolyGraph BusyGraph() {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = false;
   for (int v = 0; v < 4; ++v) {
     g.AddVertex(30 + 40 * v, 60 - 10 * v);

@@ -12,7 +12,7 @@
 namespace {
 
 PolyGraph MakeGraph(int n, bool undirected) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   for (int i = 0; i < n; ++i) {
     g.AddVertex(40 + 50 * i, 50);
   }
@@ -59,7 +59,7 @@ TEST(GridTransfer, FillGridShowsTheMatrixOfTheViewWithNoEdgeAsZero) {
 }
 
 TEST(GridTransfer, AnEmptyGraphLeavesTheHeaderCornerAlone) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   TableGrid grid(11, 11);
   g.FillGrid(grid);
   EXPECT_EQ(grid.ColCount(), 1);

@@ -235,7 +235,7 @@ class Sequence {
 
 TEST(OperationSequence, RandomOperationsKeepTheModelWithinItsLimits) {
   Sequence sequence(ScratchFolder("operation-sequence"));
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = true;
   for (int step = 0; step < 20000; ++step) {
     sequence.Step(g);

@@ -6,7 +6,7 @@
 namespace {
 
 PolyGraph MakeGraph(int n, bool undirected) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = undirected;
   for (int i = 0; i < n; ++i) {
     g.AddVertex(40 + 50 * i, 50);
@@ -17,7 +17,7 @@ PolyGraph MakeGraph(int n, bool undirected) {
 }
 
 TEST(Structure, CreateStartsEmpty) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   EXPECT_EQ(g.VertexCount, 0);
   EXPECT_FALSE(g.Ready);
   EXPECT_FALSE(g.Undirected);
@@ -133,7 +133,7 @@ TEST(Structure, OrientationChangesNeedTheirConditions) {
   EXPECT_EQ(u.Weights[1][0], 9);
   EXPECT_EQ(u.Weights[0][1], 3);
 
-  PolyGraph notReady(nullptr);
+  PolyGraph notReady;
   notReady.Undirected = true;
   notReady.SetVertexCount(2);
   notReady.MakeDirected();
@@ -179,7 +179,7 @@ TEST(Structure, ReverseEdgeSwapsWeightsOfADigraphOnly) {
 }
 
 TEST(Structure, ComputeExtents) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.AddVertex(40, 50);
   g.AddVertex(300, 20);
   g.ComputeExtents();
@@ -192,12 +192,12 @@ TEST(Structure, ComputeExtents) {
   EXPECT_EQ(g.Vertices[2].Y, 70);
   EXPECT_EQ(g.PictureHeight, 101);
 
-  PolyGraph empty(nullptr);
+  PolyGraph empty;
   empty.ComputeExtents();
   EXPECT_EQ(empty.PictureWidth, 31);
   EXPECT_EQ(empty.PictureHeight, 31);
 
-  PolyGraph huge(nullptr);
+  PolyGraph huge;
   huge.AddVertex(INT32_MAX, INT32_MAX - 5);
   huge.ComputeExtents();
   EXPECT_EQ(huge.PictureWidth, INT32_MAX);

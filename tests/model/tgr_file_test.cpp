@@ -37,6 +37,7 @@
 #include "model/poly_graph.h"
 #include "model/scratch_file.h"
 #include "model/tgr_format.h"
+#include "model/utf8.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 #include "support/unprivileged.h"
@@ -66,7 +67,7 @@ std::vector<Point> Positions(const PolyGraph& g) {
 
 // The directed three-vertex graph with three costed arcs.
 PolyGraph ExampleGraph(bool undirected) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = undirected;
   g.AddVertex(40, 50);
   g.AddVertex(300, 20);
@@ -95,7 +96,7 @@ TEST(TgrFile, WritesTheDirectedExampleByteForByteAndReadsItBack) {
   EXPECT_EQ(ReadBytes(FixturePath("directed.tgr")), expected);
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"example.tgr"});
 
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(FixturePath("directed.tgr"), &error));
   EXPECT_FALSE(back.Undirected);
   EXPECT_EQ(back.VertexCount, 3);
@@ -116,7 +117,7 @@ TEST(TgrFile, UndirectedExampleCountsOnlyTheCellsAboveTheDiagonal) {
   EXPECT_EQ(ReadBytes(name), ReadBytes(FixturePath("undirected.tgr")));
   EXPECT_EQ(ReadBytes(name).substr(0, 6), "TRUE\r\n");
 
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(name));
   EXPECT_TRUE(back.Undirected);
   EXPECT_EQ(ToMatrix(back.Weights), (Matrix{{N, 5, 3}, {5, N, 7}, {3, 7, N}}));
@@ -135,13 +136,13 @@ TEST(TgrFile, WritesAGraphWithoutCostsAndAnEmptyGraph) {
             "FALSE\r\n3\r\n40 50\r\n300 20\r\n150 200\r\n0 5 3 \r\n0 0 7 \r\n214748363 0 0 "
             "\r\n\r\nFALSE\r\n");
 
-  PolyGraph empty(nullptr);
+  PolyGraph empty;
   empty.Undirected = true;
   ASSERT_TRUE(empty.SaveToFile(folder + "/empty.tgr"));
   EXPECT_EQ(ReadBytes(folder + "/empty.tgr"), "TRUE\r\n0\r\n\r\nFALSE\r\n");
   empty.HasCosts = true;
   ASSERT_TRUE(empty.SaveToFile(folder + "/empty-costs.tgr"));
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(folder + "/empty-costs.tgr"));
   EXPECT_EQ(back.VertexCount, 0);
   EXPECT_TRUE(back.HasCosts);
@@ -378,7 +379,7 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
     SCOPED_TRACE(c.Name);
     const std::string name = folder + "/case.tgr";
     WriteBytes(name, c.Bytes);
-    PolyGraph g(nullptr);
+    PolyGraph g;
     std::string error;
     MatrixMending mending;
     ASSERT_TRUE(g.LoadFromFile(name, &error, &mending)) << error;
@@ -390,15 +391,15 @@ TEST(TgrFile, TheReaderMendsAnUnsymmetricMatrixAndDropsLoops) {
     EXPECT_EQ(ToMatrix(g.Costs), c.Costs);
     EXPECT_EQ(g.EdgeCount, c.EdgeCount);
     const int last = g.VertexCount - 1;
-    EXPECT_EQ(g.ShortestPath(0, last).Length, c.PathLength);
+    EXPECT_EQ(ShortestPath(g, 0, last).Length, c.PathLength);
     if (g.Undirected) {
-      EXPECT_EQ(g.SpanningTree().Weight, c.TreeWeight);
+      EXPECT_EQ(SpanningTree(g).Weight, c.TreeWeight);
     }
-    EXPECT_EQ(g.MaxFlow(0, last).Value, c.MaxFlow);
+    EXPECT_EQ(MaxFlow(g, 0, last).Value, c.MaxFlow);
     // What is saved is what was used.
     const std::string again = folder + "/again.tgr";
     ASSERT_TRUE(g.SaveToFile(again));
-    PolyGraph back(nullptr);
+    PolyGraph back;
     MatrixMending none;
     ASSERT_TRUE(back.LoadFromFile(again, &error, &none)) << error;
     EXPECT_FALSE(none.Any()) << "a saved graph needs no mending";
@@ -451,7 +452,7 @@ TEST(TgrFile, LoadKeepsTheFieldsTheFileDoesNotMention) {
 }
 
 TEST(TgrFile, SavingAFreshLayoutAndReadingItBackMakesItsZerosMissingArcs) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = true;
   g.AddVertex(10, 10);
   g.AddVertex(80, 10);
@@ -516,25 +517,6 @@ TEST(TgrFile, RefusedFilesLeaveTheGraphExactlyAsItWas) {
   }
 }
 
-// Whether text is well-formed UTF-8, as a message must be.
-bool IsUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
-
 struct QuoteCase {
   const char* Name;
   std::string Bytes;
@@ -569,7 +551,7 @@ TEST(TgrFile, RefusalsQuoteOnlyPrintableText) {
     PolyGraph g = BusyGraph();
     std::string error;
     ASSERT_FALSE(g.LoadFromFile(name, &error));
-    EXPECT_TRUE(IsUtf8(error)) << error;
+    EXPECT_TRUE(IsWellFormedUtf8(error)) << error;
     EXPECT_NE(error.find(c.Quote), std::string::npos) << error;
   }
 }
@@ -584,7 +566,7 @@ TEST(TgrFile, AFileThatCannotBeOpenedIsRefusedWithItsName) {
     EXPECT_TRUE(SameGraph(g, before));
     EXPECT_NE(error.find("«" + name + "»"), std::string::npos) << error;
   }
-  PolyGraph g(nullptr);
+  PolyGraph g;
   EXPECT_FALSE(g.LoadFromFile(folder + "/missing.tgr"));  // no message wanted: no crash
 }
 

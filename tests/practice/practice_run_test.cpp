@@ -15,7 +15,7 @@
 namespace {
 
 // A graph of 2 to 10 vertices with small weights, so that ties occur; some pairs are missing.
-PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface, bool undirected) {
+PolyGraph RandomGraph(std::mt19937& random, bool undirected) {
   std::uniform_int_distribution<int> size(2, MaxVertices);
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<std::int32_t> weight(1, 6);
@@ -28,7 +28,7 @@ PolyGraph RandomGraph(std::mt19937& random, DrawingSurface* surface, bool undire
       }
     }
   }
-  return MakeGraph(surface, n, undirected, arcs);
+  return MakeGraph(n, undirected, arcs);
 }
 
 // What DrawShownPicture puts on a surface for the run, as its command would show it.
@@ -71,29 +71,28 @@ std::vector<PracticeAnswer> CommandAnswers(const AlgorithmRun& run) {
 
 TEST(PracticeRun, TheCommandsOwnStepsAreRightAndEndWithItsPicture) {
   std::mt19937 random(20270102);
-  BlankSurface surface;
   const PracticeKind kinds[] = {PracticeKind::ShortestPath, PracticeKind::SpanningTree,
                                 PracticeKind::Colouring, PracticeKind::MaxFlow};
   for (int round = 0; round < 200; ++round) {
     for (const PracticeKind kind : kinds) {
       SCOPED_TRACE(testing::Message() << "round " << round << ", kind " << static_cast<int>(kind));
       const bool undirected = kind == PracticeKind::SpanningTree || round % 2 == 0;
-      const PolyGraph graph = RandomGraph(random, &surface, undirected);
+      const PolyGraph graph = RandomGraph(random, undirected);
       const int sink = graph.VertexCount - 1;
       AlgorithmRun command;
       std::uint8_t view = WeightsView;
       switch (kind) {
         case PracticeKind::ShortestPath:
-          command = graph.ShortestPath(0, sink);
+          command = ShortestPath(graph, 0, sink);
           break;
         case PracticeKind::SpanningTree:
-          command = graph.SpanningTree();
+          command = SpanningTree(graph);
           break;
         case PracticeKind::Colouring:
-          command = graph.ColourVertices();
+          command = ColourVertices(graph);
           break;
         case PracticeKind::MaxFlow:
-          command = graph.MaxFlow(0, sink);
+          command = MaxFlow(graph, 0, sink);
           view = FlowView;
           break;
       }
@@ -121,9 +120,8 @@ TEST(PracticeRun, TheCommandsOwnStepsAreRightAndEndWithItsPicture) {
 // Hints alone finish every run, each counted.
 TEST(PracticeRun, HintsAreRightAnswers) {
   std::mt19937 random(7);
-  BlankSurface surface;
   for (int round = 0; round < 100; ++round) {
-    const PolyGraph graph = RandomGraph(random, &surface, round % 2 == 0);
+    const PolyGraph graph = RandomGraph(random, round % 2 == 0);
     for (const PracticeKind kind : {PracticeKind::ShortestPath, PracticeKind::SpanningTree,
                                     PracticeKind::Colouring, PracticeKind::MaxFlow}) {
       PracticeRun practice(graph, kind, 0, graph.VertexCount - 1);
@@ -141,9 +139,8 @@ TEST(PracticeRun, HintsAreRightAnswers) {
 // 1 - 2 (2), 1 - 3 (2), 2 - 4 (5), 3 - 4 (1): vertices 2 and 3 tie at 2; from 3, vertex 4
 // gets 3. Taking 3 before 2 is as right as the program's 2 first.
 TEST(PracticeRun, ATiedChoiceIsTakenAndTheRunGoesOnFromIt) {
-  BlankSurface surface;
   const PolyGraph graph =
-      MakeGraph(&surface, 4, true, {{1, 2, 2}, {1, 3, 2}, {2, 4, 5}, {3, 4, 1}});
+      MakeGraph(4, true, {{1, 2, 2}, {1, 3, 2}, {2, 4, 5}, {3, 4, 1}});
   PracticeRun path(graph, PracticeKind::ShortestPath, 0, 3);
   for (const int v : {0, 2, 1, 3}) {
     const PracticeVerdict verdict = path.Answer(PracticeAnswer{v});
@@ -165,7 +162,7 @@ TEST(PracticeRun, ATiedChoiceIsTakenAndTheRunGoesOnFromIt) {
   EXPECT_EQ(std::get<SpanningTreeResult>(tree.RunSoFar()).Weight, 5);
 
   // Two shortest augmenting paths in a digraph: 1 -> 2 -> 4 and 1 -> 3 -> 4.
-  const PolyGraph net = MakeGraph(&surface, 4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
+  const PolyGraph net = MakeGraph(4, false, {{1, 2, 3}, {2, 4, 2}, {1, 3, 2}, {3, 4, 3}});
   PracticeRun flow(net, PracticeKind::MaxFlow, 0, 3);
   EXPECT_TRUE(flow.Answer(PracticeAnswer{-1, {-1, -1}, -1, {0, 2, 3}}).Right);
   EXPECT_TRUE(flow.AsksAmount());
@@ -178,13 +175,12 @@ TEST(PracticeRun, ATiedChoiceIsTakenAndTheRunGoesOnFromIt) {
 
 // Every wrong kind of answer: refused, explained, counted, and the step is asked again.
 TEST(PracticeRun, WrongAnswersAreRefusedAndExplained) {
-  BlankSurface surface;
   // 1 -> 2 (7), 1 -> 3 (3), 3 -> 4 (6), 2 -> 4 (1): after 1 and 3, vertex 2 has 7, vertex 4 has 9.
   const PolyGraph digraph =
-      MakeGraph(&surface, 4, false, {{1, 2, 7}, {1, 3, 3}, {3, 4, 6}, {2, 4, 1}});
+      MakeGraph(4, false, {{1, 2, 7}, {1, 3, 3}, {3, 4, 6}, {2, 4, 1}});
   // The triangle 1 - 2 - 3 (1, 2, 3) with 3 - 4 (4).
   const PolyGraph triangle =
-      MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 2}, {1, 3, 3}, {3, 4, 4}});
+      MakeGraph(4, true, {{1, 2, 1}, {2, 3, 2}, {1, 3, 3}, {3, 4, 4}});
   struct Case {
     const char* Name;
     const PolyGraph& Graph;
@@ -287,8 +283,7 @@ TEST(PracticeRun, WrongAnswersAreRefusedAndExplained) {
 }
 
 TEST(PracticeRun, TheSummaryCountsStepsMistakesAndHints) {
-  BlankSurface surface;
-  const PolyGraph graph = MakeGraph(&surface, 3, true, {{1, 2, 1}, {2, 3, 1}});
+  const PolyGraph graph = MakeGraph(3, true, {{1, 2, 1}, {2, 3, 1}});
   PracticeRun practice(graph, PracticeKind::ShortestPath, 0, 2);
   practice.Answer(PracticeAnswer{2});
   practice.Answer(practice.Hint());

@@ -30,7 +30,7 @@ inline void PutSmallGraph(TWorkForm& form) {
   graph.AddVertex(160, 200);
   graph.SetEdge(0, 1, 5, 0);
   graph.SetEdge(1, 2, 17, 0);
-  graph.ClearPicture();
+  graph.ComputeExtents();
   form.ShowDocumentState();
   QApplication::processEvents();
 }

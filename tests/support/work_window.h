@@ -47,7 +47,7 @@ struct Arc {
 // arc count of what is given.
 inline PolyGraph GraphOf(bool undirected, const std::vector<QPoint>& places,
                          const std::vector<Arc>& arcs) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = undirected;
   for (const QPoint& p : places) {
     g.AddVertex(p.x(), p.y());
@@ -106,11 +106,10 @@ class WorkWindow {
 
   PolyGraph& Graph() const { return Form->Document(); }
 
-  // Puts the graph's document into the window in place of its own (the window's surface,
-  // fonts and picture size stay) and shows it.
+  // Puts the graph's document into the window in place of its own (the window's fonts and
+  // picture size stay) and shows it.
   void Put(const PolyGraph& graph) const {
     PolyGraph& g = Graph();
-    DrawingSurface* canvas = g.Canvas;
     const FontSpec vertexFont = g.VertexFont;
     const FontSpec labelFont = g.LabelFont;
     const int width = g.ImageWidth;
@@ -119,7 +118,6 @@ class WorkWindow {
     const TColor frame = g.FrameColor;
     const std::uint8_t radius = g.VertexRadius;
     g = graph;
-    g.Canvas = canvas;
     g.VertexFont = vertexFont;
     g.LabelFont = labelFont;
     g.BackColor = back;

@@ -48,7 +48,7 @@ QString Caption(int number, const QString& name) {
 
 // Writes a graph file of n vertices on a row with an edge 1 - 2 of weight 5.
 void WriteGraphFile(const QString& name, int n) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   g.Undirected = true;
   for (int i = 0; i < n; ++i) {
     g.AddVertex(40 + 60 * i, 50);
@@ -61,7 +61,7 @@ void WriteGraphFile(const QString& name, int n) {
 
 // The vertex count stored in a graph file, -1 when it cannot be read.
 int VertexCountIn(const QString& name) {
-  PolyGraph g(nullptr);
+  PolyGraph g;
   return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
 }
 
@@ -679,7 +679,7 @@ TEST_F(DocumentTest, ADocumentKeepsItsFileWhereverTheCurrentFolderGoes) {
   const int movedX = Window.Graph().Vertices[0].X;
   Window.Trigger("mSave");
   EXPECT_FALSE(QFileInfo::exists(other + Utf8("/new.tgr")));
-  PolyGraph back(nullptr);
+  PolyGraph back;
   ASSERT_TRUE(back.LoadFromFile(saved.toStdString()));
   EXPECT_EQ(back.Vertices[0].X, movedX);
 

@@ -64,7 +64,7 @@ class FlowTest : public ::testing::Test {
   void MakeGraph(int n, const std::vector<Arc>& arcs, bool undirected = false, bool costs = true) {
     Owned = ShowNewWindow(Desk);
     Form = WorkWindow(Owned.get());
-    PolyGraph g(nullptr);
+    PolyGraph g;
     for (int i = 0; i < n; ++i) {
       g.AddVertex(40 + 70 * i, 60 + 40 * (i % 2));
     }
@@ -382,7 +382,7 @@ TEST_F(FlowTest, TheScratchFileNeverWritesThroughALink) {
     EXPECT_EQ(Form.Status(0), Utf8("Стоимость потока = "));
     EXPECT_EQ(Form.Status(1), Utf8("8"));
     EXPECT_FALSE(QFileInfo(scratch).isSymLink());
-    PolyGraph copy(nullptr);
+    PolyGraph copy;
     EXPECT_TRUE(copy.LoadFromFile(scratch.toStdString()));
     EXPECT_EQ(copy.VertexCount, 4);
     if (dangling) {

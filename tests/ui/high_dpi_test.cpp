@@ -14,16 +14,17 @@
 #include <memory>
 
 #include "model/poly_graph.h"
+#include "paint/painter_surface.h"
 #include "support/export_fixtures.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
-#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/print_layout.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ class HighDpiTest : public SmallGraphWindowTest {
   // its own pixels.
   QImage PaintedAt(int ratio) const {
     QImage picture = NewPicture(PictureSize(Scr()), ratio);
-    PainterSurface surface(&picture, PainterSurface::Keeping::Off);
-    PolyGraph graph(&surface);
+    PainterSurface surface(&picture);
+    PolyGraph graph;
     const PolyGraph& shown = Form.Graph();
     graph.Undirected = shown.Undirected;
     graph.VertexFont = shown.VertexFont;
@@ -58,7 +59,7 @@ class HighDpiTest : public SmallGraphWindowTest {
     }
     graph.SetImageSize(shown.ImageWidth, shown.ImageHeight);
     graph.ComputeExtents();
-    graph.DrawGraph();
+    DrawGraph(graph, surface);
     return picture;
   }
 

@@ -22,6 +22,7 @@
 #include "ui/work/matrix_grid.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST_F(MatrixPanelTest, AnEmptiedCostIsCostZeroForTheFlowToo) {
   Key(Qt::Key_Return);
   EXPECT_TRUE(Desk.Messages.empty());
   EXPECT_EQ(Form.Graph().Costs[0][1], 0);
-  const MinCostFlowResult flow = Form.Graph().MinCostFlow(0, 2, 4);
+  const MinCostFlowResult flow = MinCostFlow(Form.Graph(), 0, 2, 4);
   EXPECT_TRUE(flow.Complete);
   EXPECT_EQ(flow.Cost, 12);
   // F9 sends the whole flow, its first arc at cost 0, as the same graph read from a file would.
@@ -740,7 +741,7 @@ TEST_F(MatrixPanelTest, PressesOnThePanelDoNotReachThePictureBelow) {
   Form.Put(GraphOf(true, {{40, 40}, {375, 250}}, {}));
   OpenWeights();
   const Point vertex = Form.Graph().VertexPoint(1);
-  ASSERT_EQ(Form.Graph().PickVertex(vertex.x, vertex.y), 1);
+  ASSERT_EQ(PickVertex(Form.Graph(), vertex.x, vertex.y), 1);
   const QPoint onPanel = Form.Panel()->mapFrom(Form.Picture(), QPoint(vertex.x, vertex.y));
   ASSERT_TRUE(Form.Panel()->rect().contains(onPanel));
   ASSERT_EQ(Form.Panel()->childAt(onPanel), nullptr) << "the panel's own background";

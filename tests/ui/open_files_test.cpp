@@ -36,7 +36,7 @@ class OpenFilesTest : public ::testing::Test {
 
   // A graph file of n vertices in the test's folder; its absolute name.
   QString GraphFile(const QString& name, int n) {
-    PolyGraph g(nullptr);
+    PolyGraph g;
     for (int i = 0; i < n; ++i) {
       g.AddVertex(40 + 50 * i, 60);
     }
@@ -49,7 +49,7 @@ class OpenFilesTest : public ::testing::Test {
 
   // What the load itself says about a file it refuses.
   static QString LoadMessage(const QString& file) {
-    PolyGraph g(nullptr);
+    PolyGraph g;
     std::string error;
     EXPECT_FALSE(g.LoadFromFile(file.toStdString(), &error));
     return QString::fromStdString(error);

@@ -1,3 +1,5 @@
+// The painter surface: colours, fonts, rectangles, lines, pens and text boxes as they land in
+// the picture's pixels, and a small graph drawn on it.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -5,9 +7,10 @@
 #include <QImage>
 
 #include "model/poly_graph.h"
-#include "support/gui_test_main.h"
 #include "paint/painter_fonts.h"
 #include "paint/painter_surface.h"
+#include "support/gui_test_main.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -136,7 +139,7 @@ TEST(PainterSurface, SolidBrushFillsTheTextBoxAndAClearOneLeavesIt) {
 TEST(PainterSurface, SmallGraphShowsFrameEdgeAndVertices) {
   QImage image = Blank(300, 200, Black);
   PainterSurface surface(&image);
-  PolyGraph graph(&surface);
+  PolyGraph graph;
   graph.Undirected = true;
   graph.VertexFont.Size = 13;
   graph.LabelFont.Size = 13;
@@ -145,7 +148,7 @@ TEST(PainterSurface, SmallGraphShowsFrameEdgeAndVertices) {
   graph.SetEdge(0, 1, 5, 0);
   graph.SetImageSize(image.width(), image.height());
   graph.ComputeExtents();
-  graph.DrawGraph();
+  DrawGraph(graph, surface);
 
   // The frame: columns 0..130 and rows 0..80 (100 + 13 + 18 = 131 by 50 + 31 = 81).
   EXPECT_EQ(image.pixel(0, 0), Blue);

@@ -27,6 +27,7 @@
 #include "ui/shell/main_form.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -411,7 +412,7 @@ TEST_F(PromptPanelTest, ClicksOnThePanelStayOnThePanel) {
   // Vertex 1 lies under the panel's bottom margin, below its buttons.
   Window.Put(GraphOf(true, {{48, 328}, {200, 100}}, {}));
   const Point vertex = Window.Graph().VertexPoint(0);
-  ASSERT_EQ(Window.Graph().PickVertex(vertex.x, vertex.y), 0);
+  ASSERT_EQ(PickVertex(Window.Graph(), vertex.x, vertex.y), 0);
   NumberAnswer answer;
   AskNumber(Window, VertexCountPrompt, 1, 10, false, answer);
   QFrame* panel = Window.Prompt();

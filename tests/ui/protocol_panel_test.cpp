@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "paint/painter_surface.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/wait.h"
 #include "support/work_window.h"
 #include "ui/work/matrix_grid.h"
-#include "paint/painter_surface.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
@@ -194,7 +194,7 @@ TEST_F(ProtocolTest, TheMaximumFlowEndsWithItsMinimumCut) {
   Window.Trigger("mFF");
   ASSERT_EQ(Window.Status(0), U("Максимальный поток = "));
   ASSERT_EQ(Window.Status(1), "4");
-  const MaxFlowResult flow = Window.Graph().MaxFlow(0, 3);
+  const MaxFlowResult flow = MaxFlow(Window.Graph(), 0, 3);
   ShownPicture cut{FlowView, std::make_shared<const AlgorithmRun>(flow), AllSteps};
   EXPECT_EQ(Window->OffscreenPicture(), Expected(cut));
   // Red dashes on the cut arc 1 -> 3, none on 1 -> 2.

@@ -266,7 +266,7 @@ TEST_F(ShellTest, EveryExitAsksAboutEachWindowsUnsavedChanges) {
     return QDir(folder).filePath(QStringLiteral("doc%1.tgr").arg(window));
   };
   const auto vertices = [](const QString& name) {
-    PolyGraph g(nullptr);
+    PolyGraph g;
     return g.LoadFromFile(name.toStdString()) ? g.VertexCount : -1;
   };
   for (const Case& c : cases) {

@@ -215,7 +215,7 @@ TEST_F(ShownStateTest, TheFlowGridFollowsTheStepReplayed) {
     Window->setFocus();
     std::vector<ContMatrix> steps;  // the flows after 0, 1 and 2 paths
     if (costs) {
-      const MinCostFlowResult result = Window.Graph().MinCostFlow(0, 3, 4);
+      const MinCostFlowResult result = MinCostFlow(Window.Graph(), 0, 3, 4);
       ASSERT_EQ(result.Paths.size(), 2u);
       for (std::size_t step = 0; step <= 2; ++step) {
         steps.push_back(result.FlowsAfter(step));
@@ -223,7 +223,7 @@ TEST_F(ShownStateTest, TheFlowGridFollowsTheStepReplayed) {
       Key(Qt::Key_F9);
       Window.Answer("4");
     } else {
-      const MaxFlowResult result = Window.Graph().MaxFlow(0, 3);
+      const MaxFlowResult result = MaxFlow(Window.Graph(), 0, 3);
       ASSERT_EQ(result.Paths.size(), 2u);
       for (std::size_t step = 0; step <= 2; ++step) {
         steps.push_back(result.FlowsAfter(step));
@@ -235,7 +235,6 @@ TEST_F(ShownStateTest, TheFlowGridFollowsTheStepReplayed) {
     // The grid as the graph fills it with the flows of a step.
     const auto grid = [this](const ContMatrix& flows) {
       PolyGraph copy = Window.Graph();
-      copy.Canvas = nullptr;
       copy.Flows = flows;
       MatrixGrid filled([](int, int) { return true; }, nullptr);
       copy.FillGrid(filled);

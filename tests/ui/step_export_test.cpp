@@ -101,7 +101,7 @@ TEST_F(StepExportTest, WithoutARunItSaysHowOneComes) {
 TEST(StepCaptions, TheRowAndTheReasonOfEachStep) {
   PolyGraph graph = GraphOf(false, Diamond, DiamondArcs);
   const std::vector<StepCaption> captions =
-      StepCaptions("Дейкстра: Путь min веса = 5", graph.ShortestPath(0, 3));
+      StepCaptions("Дейкстра: Путь min веса = 5", ShortestPath(graph, 0, 3));
   ASSERT_EQ(captions.size(), 5u);
   EXPECT_EQ(captions[0].Row, "Шаг 0 из 4: до первого шага");
   EXPECT_EQ(captions[0].Reason, "");

@@ -53,8 +53,6 @@ struct Shown {
   QString Editor;     // the in-place editor's text
   int Col = 0;
   int Row = 0;
-  QString Status[4];
-  QString Summary[4];  // the graph's own summary, as the status bar shows it after an undo
   QString Caption;
   QSize MinimumSize;
   bool Editing = false;
@@ -63,8 +61,8 @@ struct Shown {
   int View = 0;
 };
 
-// The two agree in all that shows; the grid counts only while its panel shows. The status bar
-// shown, a, sums up the graph of b: an undo or a redo shows no result and no selection.
+// The two agree in all that shows but the status bar, which shows the summary of the
+// document shown (SummaryShown); the grid counts only while its panel shows.
 testing::AssertionResult Same(const Shown& a, const Shown& b) {
 #define DUGOMER_SAME(field)                                  \
   if (!(a.field == b.field)) {                               \
@@ -79,11 +77,6 @@ testing::AssertionResult Same(const Shown& a, const Shown& b) {
     DUGOMER_SAME(Editor)
     DUGOMER_SAME(Col)
     DUGOMER_SAME(Row)
-  }
-  for (int panel = 0; panel < 4; ++panel) {
-    if (a.Status[panel] != b.Summary[panel]) {
-      return testing::AssertionFailure() << "Status[" << panel << "] differs";
-    }
   }
   DUGOMER_SAME(Caption)
   DUGOMER_SAME(MinimumSize)
@@ -144,15 +137,6 @@ class UndoTest : public ::testing::Test {
     s.Editor = grid->Editor()->text();
     s.Col = grid->Col();
     s.Row = grid->Row();
-    for (int panel = 0; panel < 4; ++panel) {
-      s.Status[panel] = Form.Status(panel);
-    }
-    const PolyGraph& g = Form.Graph();
-    s.Summary[0] = Text(g.HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts);
-    s.Summary[1] = Text(g.Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind);
-    s.Summary[2] = Text(StatusLabels::VertexCount) + QString::number(g.VertexCount);
-    s.Summary[3] = Text(g.Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
-                   QString::number(g.EdgeCount);
     s.Caption = Form->windowTitle();
     s.MinimumSize = Form->minimumSize();
     s.Editing = Form.Graph().Editing;
@@ -163,6 +147,24 @@ class UndoTest : public ::testing::Test {
   }
 
   std::string Bytes() const { return FormatTgr(Form.Graph()); }
+
+  // The status bar shows the summary of the document: costs, kind, vertices, arcs or edges.
+  testing::AssertionResult SummaryShown() const {
+    const PolyGraph& g = Form.Graph();
+    const QString expected[4] = {
+        Text(g.HasCosts ? StatusLabels::HasCosts : StatusLabels::NoCosts),
+        Text(g.Undirected ? StatusLabels::UndirectedKind : StatusLabels::DirectedKind),
+        Text(StatusLabels::VertexCount) + QString::number(g.VertexCount),
+        Text(g.Undirected ? StatusLabels::EdgeCount : StatusLabels::ArcCount) +
+            QString::number(g.EdgeCount)};
+    for (int panel = 0; panel < 4; ++panel) {
+      if (Form.Status(panel) != expected[panel]) {
+        return testing::AssertionFailure()
+               << "panel " << panel << " shows " << Form.Status(panel).toStdString();
+      }
+    }
+    return testing::AssertionSuccess();
+  }
 
   void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), modifiers);
@@ -307,12 +309,14 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndMadeAgain) {
 
     Undo();
     EXPECT_TRUE(Same(TakeShown(), before)) << "taken back";
+    EXPECT_TRUE(SummaryShown()) << "taken back";
     EXPECT_FALSE(UndoItem()->isEnabled()) << "the whole change is one step";
     EXPECT_FALSE(Form->HasUnsavedChanges()) << "back as loaded";
     EXPECT_EQ(RedoItem()->text(), RedoCaption(c.StepName));
 
     Redo();
     EXPECT_TRUE(Same(TakeShown(), after)) << "made again";
+    EXPECT_TRUE(SummaryShown()) << "made again";
     EXPECT_TRUE(Form->HasUnsavedChanges());
     EXPECT_FALSE(RedoItem()->isEnabled());
 

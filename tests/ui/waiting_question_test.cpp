@@ -215,7 +215,7 @@ TEST_F(WaitingQuestionTest, NothingChangesTheGraphWhileAQuestionWaits) {
       // The answer is taken for the graph it was asked about.
       Desk.Messages.clear();
       if (question == Question::RequiredFlow) {
-        const int maximum = Window.Graph().MaxFlow(0, 2).Value;
+        const int maximum = MaxFlow(Window.Graph(), 0, 2).Value;
         Window.Answer(QString::number(maximum));
         EXPECT_TRUE(Desk.Messages.empty()) << Desk.Messages.front().Text.toStdString();
         EXPECT_EQ(Window.Graph().DisplayMode, CostFlowView);

@@ -37,8 +37,7 @@ RecordingSurface Drawn(PolyGraph& g, const AlgorithmRun& run, std::size_t step =
 }
 
 TEST(GraphRunPicture, EveryStepOfEveryRunDrawsAndLeavesTheGraphAsItWas) {
-  BlankSurface blank;
-  PolyGraph g = MakeGraph(&blank, 5, false,
+  PolyGraph g = MakeGraph(5, false,
                           {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}, {3, 4, 5}, {4, 5, 1}, {2, 5, 9}});
   const DocumentState before = g.State();
   const AlgorithmRun runs[] = {BreadthFirst(g, 0), DepthFirst(g, 0), Components(g),
@@ -49,13 +48,11 @@ TEST(GraphRunPicture, EveryStepOfEveryRunDrawsAndLeavesTheGraphAsItWas) {
       EXPECT_EQ(s.EllipsesCentredAt(Centre(g, 1)).size(), 2u) << s.Dump();
     }
     EXPECT_TRUE(g.State() == before);
-    EXPECT_EQ(g.Canvas, &blank);
   }
 }
 
 TEST(GraphRunPicture, TheBreadthFirstTreeAndTheVisitNumbers) {
-  BlankSurface blank;
-  PolyGraph g = MakeGraph(&blank, 4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {3, 4, 1}});
+  PolyGraph g = MakeGraph(4, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {3, 4, 1}});
   const BreadthFirstResult r = BreadthFirst(g, 0);
   const RecordingSurface done = Drawn(g, r);
   ASSERT_NE(Shaft(done, g, 1, 2), nullptr);
@@ -71,8 +68,7 @@ TEST(GraphRunPicture, TheBreadthFirstTreeAndTheVisitNumbers) {
 }
 
 TEST(GraphRunPicture, TheCriticalPathRedWithItsTimesAndACycleRed) {
-  BlankSurface blank;
-  PolyGraph g = MakeGraph(&blank, 4, false, {{1, 2, 3}, {1, 3, 1}, {2, 4, 2}, {3, 4, 1}});
+  PolyGraph g = MakeGraph(4, false, {{1, 2, 3}, {1, 3, 1}, {2, 4, 2}, {3, 4, 1}});
   const RecordingSurface s = Drawn(g, TopologicalOrder(g, 0, 3));
   EXPECT_EQ(Shaft(s, g, 1, 2)->Pen.Color, clRed);
   EXPECT_EQ(Shaft(s, g, 2, 4)->Pen.Color, clRed);
@@ -80,15 +76,14 @@ TEST(GraphRunPicture, TheCriticalPathRedWithItsTimesAndACycleRed) {
   EXPECT_EQ(Outline(s, g, 4), clRed);
   EXPECT_NE(s.FindText("5/5"), nullptr) << s.Dump();
   EXPECT_NE(s.FindText("1/4"), nullptr);  // vertex 3: early at 1, late at 4
-  PolyGraph cyclic = MakeGraph(&blank, 3, false, {{1, 2, 1}, {2, 3, 1}, {3, 2, 1}});
+  PolyGraph cyclic = MakeGraph(3, false, {{1, 2, 1}, {2, 3, 1}, {3, 2, 1}});
   const RecordingSurface c = Drawn(cyclic, TopologicalOrder(cyclic, 0, 2));
   EXPECT_EQ(Outline(c, cyclic, 2), clRed);
   EXPECT_NE(Outline(c, cyclic, 1), clRed);
 }
 
 TEST(GraphRunPicture, TheEulerTrailNumbersItsEdges) {
-  BlankSurface blank;
-  PolyGraph g = MakeGraph(&blank, 3, true, {{1, 2, 7}, {2, 3, 7}, {1, 3, 7}});
+  PolyGraph g = MakeGraph(3, true, {{1, 2, 7}, {2, 3, 7}, {1, 3, 7}});
   const RecordingSurface s = Drawn(g, EulerTrail(g, 0));
   for (const char* number : {"1", "2", "3"}) {
     // The vertex's own number and the edge's.
@@ -98,8 +93,7 @@ TEST(GraphRunPicture, TheEulerTrailNumbersItsEdges) {
 }
 
 TEST(GraphRunProtocol, TheWorkedExamplesInTheSystemsWords) {
-  BlankSurface blank;
-  const PolyGraph square = MakeGraph(&blank, 5, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {3, 4, 1}});
+  const PolyGraph square = MakeGraph(5, true, {{1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {3, 4, 1}});
   const ProtocolTable bfs = ProtocolOf(BreadthFirst(square, 0));
   EXPECT_EQ(bfs.Columns, (std::vector<std::string>{"№", "Вершина", "Уровень", "Предшественник",
                                                    "Новые вершины", "Очередь"}));
@@ -112,16 +106,16 @@ TEST(GraphRunProtocol, TheWorkedExamplesInTheSystemsWords) {
   EXPECT_EQ(dfs.Rows[4], (std::vector<std::string>{"5", "выход", "3", "5", "4", "1, 2, 4"}));
 
   const PolyGraph k4 = MakeGraph(
-      &blank, 4, true, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {2, 3, 1}, {2, 4, 1}, {3, 4, 1}});
+      4, true, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {2, 3, 1}, {2, 4, 1}, {3, 4, 1}});
   EXPECT_EQ(ProtocolOf(EulerTrail(k4, 0)).Notes,
             (std::vector<std::string>{"Эйлерова пути нет: вершин нечётной степени — 4"}));
 
   const PolyGraph cyclic =
-      MakeGraph(&blank, 5, false, {{1, 2, 1}, {2, 4, 1}, {4, 3, 1}, {3, 2, 1}, {3, 5, 1}});
+      MakeGraph(5, false, {{1, 2, 1}, {2, 4, 1}, {4, 3, 1}, {3, 2, 1}, {3, 5, 1}});
   EXPECT_EQ(ProtocolOf(TopologicalOrder(cyclic, 0, 4)).Notes,
             (std::vector<std::string>{"Есть контур: 2 → 4 → 3 → 2"}));
 
-  const PolyGraph chain = MakeGraph(&blank, 3, false, {{1, 2, 4}, {2, 3, 1}});
+  const PolyGraph chain = MakeGraph(3, false, {{1, 2, 4}, {2, 3, 1}});
   const ProtocolTable distances = ProtocolOf(AllDistances(chain));
   EXPECT_EQ(distances.Rows[1], (std::vector<std::string>{"2", "2", "1→3 = 5"}));
   EXPECT_EQ(distances.NotesTitle, "Матрица расстояний");
@@ -136,10 +130,9 @@ TEST(GraphRunProtocol, TheWorkedExamplesInTheSystemsWords) {
 // The results as the status bar says them, where the run finds its answer and where it finds
 // none.
 TEST(GraphRunStatus, SaysTheResultOrWhyThereIsNone) {
-  BlankSurface blank;
-  const PolyGraph apart = MakeGraph(&blank, 3, false, {{2, 1, 1}, {2, 3, 1}});
-  const PolyGraph pair = MakeGraph(&blank, 2, true, {{1, 2, 4}});
-  const PolyGraph lone = MakeGraph(&blank, 2, true, {});
+  const PolyGraph apart = MakeGraph(3, false, {{2, 1, 1}, {2, 3, 1}});
+  const PolyGraph pair = MakeGraph(2, true, {{1, 2, 4}});
+  const PolyGraph lone = MakeGraph(2, true, {});
   struct Case {
     RunStatusText Shown;
     const char* Label;

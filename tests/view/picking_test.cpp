@@ -1,3 +1,4 @@
+// Picking on the picture: the vertex under a point, the arc near it, and moving a vertex.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,15 +18,18 @@ TEST(PickVertex, HitsWithinTheRadiusAndPrefersTheLowestVertex) {
       {{0, 0}, -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(p.Graph.PickVertex(c.Q.x, c.Q.y), c.Vertex) << c.Q.x << ',' << c.Q.y;
+    EXPECT_EQ(PickVertex(p.Graph, c.Q.x, c.Q.y), c.Vertex) << c.Q.x << ',' << c.Q.y;
   }
 }
 
-TEST(MoveVertex, StoresTheCoordinatesAsGiven) {
+TEST(MoveVertex, MovesNegativeCoordinatesToZeroAndTheExtentsFollow) {
   RecordedPicture p(false, {{100, 100}});
   p.Graph.MoveVertex(-5, 70, 0);
-  EXPECT_EQ(p.Graph.VertexPoint(0), (Point{-5, 70}));
-  EXPECT_EQ(p.Graph.PickVertex(-5, 80), 0);
+  EXPECT_EQ(p.Graph.VertexPoint(0), (Point{0, 70}));
+  EXPECT_EQ(PickVertex(p.Graph, -5, 80), 0);
+  p.Graph.MoveVertex(300, 20, 0);
+  EXPECT_EQ(p.Graph.PictureWidth, 331);
+  EXPECT_EQ(p.Graph.PictureHeight, 51);
 }
 
 // The signed distance to the line, replaced near the ends by the distance to an end point.
@@ -49,7 +53,7 @@ TEST(SegmentDistance, MeasuresToTheLineOrToAnEnd) {
   }
 }
 
-TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
+TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionAlone) {
   RecordedPicture p(false, {{100, 100}, {200, 100}, {100, 300}});
   p.Graph.SetEdge(0, 1, 4, 0);
   struct Case {
@@ -61,9 +65,14 @@ TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
   for (const Case& c : cases) {
     p.Graph.SelFirst = 7;
     p.Graph.SelSecond = 8;
-    EXPECT_EQ(p.Graph.PickEdge(c.Q), c.Hit) << c.Q.x << ',' << c.Q.y;
-    EXPECT_EQ(p.Graph.SelFirst, c.Hit ? 0 : 7);
-    EXPECT_EQ(p.Graph.SelSecond, c.Hit ? 1 : 8);
+    const std::optional<PickedArc> picked = PickEdge(p.Graph, c.Q);
+    EXPECT_EQ(picked.has_value(), c.Hit) << c.Q.x << ',' << c.Q.y;
+    if (picked) {
+      EXPECT_EQ(picked->Tail, 0);
+      EXPECT_EQ(picked->Head, 1);
+    }
+    EXPECT_EQ(p.Graph.SelFirst, 7);
+    EXPECT_EQ(p.Graph.SelSecond, 8);
   }
 
   // A slanted arc from (100, 100) to (200, 200), L = 141.42: the distance is
@@ -74,7 +83,7 @@ TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
   const Case across[] = {
       {{150, 154}, true}, {{146, 150}, true}, {{150, 155}, false}, {{145, 150}, false}};
   for (const Case& c : across) {
-    EXPECT_EQ(slanted.Graph.PickEdge(c.Q), c.Hit) << c.Q.x << ',' << c.Q.y;
+    EXPECT_EQ(PickEdge(slanted.Graph, c.Q).has_value(), c.Hit) << c.Q.x << ',' << c.Q.y;
   }
 }
 
@@ -82,9 +91,10 @@ TEST(PickEdge, HitsWithinThreePixelsAndLeavesTheSelectionOnAMiss) {
 TEST(PickEdge, UndirectedEdgeSelectsTheHigherVertexFirst) {
   RecordedPicture p(true, {{20, 20}, {100, 100}, {20, 200}, {200, 200}, {300, 100}});
   p.Graph.SetEdge(1, 4, 5, 0);
-  ASSERT_TRUE(p.Graph.PickEdge({200, 100}));
-  EXPECT_EQ(p.Graph.SelFirst, 4);
-  EXPECT_EQ(p.Graph.SelSecond, 1);
+  const std::optional<PickedArc> picked = PickEdge(p.Graph, {200, 100});
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->Tail, 4);
+  EXPECT_EQ(picked->Head, 1);
 }
 
 // Row-major order decides between arcs that both pass the point; an arc whose ends share a
@@ -93,12 +103,14 @@ TEST(PickEdge, FirstArcInRowMajorOrderWinsAndACollapsedArcIsAPoint) {
   RecordedPicture p(false, {{100, 100}, {200, 200}, {100, 200}, {200, 100}, {50, 50}, {50, 50}});
   p.Graph.SetEdge(2, 3, 1, 0);
   p.Graph.SetEdge(1, 0, 1, 0);
-  ASSERT_TRUE(p.Graph.PickEdge({150, 150}));
-  EXPECT_EQ(p.Graph.SelFirst, 1);
-  EXPECT_EQ(p.Graph.SelSecond, 0);
+  std::optional<PickedArc> picked = PickEdge(p.Graph, {150, 150});
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->Tail, 1);
+  EXPECT_EQ(picked->Head, 0);
 
   p.Graph.SetEdge(5, 4, 1, 0);
-  ASSERT_TRUE(p.Graph.PickEdge({52, 52}));
-  EXPECT_EQ(p.Graph.SelFirst, 5);
-  EXPECT_FALSE(p.Graph.PickEdge({53, 53}));  // 4.24 from the point
+  picked = PickEdge(p.Graph, {52, 52});
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->Tail, 5);
+  EXPECT_FALSE(PickEdge(p.Graph, {53, 53}));  // 4.24 from the point
 }

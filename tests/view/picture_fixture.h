@@ -4,11 +4,13 @@
 #include <initializer_list>
 
 #include "model/poly_graph.h"
+#include "view/graph_drawing.h"
+#include "view/picking.h"
 #include "view/recording_surface.h"
 
 struct RecordedPicture {
   RecordingSurface Surface;
-  PolyGraph Graph{&Surface};
+  PolyGraph Graph;
 
   RecordedPicture(bool undirected, std::initializer_list<Point> positions) {
     Graph.Undirected = undirected;

@@ -22,18 +22,16 @@ struct Expected {
 };
 
 // The example of the report: 1 -> 2 (5, cost 2), 1 -> 3 (3, cost 4), 2 -> 3 (7, cost 1).
-PolyGraph Example(BlankSurface& surface) {
-  return MakeGraph(&surface, 3, false, {{1, 2, 5, 2}, {1, 3, 3, 4}, {2, 3, 7, 1}});
+PolyGraph Example() {
+  return MakeGraph(3, false, {{1, 2, 5, 2}, {1, 3, 3, 4}, {2, 3, 7, 1}});
 }
 
 TEST(Protocol, TheWorkedExamplesStepByStep) {
-  BlankSurface surface;
-  const PolyGraph example = Example(surface);
+  const PolyGraph example = Example();
   // Vertex 3 cannot be reached: its label stays unknown.
-  const PolyGraph cutOff = MakeGraph(&surface, 3, false, {{1, 2, 2}});
+  const PolyGraph cutOff = MakeGraph(3, false, {{1, 2, 2}});
   // Of the two edges of weight 2, 1 - 2 comes first; 1 - 3 would then close the cycle 1 - 2 - 3.
-  const PolyGraph cycle =
-      MakeGraph(&surface, 4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
+  const PolyGraph cycle = MakeGraph(4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
   const std::vector<std::string> pathColumns = {"№", "Вершина", "Расстояние", "Предшественник",
                                                 "1", "2",       "3"};
   const std::string pathLegend =
@@ -41,7 +39,7 @@ TEST(Protocol, TheWorkedExamplesStepByStep) {
   const std::vector<std::string> treeColumns = {"№", "Ребро", "Вес", "Решение", "Вес остова"};
   const Expected cases[] = {
       {"shortest path",
-       example.ShortestPath(0, 2),
+       ShortestPath(example, 0, 2),
        pathLegend,
        pathColumns,
        {{"1", "1", "0", "—", "0*", "5 (1)", "3 (1)"},
@@ -49,19 +47,19 @@ TEST(Protocol, TheWorkedExamplesStepByStep) {
         {"3", "2", "5", "1", "0*", "5 (1)*", "3 (1)*"}},
        {}},
       {"unreachable vertex",
-       cutOff.ShortestPath(0, 2),
+       ShortestPath(cutOff, 0, 2),
        pathLegend,
        pathColumns,
        {{"1", "1", "0", "—", "0*", "2 (1)", "∞"}, {"2", "2", "2", "1", "0*", "2 (1)*", "∞"}},
        {}},
       {"spanning tree",
-       example.SpanningTree(),
+       SpanningTree(example),
        "Шаги: рёбра по возрастанию веса",
        treeColumns,
        {{"1", "1–3", "3", "взято", "3"}, {"2", "1–2", "5", "взято", "8"}},
        {}},
       {"edge refused",
-       cycle.SpanningTree(),
+       SpanningTree(cycle),
        "Шаги: рёбра по возрастанию веса",
        treeColumns,
        {{"1", "2–3", "1", "взято", "1"},
@@ -70,26 +68,26 @@ TEST(Protocol, TheWorkedExamplesStepByStep) {
         {"4", "3–4", "5", "взято", "8"}},
        {}},
       {"colouring",
-       example.ColourVertices(),
+       ColourVertices(example),
        "Шаги: порядок раскраски",
        {"№", "Вершина", "Цвет"},
        {{"1", "1", "чёрный (0)"}, {"2", "2", "красный (1)"}, {"3", "3", "зелёный (2)"}},
        {}},
       {"maximum flow",
-       example.MaxFlow(0, 2),
+       MaxFlow(example, 0, 2),
        "Шаги: увеличивающие пути",
        {"№", "Путь", "Поток", "Всего"},
        {{"1", "1 → 3", "3", "3"}, {"2", "1 → 2 → 3", "5", "8"}},
        {"сторона истока: 1", "дуги разреза: 1→2 = 5, 1→3 = 3",
         "пропускная способность разреза = 8"}},
       {"no flow at all",
-       cutOff.MaxFlow(0, 2),
+       MaxFlow(cutOff, 0, 2),
        "Шаги: увеличивающие пути",
        {"№", "Путь", "Поток", "Всего"},
        {},
        {"сторона истока: 1, 2", "дуги разреза: нет", "пропускная способность разреза = 0"}},
       {"minimum-cost flow",
-       example.MinCostFlow(0, 2, 8),
+       MinCostFlow(example, 0, 2, 8),
        "Шаги: пути наименьшей стоимости",
        {"№", "Путь", "Стоимость единицы", "Поток", "Всего", "Стоимость"},
        {{"1", "1 → 2 → 3", "3", "5", "5", "15"}, {"2", "1 → 3", "4", "3", "8", "27"}},
@@ -112,10 +110,9 @@ TEST(Protocol, TheWorkedExamplesStepByStep) {
 
 // The copy pastes as a table: the cells of a row apart by tabs, every line ended.
 TEST(Protocol, TheTextPastesAsATable) {
-  BlankSurface surface;
-  const PolyGraph example = Example(surface);
+  const PolyGraph example = Example();
   EXPECT_EQ(
-      ProtocolText("Форд-Фалкерсон: Максимальный поток = 8", ProtocolOf(example.MaxFlow(0, 2))),
+      ProtocolText("Форд-Фалкерсон: Максимальный поток = 8", ProtocolOf(MaxFlow(example, 0, 2))),
       "Форд-Фалкерсон: Максимальный поток = 8\n"
       "Шаги: увеличивающие пути\n"
       "№\tПуть\tПоток\tВсего\tПричина\n"

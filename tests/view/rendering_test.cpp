@@ -1,3 +1,5 @@
+// Drawing the graph on a recording surface: the frame, arcs with labels and arrowheads, vertices,
+// the selection, and that drawing leaves the graph as it was.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/graph_state.h"
 #include "tests/view/picture_fixture.h"
 #include "view/picture_geometry.h"
 
@@ -21,7 +24,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 // The shaft and the barbs of an arrow drawn after ClearLog: the lines in call order.
 std::vector<SurfaceCall> ArrowLines(RecordedPicture& p, Point tail, Point head) {
   p.Surface.ClearLog();
-  p.Graph.DrawArrow(tail.x, tail.y, head.x, head.y, 13, ArrowAngle);
+  DrawArrow(p.Surface, tail.x, tail.y, head.x, head.y, 13, ArrowAngle);
   return p.Surface.Lines();
 }
 
@@ -34,7 +37,7 @@ TEST(DrawGraph, PaintsClearFrameEdgesVerticesAndSelectionInOrder) {
   RecordedPicture p(true, {{40, 50}, {100, 50}});
   p.Graph.SetEdge(0, 1, 5, 0);
   p.Graph.SelFirst = 1;
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
 
   EXPECT_EQ(p.Surface.Dump(),
             Joined({
@@ -65,28 +68,30 @@ TEST(DrawGraph, PaintsClearFrameEdgesVerticesAndSelectionInOrder) {
 
 TEST(DrawGraph, DrawsNothingUntilReady) {
   RecordingSurface surface;
-  PolyGraph graph(&surface);
+  PolyGraph graph;
   graph.Undirected = true;
   graph.AddVertex(40, 50);
   graph.AddVertex(100, 50);
   graph.SetEdge(0, 1, 5, 0);
-  graph.DrawGraph();
+  DrawGraph(graph, surface);
   EXPECT_TRUE(surface.Calls().empty()) << surface.Dump();
   EXPECT_FALSE(graph.Ready);
 }
 
-TEST(DrawGraph, ClearingMovesNegativeCoordinatesAndMakesReady) {
+// The graph keeps its extents as its vertices change; clearing the picture only reads them.
+TEST(DrawGraph, ClearingReadsTheExtentsAndLeavesTheGraphAsItWas) {
   RecordingSurface surface;
-  PolyGraph graph(&surface);
+  PolyGraph graph;
   graph.AddVertex(-5, 70);
   graph.AddVertex(300, 20);
-  graph.ClearPicture();
-  EXPECT_TRUE(graph.Ready);
   EXPECT_EQ(graph.VertexPoint(0), (Point{0, 70}));
+  const PolyGraph before = graph;
+  ClearPicture(graph, surface);
+  EXPECT_FALSE(graph.Ready);
+  EXPECT_TRUE(SameGraph(graph, before));
   ASSERT_EQ(surface.Rectangles().size(), 2u);
   EXPECT_EQ(surface.Rectangles()[1].To(), (Point{331, 101}));
 }
-
 // The arrowhead's barb ends, worked out by hand with r = 13 and 12 degrees
 // (13 cos 12 = 12.716, 13 sin 12 = 2.703):
 //   right:     tip (100 - 13, 0); barbs (87 - 12.716, -+2.703) -> (74, -3), (74, 3)
@@ -137,7 +142,7 @@ TEST(DrawArrow, NoHeadWhenTheCentresAreCloserThanTwoRadii) {
 TEST(DrawEdge, CloseVerticesGetABareLineAndStillALabel) {
   RecordedPicture p(false, {{100, 100}, {125, 100}});
   p.Graph.SetEdge(0, 1, 6, 0);
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
   EXPECT_EQ(p.Surface.Lines().size(), 1u) << p.Surface.Dump();
   EXPECT_NE(p.Surface.FindText("6"), nullptr);
 }
@@ -147,7 +152,7 @@ TEST(DrawEdge, OnlyTheArcFromTheHigherVertexIsDrawnWhenBothDirectionsExist) {
   RecordedPicture p(false, {{20, 20}, {60, 100}, {150, 20}, {250, 20}, {200, 150}});
   p.Graph.SetEdge(1, 4, 31, 0);
   p.Graph.SetEdge(4, 1, 97, 0);
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
   const std::vector<SurfaceCall> lines = p.Surface.Lines();
   ASSERT_EQ(lines.size(), 3u) << p.Surface.Dump();
   EXPECT_EQ(lines[0].From(), p.At(4));
@@ -159,7 +164,7 @@ TEST(DrawEdge, OnlyTheArcFromTheHigherVertexIsDrawnWhenBothDirectionsExist) {
 TEST(DrawEdge, SingleArcIsDrawnFromItsTailWhicheverCellHoldsIt) {
   RecordedPicture p(false, {{20, 20}, {120, 20}});
   p.Graph.SetEdge(0, 1, 3, 0);
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
   const std::vector<SurfaceCall> lines = p.Surface.Lines();
   ASSERT_EQ(lines.size(), 3u) << p.Surface.Dump();
   EXPECT_EQ(lines[0].From(), p.At(0));
@@ -172,7 +177,7 @@ TEST(DrawEdge, SingleArcIsDrawnFromItsTailWhicheverCellHoldsIt) {
 TEST(DrawEdge, LabelSitsFourSeventhsFromTheTail) {
   RecordedPicture p(true, {{10, 20}, {80, 90}});
   p.Graph.SetEdge(0, 1, 5, 0);
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
   ASSERT_EQ(p.Surface.Lines().size(), 1u);
   EXPECT_EQ(p.Surface.Lines()[0].From(), p.At(1));
   const SurfaceCall* label = p.Surface.FindText("5");
@@ -193,7 +198,7 @@ TEST(DrawEdge, CostViewAppendsTheCostAndShowsAnOutOfRangeCostAsZero) {
     p.Graph.DisplayMode = CostView;
     p.Graph.SetEdge(0, 2, 7, c.Cost);
     p.Graph.Costs[2][0] = 99;  // the cost of the other direction is not this arc's
-    p.Graph.DrawGraph();
+    DrawGraph(p.Graph, p.Surface);
     const SurfaceCall* label = p.Surface.FindText(c.Label);
     ASSERT_NE(label, nullptr) << c.Cost << '\n' << p.Surface.Dump();
     // 4/7 of the way from vertex 1 to vertex 3: ((3*10 + 4*80) div 7, (3*20 + 4*90) div 7)
@@ -212,7 +217,7 @@ TEST(DrawEdge, FlowViewsDrawOnlyArcsWithFlowAsArrows) {
     p.Graph.DisplayMode = mode;
     p.Graph.Flows[0][1] = 4;
     p.Graph.Flows[2][1] = 2;
-    p.Graph.DrawGraph();
+    DrawGraph(p.Graph, p.Surface);
     const std::vector<SurfaceCall> lines = p.Surface.Lines();
     ASSERT_EQ(lines.size(), 6u) << p.Surface.Dump();
     EXPECT_EQ(lines[0].From(), p.At(0));  // pair (1, 0): the flow runs 0 -> 1
@@ -236,7 +241,7 @@ TEST(DrawEdge, EditingDimsEdgesAwayFromTheSelection) {
     p.Graph.SetEdge(1, 2, 6, 0);
     p.Graph.Editing = true;
     p.Graph.SelFirst = selected;
-    p.Graph.DrawGraph();
+    DrawGraph(p.Graph, p.Surface);
     struct Expect {
       const char* Label;
       bool Highlighted;
@@ -268,7 +273,7 @@ TEST(DrawEdge, EditingDimsEdgesAwayFromTheSelection) {
 TEST(DrawVertex, BackColorGivesABlankDiscWithoutANumber) {
   RecordedPicture p(false, {{60, 60}});
   p.Surface.SetFont(p.Graph.LabelFont);
-  p.Graph.DrawVertex(0, clWhite);
+  DrawVertex(p.Graph, p.Surface, 0, clWhite);
   const std::vector<SurfaceCall> discs = p.Surface.EllipsesCentredAt(p.At(0));
   ASSERT_EQ(discs.size(), 2u) << p.Surface.Dump();
   EXPECT_EQ(discs[0].Brush, (BrushState{clWhite, BrushStyle::bsSolid}));
@@ -292,7 +297,7 @@ TEST(DrawVertex, NumberIsCentredInTheVertexColour) {
                             {80, 80},
                             {110, 80},
                             {140, 80}});
-  p.Graph.DrawVertex(9, clGray);
+  DrawVertex(p.Graph, p.Surface, 9, clGray);
   const SurfaceCall* number = p.Surface.FindText("10");
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->Centre(), p.At(9));
@@ -303,13 +308,13 @@ TEST(DrawVertex, NumberIsCentredInTheVertexColour) {
 TEST(DrawingOutOfRange, DrawsNothing) {
   RecordedPicture p(false, {{20, 20}, {120, 20}});
   p.Graph.SetEdge(0, 1, 3, 0);
-  EXPECT_FALSE(p.Graph.DrawEdge(true, -1, 0));
-  EXPECT_FALSE(p.Graph.DrawEdge(true, 0, 2));
-  EXPECT_FALSE(p.Graph.DrawEdge(true, 0, 0));  // the diagonal holds no arc
-  p.Graph.DrawVertex(-1, clNavy);
-  p.Graph.DrawVertex(2, clNavy);
+  EXPECT_FALSE(DrawEdge(p.Graph, p.Surface, true, -1, 0));
+  EXPECT_FALSE(DrawEdge(p.Graph, p.Surface, true, 0, 2));
+  EXPECT_FALSE(DrawEdge(p.Graph, p.Surface, true, 0, 0));  // the diagonal holds no arc
+  DrawVertex(p.Graph, p.Surface, -1, clNavy);
+  DrawVertex(p.Graph, p.Surface, 2, clNavy);
   EXPECT_TRUE(p.Surface.Calls().empty()) << p.Surface.Dump();
-  EXPECT_TRUE(p.Graph.DrawEdge(true, 0, 1));
+  EXPECT_TRUE(DrawEdge(p.Graph, p.Surface, true, 0, 1));
 }
 
 // Coordinates near the 32-bit limit, as a hand-edited file can hold, place the label where
@@ -321,7 +326,7 @@ TEST(DrawingOutOfRange, DrawsNothing) {
 TEST(DrawEdge, LabelOfFarVerticesDoesNotWrap) {
   RecordedPicture p(true, {{2147483637, 2147483637}, {2147482937, 100}});
   p.Graph.SetEdge(0, 1, 5, 0);
-  p.Graph.DrawGraph();
+  DrawGraph(p.Graph, p.Surface);
   const SurfaceCall* label = p.Surface.FindText("5");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->X1, 2147483333);

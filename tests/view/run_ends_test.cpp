@@ -9,8 +9,7 @@
 namespace {
 
 TEST(RunEnds, ChosenRefusedAndSwapped) {
-  BlankSurface surface;
-  const PolyGraph graph = MakeGraph(&surface, 4, true, {});
+  const PolyGraph graph = MakeGraph(4, true, {});
   RunEnds ends;
   EXPECT_FALSE(ends.Chosen());
   EXPECT_EQ(ends.Source(4), 0);
@@ -41,7 +40,6 @@ TEST(RunEnds, ChosenRefusedAndSwapped) {
 }
 
 TEST(RunEnds, TheEndsFollowTheirVertices) {
-  BlankSurface surface;
   struct Case {
     const char* Name;
     int Count;    // vertices after the change
@@ -60,10 +58,10 @@ TEST(RunEnds, TheEndsFollowTheirVertices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    PolyGraph graph = MakeGraph(&surface, 5, true, {});
+    PolyGraph graph = MakeGraph(5, true, {});
     RunEnds ends;
     ASSERT_TRUE(ends.Choose(graph, 2, 3));
-    PolyGraph changed = MakeGraph(&surface, 6, true, {});
+    PolyGraph changed = MakeGraph(6, true, {});
     // The same places, without the vertex that went.
     std::vector<VertexRec> places;
     for (int v = 0; v < 6; ++v) {

@@ -19,20 +19,19 @@ struct Case {
 };
 
 TEST(StepReasons, EachStepSaysWhy) {
-  BlankSurface surface;
   // Vertices 2 and 3 both at 2 from vertex 1: 2 goes first, 3 ties with it.
-  const PolyGraph tie = MakeGraph(&surface, 4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 1}});
+  const PolyGraph tie = MakeGraph(4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 1}});
   // Of the two edges of weight 2, 1 - 2 comes first; 1 - 3 would then close the cycle 1 - 2 - 3.
   const PolyGraph cycle =
-      MakeGraph(&surface, 4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
+      MakeGraph(4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
   // A triangle with a tail: 4 sees only one colour among its neighbours.
   const PolyGraph triangle =
-      MakeGraph(&surface, 4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 1}});
+      MakeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 1}});
   // The capacity of 2 -> 3 bounds the path 1 -> 2 -> 3, the remaining amount the next one.
-  const PolyGraph flows = MakeGraph(&surface, 3, false, {{1, 2, 5, 1}, {2, 3, 2, 1}, {1, 3, 9, 5}});
+  const PolyGraph flows = MakeGraph(3, false, {{1, 2, 5, 1}, {2, 3, 2, 1}, {1, 3, 9, 5}});
   const std::vector<Case> cases = {
       {"a tie among the least labels",
-       tie.ShortestPath(0, 3),
+       ShortestPath(tie, 0, 3),
        {"Вершина 1 — начало: её метка 0 постоянна с самого начала",
         "Вершина 2 становится постоянной: её метка 2 — наименьшая среди временных (путь через "
         "вершину 1); такая же у вершины 3, берётся меньший номер",
@@ -41,13 +40,13 @@ TEST(StepReasons, EachStepSaysWhy) {
         "Вершина 4 становится постоянной: её метка 3 — наименьшая среди временных (путь через "
         "вершину 2)"}},
       {"an edge that would close a cycle",
-       cycle.SpanningTree(),
+       SpanningTree(cycle),
        {"Ребро 2–3 (вес 1) взято: самое лёгкое из оставшихся, соединяет два разных дерева",
         "Ребро 1–2 (вес 2) взято: самое лёгкое из оставшихся, соединяет два разных дерева",
         "Ребро 1–3 (вес 2) отвергнуто: вершины 1 и 3 уже в одном дереве, оно замкнуло бы цикл",
         "Ребро 3–4 (вес 5) взято: самое лёгкое из оставшихся, соединяет два разных дерева"}},
       {"the colours of the coloured neighbours",
-       triangle.ColourVertices(),
+       ColourVertices(triangle),
        {"Вершина 1 получает цвет чёрный (0): начинает пару соединённых вершин, чьи окрестности "
         "пересекаются больше всего",
         "Вершина 2 получает цвет красный (1): вторая вершина начальной пары, соседка вершины 1",
@@ -56,13 +55,13 @@ TEST(StepReasons, EachStepSaysWhy) {
         "Вершина 4 получает цвет чёрный (0): у неё больше всего окрашенных соседей (1), и это "
         "наименьший цвет, которого нет ни у одного из них (у них: зелёный (2))"}},
       {"the bottleneck of each augmenting path",
-       flows.MaxFlow(0, 2),
+       MaxFlow(flows, 0, 2),
        {"Путь 1 → 3 — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое "
         "место — шаг 1→3, по пути идёт 9",
         "Путь 1 → 2 → 3 — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); "
         "узкое место — шаг 2→3, по пути идёт 2"}},
       {"what bounds each cheapest path",
-       flows.MinCostFlow(0, 2, 4),
+       MinCostFlow(flows, 0, 2, 4),
        {"Путь 1 → 2 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 2 — "
         "наименьшая; по нему идёт 2, столько пропускает шаг 2→3",
         "Путь 1 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 5 — наименьшая; по "

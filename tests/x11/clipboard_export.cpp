@@ -33,6 +33,7 @@ TEST(ClipboardExport, CopiesReachTheClipboardAsWritten) {
     form.Document().AddVertex(60, 40);
     form.Document().AddVertex(220, 150);
     form.Document().SetEdge(0, 1, 9, 0);
+    form.Document().ComputeExtents();
     form.ShowDocumentState();
     window.Trigger("mEditProp");
     QApplication::processEvents();

@@ -32,18 +32,18 @@ GraphReport RunReport(const std::string& file, PolyGraph& graph, const ReportOpt
   report.Runs = options.Runs;
   report.Structure = RunGraphRuns(graph, options.Runs, source, sink);
 
-  report.ShortestPath = graph.ShortestPath(source, sink);
-  report.SpanningTree = graph.SpanningTree();
-  report.Colouring = graph.ColourVertices();
+  report.ShortestPath = ShortestPath(graph, source, sink);
+  report.SpanningTree = SpanningTree(graph);
+  report.Colouring = ColourVertices(graph);
 
   if (options.Orient) {
     graph.MakeDirected();
   }
-  report.MaxFlow = graph.MaxFlow(source, sink);
+  report.MaxFlow = MaxFlow(graph, source, sink);
 
   const std::int64_t required = options.Flow.value_or(report.MaxFlow.Value);
   if (graph.HasCosts && required != 0) {
-    report.MinCostFlow = graph.MinCostFlow(source, sink, required);
+    report.MinCostFlow = MinCostFlow(graph, source, sink, required);
   }
   return report;
 }

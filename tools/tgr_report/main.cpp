@@ -31,7 +31,6 @@
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/run_selection.h"
 #include "tools/tgr_report/standard_input.h"
-#include "view/null_surface.h"
 
 namespace {
 
@@ -226,9 +225,8 @@ int main(int argc, char** argv) {
 
   int status = 0;
   bool firstText = true;
-  NullSurface surface;
   for (const std::string& file : files) {
-    PolyGraph graph(&surface);
+    PolyGraph graph;
     std::string error;
     MatrixMending mending;
     const bool loaded = file == StandardInputName ? LoadFromStandardInput(graph, error, mending)

@@ -4,43 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/utf8.h"
 #include "tools/tgr_report/report_output.h"
 #include "view/step_reasons.h"
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of text, 0 when there is none
-// (a stray continuation byte, an overlong form, a surrogate, a value above U+10FFFF, a cut-off
-// sequence).
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) {
-    return 0;
-  }
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) {
-      return 0;
-    }
-  }
-  return length;
-}
 
 // A JSON string. A file name is bytes: what is not UTF-8 in it becomes U+FFFD, byte by byte,
 // so the line stays valid JSON.

@@ -1,3 +1,5 @@
+// The console report's pictures: the graph drawn as a work window draws it, into PNG and SVG
+// files in the folder given.
 #include "tools/tgr_report/report_pictures.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -81,16 +84,14 @@ std::string PicturePath(const std::string& folder, const std::string& name, cons
   return Joined(folder, name + suffix);
 }
 
-bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::string& name,
+bool WriteGraphPictures(const PolyGraph& graph, const std::string& folder, const std::string& name,
                         std::string& error) {
-  // The graph's own surface counts nothing but text widths; the picture has a real one.
-  DrawingSurface* own = graph.Canvas;
-  graph.VertexFont.Size = WindowFontSize;
-  graph.LabelFont.Size = WindowFontSize;
+  // The graph drawn as a work window draws it, in the window's font size.
   const PicturePainting paint = [&graph](QPainter& painter) {
-    PaintGraphPicture(graph, painter, [&graph](DrawingSurface& surface) {
-      graph.Canvas = &surface;
-      graph.DrawGraph();
+    PaintGraphPicture(graph, painter, [&graph](DrawingSurface& surface, PictureStyle style) {
+      style.VertexFont.Size = WindowFontSize;
+      style.LabelFont.Size = WindowFontSize;
+      DrawGraph(graph, surface, style);
     });
   };
   const QString title = FromLocal(name);
@@ -106,7 +107,6 @@ bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::
       break;
     }
   }
-  graph.Canvas = own;
   return written;
 }
 
@@ -128,7 +128,6 @@ bool WriteStepPictureFiles(PolyGraph& graph, const GraphReport& report, const st
     runs.push_back(
         {"costflow", T::FlowCost + std::to_string(report.MinCostFlow->Cost), *report.MinCostFlow});
   }
-  DrawingSurface* own = graph.Canvas;
   graph.VertexFont.Size = WindowFontSize;
   graph.LabelFont.Size = WindowFontSize;
   bool written = true;
@@ -146,6 +145,5 @@ bool WriteStepPictureFiles(PolyGraph& graph, const GraphReport& report, const st
       break;
     }
   }
-  graph.Canvas = own;
   return written;
 }

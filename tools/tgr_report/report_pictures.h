@@ -37,7 +37,7 @@ std::string PicturePath(const std::string& folder, const std::string& name, cons
 
 // Draws the graph, as it was read, and writes both pictures; false with a Russian message in
 // error (the full path and the cause) when one of them cannot be written.
-bool WriteGraphPictures(PolyGraph& graph, const std::string& folder, const std::string& name,
+bool WriteGraphPictures(const PolyGraph& graph, const std::string& folder, const std::string& name,
                         std::string& error);
 
 struct GraphReport;

@@ -5,7 +5,6 @@
 #include "tools/tgr_report/report_texts.h"
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
-#include "view/step_reasons.h"
 
 namespace {
 
@@ -27,25 +26,26 @@ std::string FlowList(const ContMatrix& flows) {
   return text.empty() ? P::None : text;
 }
 
-// ", word value": one part of a step's sentence.
-std::string Part(const char* word, const std::string& value) {
-  return std::string(", ") + word + " " + value;
-}
-
-// A numbered table of steps under its title, one a line, each with its reason on the line
-// below, or "нет" when there are none.
-template <typename Steps, typename StepText>
-void WriteSteps(std::ostream& out, const std::string& title, const Steps& steps,
-                const std::vector<std::string>& reasons, StepText stepText) {
+// A numbered list of the run's steps, one sentence a line with its reason below, under its title,
+// or "нет" when there are none; then the protocol's notes under theirs (the minimum cut).
+void WriteSteps(std::ostream& out, const std::string& title, const AlgorithmRun& run) {
+  const ProtocolTable protocol = ProtocolOf(run);
   out << "  " << title << ":\n";
-  if (steps.empty()) {
+  if (protocol.Sentences.empty()) {
     out << "    " << P::None << '\n';
   }
   std::size_t number = 0;
-  for (const auto& step : steps) {
-    out << "    " << ++number << ". " << stepText(step) << '\n';
-    if (number <= reasons.size()) {
-      out << "       " << reasons[number - 1] << '\n';
+  for (const std::string& sentence : protocol.Sentences) {
+    out << "    " << ++number << ". " << sentence << '\n';
+    // The reason of the step on the line below it.
+    if (number <= protocol.Reasons.size() && !protocol.Reasons[number - 1].empty()) {
+      out << "       " << protocol.Reasons[number - 1] << '\n';
+    }
+  }
+  if (!protocol.Notes.empty()) {
+    out << "  " << P::MinCut << ":\n";
+    for (const std::string& note : protocol.Notes) {
+      out << "    " << note << '\n';
     }
   }
 }
@@ -53,69 +53,6 @@ void WriteSteps(std::ostream& out, const std::string& title, const Steps& steps,
 // "шаги (what the steps are)".
 std::string StepsTitle(const char* legend) {
   return std::string(P::Steps) + " (" + legend + ")";
-}
-
-// The labels of every vertex: "1: 0*, 2: 5 (1), 3: ∞".
-std::string LabelsText(const std::vector<PathLabel>& labels) {
-  std::string text;
-  for (std::size_t v = 0; v < labels.size(); ++v) {
-    text += (text.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + ": " +
-            LabelText(labels[v]);
-  }
-  return text;
-}
-
-void WritePathSteps(std::ostream& out, const ShortestPathResult& r) {
-  WriteSteps(out, StepsTitle(P::PathLegend), r.Steps, StepReasons(AlgorithmRun(r)),
-             [](const ShortestPathStep& step) {
-               std::string text = std::string(P::Vertex) + " " + VertexNumber(step.Vertex) +
-                                  Part(P::Distance, std::to_string(step.Distance));
-               if (step.Pred >= 0) {
-                 text += Part(P::Pred, VertexNumber(step.Pred));
-               }
-               return text + "; " + P::Labels + ": " + LabelsText(step.Labels);
-             });
-}
-
-void WriteTreeSteps(std::ostream& out, const SpanningTreeResult& r) {
-  WriteSteps(out, StepsTitle(P::TreeLegend), r.Steps, StepReasons(AlgorithmRun(r)),
-             [](const TreeStep& step) {
-               return std::string(P::Edge) + " " + EdgeText(step.Edge) +
-                      Part(P::Weight, std::to_string(step.Weight)) + ": " +
-                      (step.Taken ? P::Taken : P::Refused) +
-                      Part(P::TreeWeight, std::to_string(step.RunningWeight));
-             });
-}
-
-void WriteColouringSteps(std::ostream& out, const ColouringResult& r) {
-  WriteSteps(out, StepsTitle(P::ColouringLegend), r.Steps, StepReasons(AlgorithmRun(r)),
-             [](const ColouringStep& step) {
-               return std::string(P::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
-                      ColourText(step.Colour);
-             });
-}
-
-void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
-  WriteSteps(out, P::AugmentingLegend, r.Paths, StepReasons(AlgorithmRun(r)),
-             [](const AugmentingPath& path) {
-               return VertexList(path.Path, " → ") + ": " + P::Flow + " " +
-                      std::to_string(path.Amount) + Part(P::Total, std::to_string(path.Total));
-             });
-  // The minimum cut as the protocol gives it.
-  out << "  " << P::MinCut << ":\n";
-  for (const std::string& note : ProtocolOf(AlgorithmRun(r)).Notes) {
-    out << "    " << note << '\n';
-  }
-}
-
-void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
-  WriteSteps(out, P::CheapestLegend, r.Paths, StepReasons(AlgorithmRun(r)),
-             [](const CheapestPath& path) {
-               return VertexList(path.Path, " → ") + ": " + P::UnitCost + " " +
-                      std::to_string(path.UnitCost) + Part(P::Flow, std::to_string(path.Amount)) +
-                      Part(P::Total, std::to_string(path.TotalAmount)) +
-                      Part(P::Cost, std::to_string(path.TotalCost));
-             });
 }
 
 }  // namespace
@@ -142,7 +79,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
     }
     out << '\n' << T::ReachedVertices << VertexList(r.ShortestPath.Reached, ", ") << '\n';
     if (steps) {
-      WritePathSteps(out, r.ShortestPath);
+      WriteSteps(out, StepsTitle(P::PathLegend), r.ShortestPath);
     }
   }
 
@@ -154,7 +91,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
     }
     out << (edges.empty() ? P::None : edges) << '\n';
     if (steps) {
-      WriteTreeSteps(out, r.SpanningTree);
+      WriteSteps(out, StepsTitle(P::TreeLegend), r.SpanningTree);
     }
   }
 
@@ -168,7 +105,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
     }
     out << (colours.empty() ? P::None : colours) << '\n';
     if (steps) {
-      WriteColouringSteps(out, r.Colouring);
+      WriteSteps(out, StepsTitle(P::ColouringLegend), r.Colouring);
     }
   }
 
@@ -176,7 +113,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
     out << T::MaxFlow << r.MaxFlow.Value << '\n'
         << T::ArcFlows << FlowList(r.MaxFlow.Flows) << '\n';
     if (steps) {
-      WriteMaxFlowSteps(out, r.MaxFlow);
+      WriteSteps(out, P::AugmentingLegend, r.MaxFlow);
     }
   }
 
@@ -188,7 +125,7 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
           << '\n'
           << T::ArcFlows << FlowList(m.Flows) << '\n';
       if (steps) {
-        WriteMinCostFlowSteps(out, m);
+        WriteSteps(out, P::CheapestLegend, m);
       }
     } else {
       out << (r.HasCosts ? T::NoCostFlowAmount : T::NoCostFlowCosts) << '\n';

@@ -10,23 +10,22 @@
 #include "ui/work/work_form.h"
 
 void TWorkForm::mDejkstraClick() {
-  ShortestPathResult result = Graph->ShortestPath(RunSource(), RunSink());
+  ShortestPathResult result = ShortestPath(*Graph, RunSource(), RunSink());
   SetStatusText(0, Text(ResultLabels::ShortestPath));
   SetStatusText(1, QString::number(result.Length) + EndsSuffix());
   ShowRun(std::move(result));
 }
 
 void TWorkForm::mPrimClick() {
-  Graph->ClearPicture();  // also makes the graph Ready
   SetStatusText(0, Text(ResultLabels::SpanningTree));
-  SpanningTreeResult result = Graph->SpanningTree();
+  SpanningTreeResult result = SpanningTree(*Graph);
   SetStatusText(1, QString::number(result.Weight));
   ShowRun(std::move(result));
 }
 
 void TWorkForm::mColorsClick() {
   SetStatusText(0, Text(ResultLabels::Colours));
-  ColouringResult result = Graph->ColourVertices();
+  ColouringResult result = ColourVertices(*Graph);
   SetStatusText(1, QString::number(result.Colours));
   ShowRun(std::move(result));
 }

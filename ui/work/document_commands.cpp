@@ -8,7 +8,6 @@
 #include <random>
 
 #include "model/matrix_mending.h"
-#include "ui/settings/recent_files.h"
 #include "ui/work/import_names.h"
 #include "paint/painter_surface.h"
 #include "ui/files/file_names.h"
@@ -17,12 +16,9 @@
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
 #include "ui/work/work_form.h"
+#include "view/graph_drawing.h"
 
 namespace {
-
-std::string LocalName(const QString& name) {
-  return EncodeFileName(name).toStdString();
-}
 
 QString AbsoluteName(const QString& name) {
   return QFileInfo(QDir::current(), name).absoluteFilePath();
@@ -48,7 +44,7 @@ void NormaliseNewGraph(PolyGraph& graph) {
 }  // namespace
 
 bool TWorkForm::HasUnsavedChanges() const {
-  return GraphPresent && Modified;
+  return Doc->Modified();
 }
 
 Answer TWorkForm::ConfirmSaveChanges() {
@@ -63,7 +59,7 @@ Answer TWorkForm::ConfirmSaveChanges() {
     activateWindow();
   }
   const QString question =
-      Text(WindowTexts::SaveQuestionStart) + CurrentFileName + Text(WindowTexts::SaveQuestionEnd);
+      Text(WindowTexts::SaveQuestionStart) + Doc->FileName() + Text(WindowTexts::SaveQuestionEnd);
   const Answer answer =
       Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNoCancel);
   if (answer == Answer::Yes && !mSaveClick()) {
@@ -79,12 +75,12 @@ void TWorkForm::mNewClick() {
   }
   // A cancelled count leaves the document, its name included, as it was.
   AskNumber(VertexCountPrompt, 1, 10, false, [this](int count) {
-    CurrentFileName = Text(WindowTexts::NewFileName);
-    DocumentFile.clear();
-    NeedsName = false;
+    Doc->SetFileName(Text(WindowTexts::NewFileName));
+    Doc->SetFile(QString());
+    Doc->SetNeedsName(false);
     mEditOffClick();
-    if (GraphPresent) {
-      Graph->ClearPicture();
+    if (Doc->Present()) {
+      ClearPicture(*Graph, *ScrSurface);
     }
     CreateGraph();
     // A new graph was never saved: no undo makes it unmodified.
@@ -145,31 +141,28 @@ bool TWorkForm::LoadFile(const QString& name) {
   if (IsImportableName(name)) {
     return ImportFile(name);
   }
-  std::string error;
+  QString error;
   MatrixMending mending;
-  if (!Graph->LoadFromFile(LocalName(name), &error, &mending)) {
+  if (!Doc->Load(name, &error, &mending)) {
     // A refused file leaves the graph, its name, the caption and the size limits as they were.
-    Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
-                    MessageButtons::Ok);
+    Dialogs.Message(this, MessageIcon::None, QString(), error, MessageButtons::Ok);
     return false;
   }
   DocumentSwapped();
-  if (GraphPresent) {
-    Graph->ClearPicture();
+  if (Doc->Present()) {
+    ClearPicture(*Graph, *ScrSurface);
   }
-  CurrentFileName = name;
+  Doc->SetFileName(name);
   // The document keeps its file by its full path, whatever the current folder does later.
-  DocumentFile = AbsoluteName(name);
-  NeedsName = false;
+  Doc->SetFile(AbsoluteName(name));
+  Doc->SetNeedsName(false);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
   UpdateMenus();
-  GraphPresent = true;
-  Modified = false;
   RedrawGraph();
   UpdateCaptionAndStatus();
-  RecentFiles().Add(DocumentFile);
+  RecentFiles().Add(Doc->File());
   if (mending.Any()) {
     // Said once, after the graph shows: the picture, the counts and a save are of the mended
     // graph.
@@ -182,63 +175,61 @@ bool TWorkForm::LoadFile(const QString& name) {
 }
 
 bool TWorkForm::mSaveClick() {
-  if (CurrentFileName.isEmpty() || NeedsName) {
+  if (Doc->FileName().isEmpty() || Doc->NeedsName()) {
     // A document never named (or imported) is given a name first.
     return mSaveAsClick();
   }
   // A document loaded or saved before is written to its own file; a new one (or one renamed by
   // Save As) to its name in the current folder, asking before it replaces another file.
-  const QString target = DocumentFile.isEmpty() ? AbsoluteName(CurrentFileName) : DocumentFile;
-  if (DocumentFile.isEmpty() && QFileInfo::exists(target)) {
-    const QString question = Text(WindowTexts::ReplaceQuestionStart) + CurrentFileName +
+  const QString target = Doc->File().isEmpty() ? AbsoluteName(Doc->FileName()) : Doc->File();
+  if (Doc->File().isEmpty() && QFileInfo::exists(target)) {
+    const QString question = Text(WindowTexts::ReplaceQuestionStart) + Doc->FileName() +
                              Text(WindowTexts::ReplaceQuestionEnd);
     if (Dialogs.Message(this, MessageIcon::Warning, QString(), question, MessageButtons::YesNo) !=
         Answer::Yes) {
       return false;
     }
   }
-  std::string error;
-  if (!Graph->SaveToFile(LocalName(target), &error)) {
-    Dialogs.Message(this, MessageIcon::None, QString(), QString::fromStdString(error),
-                    MessageButtons::Ok);
+  QString error;
+  if (!Doc->Save(target, &error)) {
+    Dialogs.Message(this, MessageIcon::None, QString(), error, MessageButtons::Ok);
     return false;
   }
-  DocumentFile = target;
-  RecentFiles().Add(DocumentFile);
+  Doc->SetFile(target);
+  RecentFiles().Add(Doc->File());
   RedrawGraph();
-  Modified = false;
   DocumentSaved();
   return true;
 }
 
 bool TWorkForm::mSaveAsClick() {
-  const std::optional<QString> chosen = Dialogs.SaveFileName(this, CurrentFileName);
+  const std::optional<QString> chosen = Dialogs.SaveFileName(this, Doc->FileName());
   if (!chosen) {
     return false;
   }
-  const QString oldName = CurrentFileName;
-  const QString oldFile = DocumentFile;
-  const bool neededName = NeedsName;
-  NeedsName = false;
+  const QString oldName = Doc->FileName();
+  const QString oldFile = Doc->File();
+  const bool neededName = Doc->NeedsName();
+  Doc->SetNeedsName(false);
   QString name = *chosen;
   const bool appended = !name.endsWith(QStringLiteral(".tgr"), Qt::CaseSensitive);
   if (appended) {
     // The name saved is not the one the dialog asked about: the save asks if it is taken.
     name += QStringLiteral(".tgr");
-    DocumentFile.clear();
+    Doc->SetFile(QString());
   } else {
     // The dialog has already asked about replacing the very file chosen there.
-    DocumentFile = AbsoluteName(name);
+    Doc->SetFile(AbsoluteName(name));
   }
-  CurrentFileName = name;
+  Doc->SetFileName(name);
   if (!mSaveClick()) {
     // The document still belongs to its old file.
-    CurrentFileName = oldName;
-    DocumentFile = oldFile;
-    NeedsName = neededName;
+    Doc->SetFileName(oldName);
+    Doc->SetFile(oldFile);
+    Doc->SetNeedsName(neededName);
     return false;
   }
-  EnterFolderOf(CurrentFileName);
+  EnterFolderOf(Doc->FileName());
   SetCaption();
   RedrawGraph();
   return true;

@@ -9,10 +9,10 @@
 
 #include "model/document_state.h"
 
-// The document and the parts of the window that show it and that a step may change.
+// The document and the parts of the window that show it and that a step may change; the
+// status bar is worked out from the document shown.
 struct WorkState {
   DocumentState Document;
-  QString Status[4];  // status panels 0 to 3
   bool Editing = false;
   bool ImagesOn = true;  // the Image menu ("Задать ориентацию" switches it off)
   QSize MinimumSize;

@@ -8,10 +8,12 @@
 
 #include "exchange/graph_files.h"
 #include "model/csv_format.h"
+#include "paint/painter_surface.h"
 #include "ui/settings/recent_files.h"
 #include "ui/work/exchange_texts.h"
 #include "ui/work/import_names.h"
 #include "ui/work/work_form.h"
+#include "view/graph_drawing.h"
 
 namespace {
 
@@ -45,22 +47,23 @@ bool TWorkForm::ImportFile(const QString& name) {
     return false;
   }
   DocumentSwapped();
-  if (GraphPresent) {
-    Graph->ClearPicture();
+  if (Doc->Present()) {
+    ClearPicture(*Graph, *ScrSurface);
   }
   ApplyTgr(*contents, *Graph);
+  Doc->MarkPresent();
   // A document of its own, never saved: Save asks for a .tgr name, proposing the file's.
   const QFileInfo file(QDir::current(), name);
-  CurrentFileName = file.completeBaseName() + QStringLiteral(".tgr");
-  DocumentFile.clear();
-  NeedsName = true;
+  Doc->SetFileName(file.completeBaseName() + QStringLiteral(".tgr"));
+  Doc->SetFile(QString());
+  Doc->SetNeedsName(true);
   FitMinimumSizeToPicture();
   mEditOffClick();
   Graph->Editing = false;
   UpdateMenus();
-  GraphPresent = true;
-  Modified = true;
+  // Never saved as a .tgr: no undo makes it unmodified.
   History->resetClean();
+  Doc->MarkModified();
   RedrawGraph();
   UpdateCaptionAndStatus();
   RecentFiles().Add(file.absoluteFilePath());
@@ -68,10 +71,10 @@ bool TWorkForm::ImportFile(const QString& name) {
 }
 
 void TWorkForm::mExportFileClick() {
-  if (!GraphPresent) {
+  if (!Doc->Present()) {
     return;
   }
-  QString proposed = QFileInfo(CurrentFileName).completeBaseName();
+  QString proposed = QFileInfo(Doc->FileName()).completeBaseName();
   if (proposed.isEmpty()) {
     proposed = Text(ExportTexts::UnnamedFile);
   }

@@ -26,10 +26,8 @@ bool TWorkForm::AgreeOnOrientation() {
     const WorkState before = TakeWorkState();
     Graph->MakeDirected();
     // The document has changed and must not close unasked. The status bar is written again
-    // only with the flow; made again, the step shows the directed graph's own summary.
-    WorkState after = TakeWorkState();
-    StatusSummary(after.Status);
-    DocumentEdited(StepNames::DefaultOrientation, before, std::move(after), 0);
+    // only with the flow.
+    DocumentEdited(StepNames::DefaultOrientation, before);
   }
   return true;
 }
@@ -48,11 +46,10 @@ void TWorkForm::mFFClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  Graph->ClearPicture();
   SavedMode = Graph->DisplayMode;
   Graph->DisplayMode = FlowView;
   SetStatusText(0, Text(ResultLabels::MaxFlow));
-  MaxFlowResult result = Graph->MaxFlow(RunSource(), RunSink());
+  MaxFlowResult result = MaxFlow(*Graph, RunSource(), RunSink());
   Graph->Flows = result.Flows;
   SetStatusText(1, QString::number(result.Value) + EndsSuffix());
   // The flow with its minimum cut marked.
@@ -69,7 +66,7 @@ void TWorkForm::mMinFlowClick() {
   if (!AgreeOnOrientation()) {
     return;
   }
-  const int maximum = Graph->MaxFlow(RunSource(), RunSink()).Value;
+  const int maximum = MaxFlow(*Graph, RunSource(), RunSink()).Value;
   if (maximum <= 0) {
     // No amount could be accepted: say so instead of a prompt that no answer can leave.
     Dialogs.Message(this, MessageIcon::None, QString(),
@@ -87,7 +84,7 @@ void TWorkForm::SendRequiredFlow(int required) {
   // The computation leaves the graph as it is; the scratch file of the graph is still written
   // where it can be.
   SaveScratchFile(*Graph, Text(WindowTexts::ScratchFileName).toStdString());
-  MinCostFlowResult result = Graph->MinCostFlow(RunSource(), RunSink(), required);
+  MinCostFlowResult result = MinCostFlow(*Graph, RunSource(), RunSink(), required);
   Graph->Flows = result.Flows;
   if (!result.Complete) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(ErrorTexts[FlowNotFinishedError]),
@@ -96,7 +93,6 @@ void TWorkForm::SendRequiredFlow(int required) {
 
   SetStatusText(0, Text(ResultLabels::FlowCost));
   SetStatusText(1, QString::number(result.Cost) + EndsSuffix());
-  Graph->ClearPicture();
   ShowRun(std::move(result));
   ShowFlowMatrix();
 }

@@ -122,7 +122,7 @@ void TWorkForm::mDistancesClick() {
 }
 
 void TWorkForm::ShowDistancesStep() {
-  const auto* r = LastRun ? std::get_if<AllDistancesResult>(LastRun.get()) : nullptr;
+  const auto* r = Doc->LastRun() ? std::get_if<AllDistancesResult>(Doc->LastRun().get()) : nullptr;
   if (r == nullptr || !MtrPanel->IsShown() ||
       MtrPanel->Title() != Text(GraphRunTexts::DistancesTitle)) {
     return;

@@ -38,7 +38,7 @@ void TWorkForm::SelectMatrixCell(int row, int column) {
 }
 
 bool TWorkForm::CellEditable(int column, int row) const {
-  if (!GraphPresent || !Graph) {
+  if (!Doc->Present() || !Graph) {
     return true;
   }
   const bool inTriangle = Graph->Undirected ? column > row : column != row;
@@ -88,7 +88,7 @@ void TWorkForm::MatrixKeyDown(int key) {
       break;
     case Qt::Key_Delete:
       // Deletes the edge held under the mouse on the picture.
-      if (!ChangeRefused() && Modified && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
+      if (!ChangeRefused() && Doc->Modified() && Graph->SelFirst >= 0 && Graph->SelSecond >= 0) {
         const WorkState before = MouseStepBefore();
         Graph->DeleteEdge(Graph->SelFirst, Graph->SelSecond);
         Graph->FillGrid(grid);
@@ -111,9 +111,9 @@ void TWorkForm::MatrixApplied() {
   // is read once the question has had its answer, into the same document and only while the
   // grid may still be applied.
   if (ChangeRefused()) {
-    const unsigned document = DocumentNumber;
+    const unsigned document = Doc->Number();
     VprPanel->Accept();
-    if (ChangeRefused() || document != DocumentNumber || !MtrPanel->IsApplicable()) {
+    if (ChangeRefused() || document != Doc->Number() || !MtrPanel->IsApplicable()) {
       return;
     }
   }
@@ -202,7 +202,7 @@ void TWorkForm::mEditOnClick() {
   }
   EndRun();  // the picture now shows the graph being edited
   Graph->Editing = true;
-  Modified = true;
+  Doc->MarkModified();
   mAlgor->setEnabled(false);
   Graph->SelFirst = -1;
   RedrawGraph();
@@ -222,7 +222,7 @@ void TWorkForm::mOrientClick() {
   // The command starts picture editing, which marks the document even when the graph was
   // directed already.
   Graph->Editing = true;
-  Modified = true;
+  Doc->MarkModified();
   mAlgor->setEnabled(false);
   mImg->setEnabled(false);
   Graph->MakeDirected();

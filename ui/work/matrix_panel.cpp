@@ -18,8 +18,9 @@ namespace {
 
 constexpr TColor PanelColour = 0xAABBCC;
 
-QFont PixelFont(const char* face, int pixels, bool bold) {
-  return DesignFont(QString::fromUtf8(face), pixels, bold);
+// The panel's faces are all bold.
+QFont PixelFont(const char* face, int pixels) {
+  return DesignFont(QString::fromUtf8(face), pixels, true);
 }
 
 void SetColours(QWidget* widget, TColor background, TColor text) {
@@ -38,7 +39,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setGeometry(place);
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop, but it can hold the focus
-  button->setFont(PixelFont("Courier New", 19, true));
+  button->setFont(PixelFont("Courier New", 19));
   QPalette colours = button->palette();
   // A disabled button turns grey, so that a read-only panel shows it.
   colours.setColor(QPalette::Active, QPalette::ButtonText, ToQColor(clBlue));
@@ -63,7 +64,7 @@ MatrixPanel::MatrixPanel(MatrixGrid::CellTest cellEditable, QWidget* parent) : Q
   MatrixLabel->setObjectName("MatrixLabel");
   MatrixLabel->setGeometry(0, 0, 410, 24);
   MatrixLabel->setAlignment(Qt::AlignCenter);
-  MatrixLabel->setFont(PixelFont("Comic Sans MS", 20, true));
+  MatrixLabel->setFont(PixelFont("Comic Sans MS", 20));
   SetColours(MatrixLabel, clNavy, clWhite);
   MatrixLabel->installEventFilter(this);
   SetTitle(Text(MatrixTitles::Design));
@@ -72,7 +73,7 @@ MatrixPanel::MatrixPanel(MatrixGrid::CellTest cellEditable, QWidget* parent) : Q
   Matrix->setObjectName("Matrix");
   Matrix->setAccessibleName(Text(AccessibleNames::Grid));
   Matrix->setGeometry(14, 37, 387, 224);
-  Matrix->setFont(PixelFont("Tahoma", 13, true));
+  Matrix->setFont(PixelFont("Tahoma", 13));
 
   MtrSetNew = MakeButton(this, "MtrSetNew", ControlTexts::Apply, QRect(86, 267, 117, 25));
   MtrGotovo = MakeButton(this, "MtrGotovo", ControlTexts::Done, QRect(223, 267, 101, 25));

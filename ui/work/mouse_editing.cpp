@@ -9,6 +9,8 @@
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/work_form.h"
+#include "view/graph_drawing.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -41,12 +43,12 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
   }
   if (shift && button == Qt::LeftButton) {
     // The tail of a new arc, or -1 when the press hit no vertex.
-    Graph->SelFirst = Graph->PickVertex(x, y);
+    Graph->SelFirst = PickVertex(*Graph, x, y);
   } else if (shift) {
     // The head of a new arc from the vertex selected before.
     const int tail = Graph->SelFirst;
     Graph->SelFirst = -1;
-    const int head = Graph->PickVertex(x, y);
+    const int head = PickVertex(*Graph, x, y);
     if (head < 0) {
       return;
     }
@@ -56,7 +58,7 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
               [this, tail, head](int capacity) { DrawNewArc(tail, head, capacity); });
     return;
   } else {
-    Graph->SelFirst = Graph->PickVertex(x, y);
+    Graph->SelFirst = PickVertex(*Graph, x, y);
     if (Graph->SelFirst < 0) {
       EdgeClick(button, x, y);
       return;
@@ -65,8 +67,8 @@ void TWorkForm::ScrMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
   SetStatusText(0, Text(StatusLabels::VertexSelected));
   SetStatusText(1, QString::number(Graph->SelFirst + 1));
   // With editing on, the edges at the selected vertex come out highlighted, the others dimmed.
-  Graph->DrawGraph();
-  Graph->DrawVertex(Graph->SelFirst, SelectionColour);
+  DrawGraph(*Graph, *ScrSurface);
+  DrawVertex(*Graph, *ScrSurface, Graph->SelFirst, SelectionColour);
   ShowPicture();
 }
 
@@ -82,7 +84,7 @@ void TWorkForm::DrawNewArc(int tail, int head, int capacity) {
     // An open grid shows the new arc, so that applying it keeps the arc.
     Graph->FillGrid(MtrPanel->Grid());
   }
-  Graph->DrawGraph();
+  DrawGraph(*Graph, *ScrSurface);
   ShowPicture();
   DocumentEdited(Graph->Undirected ? StepNames::NewEdge : StepNames::NewArc, before);
 }
@@ -99,10 +101,13 @@ void TWorkForm::FollowInGrid(int row, int column) {
 }
 
 void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
-  if (!Graph->PickEdge(Point{x, y})) {
-    return;
+  const std::optional<PickedArc> picked = PickEdge(*Graph, Point{x, y});
+  if (!picked) {
+    return;  // a miss keeps the earlier selection
   }
   PolyGraph& g = *Graph;
+  g.SelFirst = picked->Tail;
+  g.SelSecond = picked->Head;
   const WorkState before = MouseStepBefore();
   if (g.Undirected) {
     FollowInGrid(g.SelSecond + 1, g.SelFirst + 1);
@@ -115,9 +120,9 @@ void TWorkForm::EdgeClick(Qt::MouseButton button, int x, int y) {
     FollowInGrid(g.SelFirst + 1, g.SelSecond + 1);
   }
   // On top of the current picture; after a reversal the arc shows its new direction.
-  g.DrawEdge(true, g.SelFirst, g.SelSecond);
-  g.DrawVertex(g.SelFirst, SelectionColour);
-  g.DrawVertex(g.SelSecond, SelectionColour);
+  DrawEdge(g, *ScrSurface, true, g.SelFirst, g.SelSecond);
+  DrawVertex(g, *ScrSurface, g.SelFirst, SelectionColour);
+  DrawVertex(g, *ScrSurface, g.SelSecond, SelectionColour);
   ShowPicture();
   if (g.Undirected) {
     SetStatusText(0, Text(StatusLabels::EdgeSelected));
@@ -140,14 +145,14 @@ void TWorkForm::ScrMouseUp(bool shift) {
   if (Graph->Editing) {
     RedrawGraph();
   }
-  // The release ends the drag: the redraw has moved a vertex dragged past the picture's edge
-  // inside, and its step keeps that place. The movements after it make a step of their own.
+  // The release ends the drag: a vertex dragged past the picture's edge was moved inside, and
+  // its step keeps that place. The movements after it make a step of their own.
   DocumentEdited(StepNames::MoveVertex, before, MouseGesture);
   ++MouseGesture;
 }
 
 void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
-  if (!GraphPresent || shift) {
+  if (!Doc->Present() || shift) {
     return;
   }
   PolyGraph& g = *Graph;
@@ -157,6 +162,8 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   if (g.SelFirst < 0 || g.SelSecond >= 0) {
     return;
   }
+  // The window cannot be made smaller than the picture just drawn.
+  FitMinimumSizeToPicture();
   std::optional<WorkState> before;  // set when the vertex moves
   if (g.Editing && !ChangeRefused()) {
     // The picture just drawn still shows the vertex where it was, so the shown picture
@@ -169,13 +176,11 @@ void TWorkForm::ScrMouseMove(bool shift, int x, int y) {
   } else {
     // Editing ended while a vertex stayed selected: the vertex under the pointer is lit until
     // the pointer leaves it.
-    g.SelFirst = g.PickVertex(x, y);
+    g.SelFirst = PickVertex(g, x, y);
     if (g.SelFirst >= 0) {
-      g.DrawVertex(g.SelFirst, SelectionColour);
+      DrawVertex(g, *ScrSurface, g.SelFirst, SelectionColour);
     }
   }
-  // The window cannot be made smaller than the picture that the repaint above measured.
-  FitMinimumSizeToPicture();
   ShowPicture();
   if (before) {
     // However many movements, one gesture moves the vertex in one step.

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "paint/graph_picture.h"
 #include "ui/files/bitmap_file.h"
 #include "ui/files/picture_file.h"
-#include "paint/graph_picture.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
 #include "ui/work/picture_widget.h"
@@ -127,7 +127,7 @@ void TWorkForm::mCopyMatrClick() {
 void TWorkForm::mPrintClick() {
   // The picture is taken before the prompt shows, so the prompt never shows in it.
   GrabPicture();
-  const QString title = JobTitle(CurrentFileName);
+  const QString title = JobTitle(Doc->FileName());
   AskText(Text(PromptTexts[HeaderPrompt]), std::nullopt,
           [this, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
             std::unique_ptr<PrintJob> job = StartPrintJob(title);
@@ -142,7 +142,7 @@ void TWorkForm::mPrintClick() {
 
 void TWorkForm::MtrPrintClick() {
   QApplication::processEvents();
-  const QString title = JobTitle(CurrentFileName);
+  const QString title = JobTitle(Doc->FileName());
   // The panel's title is proposed as the header.
   AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(), [this, title](const QString& header) {
     std::unique_ptr<PrintJob> job = StartPrintJob(title);
@@ -167,7 +167,7 @@ void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, 
     return;
   }
   QString error;
-  if (!WritePictureFile(*choice, size, JobTitle(CurrentFileName), paint, &error)) {
+  if (!WritePictureFile(*choice, size, JobTitle(Doc->FileName()), paint, &error)) {
     Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);
   }
 }
@@ -175,10 +175,12 @@ void TWorkForm::ExportPicture(const MenuText& command, const QString& proposed, 
 void TWorkForm::mExportGraphClick() {
   // The picture of graph.bmp, drawn afresh: no panel lies over it. A run's result or the
   // step of its replay that the window shows is drawn with it.
-  ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(CurrentFileName, ""),
+  ExportPicture(ExportTexts::ExportGraph, ProposedPictureName(Doc->FileName(), ""),
                 GraphPictureSize(*Graph), [this](QPainter& painter) {
                   PaintGraphPicture(*Graph, painter,
-                                    [this](DrawingSurface& surface) { DrawPictureOn(surface); });
+                                    [this](DrawingSurface& surface, const PictureStyle& style) {
+                                      DrawPictureOn(surface, style);
+                                    });
                 });
 }
 
@@ -187,7 +189,7 @@ void TWorkForm::mExportMatrClick() {
   MatrixGrid& grid = MtrPanel->Grid();
   const QSize size = MatrixPictureSize(grid);
   ExportPicture(ExportTexts::ExportMatr,
-                ProposedPictureName(CurrentFileName, ExportTexts::MatrixFileEnd), size,
+                ProposedPictureName(Doc->FileName(), ExportTexts::MatrixFileEnd), size,
                 [&grid, size](QPainter& painter) {
                   grid.render(&painter, QPoint(0, 0), QRegion(QRect(QPoint(0, 0), size)),
                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -207,7 +209,7 @@ void TWorkForm::PrintPageThrough(DialogPrinting dialog, const QString& title,
 void TWorkForm::PrintGraphThrough(DialogPrinting dialog) {
   // The page of "Печать изображения графа".
   GrabPicture();
-  const QString title = DialogJobTitle(CurrentFileName);
+  const QString title = DialogJobTitle(Doc->FileName());
   AskText(
       Text(PromptTexts[HeaderPrompt]), std::nullopt,
       [this, dialog, title, picture = std::exchange(Snapshot, QImage())](const QString& header) {
@@ -224,7 +226,7 @@ void TWorkForm::PrintGraphThrough(DialogPrinting dialog) {
 void TWorkForm::PrintMatrixThrough(DialogPrinting dialog) {
   // The page of "Печать изображения матрицы".
   QApplication::processEvents();
-  const QString title = DialogJobTitle(CurrentFileName);
+  const QString title = DialogJobTitle(Doc->FileName());
   AskText(Text(PromptTexts[HeaderPrompt]), MtrPanel->Title(),
           [this, dialog, title](const QString& header) {
             const QImage picture = GridPictureForPrint(MtrPanel->Grid());

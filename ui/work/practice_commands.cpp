@@ -12,6 +12,9 @@
 #include "ui/work/practice_panel.h"
 #include "ui/work/teaching_texts.h"
 #include "ui/work/work_form.h"
+#include "paint/painter_surface.h"
+#include "view/graph_drawing.h"
+#include "view/picking.h"
 #include "view/protocol.h"
 
 namespace {
@@ -44,7 +47,7 @@ void TWorkForm::BuildPracticeItems(QMenu* algorithms) {
     action->setObjectName(QString::fromLatin1(names[k].first));
     const PracticeKind kind = kinds[k];
     connect(action, &QAction::triggered, this, [this, kind] {
-      if (mAlgor->isEnabled() && GraphPresent) {
+      if (mAlgor->isEnabled() && Doc->Present()) {
         StartPractice(kind);
       }
     });
@@ -148,17 +151,17 @@ void TWorkForm::PracticeAnswered(const PracticeAnswer& answer, const QString& te
   // The wrong answer drawn apart over the picture, until the next repaint a moment later.
   RedrawGraph();
   if (answer.Vertex >= 0 && answer.Vertex < Graph->VertexCount) {
-    Graph->DrawVertex(answer.Vertex, WrongColour);
+    DrawVertex(*Graph, *ScrSurface, answer.Vertex, WrongColour);
   } else if (answer.Edge.first >= 0) {
-    Graph->DrawEdge(true, answer.Edge.first, answer.Edge.second);
-    Graph->DrawVertex(answer.Edge.first, WrongColour);
-    Graph->DrawVertex(answer.Edge.second, WrongColour);
+    DrawEdge(*Graph, *ScrSurface, true, answer.Edge.first, answer.Edge.second);
+    DrawVertex(*Graph, *ScrSurface, answer.Edge.first, WrongColour);
+    DrawVertex(*Graph, *ScrSurface, answer.Edge.second, WrongColour);
   } else if (Practice->Kind() == PracticeKind::Colouring) {
-    Graph->DrawVertex(Practice->VertexAsked(), WrongColour);
+    DrawVertex(*Graph, *ScrSurface, Practice->VertexAsked(), WrongColour);
   } else {
     for (const int v : answer.Path) {
       if (v >= 0 && v < Graph->VertexCount) {
-        Graph->DrawVertex(v, WrongColour);
+        DrawVertex(*Graph, *ScrSurface, v, WrongColour);
       }
     }
   }
@@ -178,7 +181,7 @@ void TWorkForm::PracticeMouse(Qt::MouseButton button, bool, int x, int y) {
   if (!Practice || Graph->Editing || button != Qt::LeftButton || Practice->Finished()) {
     return;
   }
-  const int v = Graph->PickVertex(x, y);
+  const int v = PickVertex(*Graph, x, y);
   if (v < 0) {
     return;
   }
@@ -193,7 +196,7 @@ void TWorkForm::PracticeMouse(Qt::MouseButton button, bool, int x, int y) {
     case PracticeKind::SpanningTree:
       if (PracticePicked.empty()) {
         PracticePicked.push_back(v);
-        Graph->DrawVertex(v, PickedColour);
+        DrawVertex(*Graph, *ScrSurface, v, PickedColour);
         ShowPicture();
         AskPractice();
       } else {
@@ -211,7 +214,7 @@ void TWorkForm::PracticeMouse(Qt::MouseButton button, bool, int x, int y) {
     case PracticeKind::MaxFlow:
       if (!Practice->AsksAmount()) {
         PracticePicked.push_back(v);
-        Graph->DrawVertex(v, PickedColour);
+        DrawVertex(*Graph, *ScrSurface, v, PickedColour);
         ShowPicture();
         AskPractice();
       }

@@ -36,7 +36,7 @@ ShownPicture TWorkForm::PictureShown() const {
   if (std::optional<ShownPicture> practice = PracticePicture()) {
     return *practice;
   }
-  ShownPicture shown{Graph->DisplayMode, ShownStep ? LastRun : nullptr,
+  ShownPicture shown{Graph->DisplayMode, ShownStep ? Doc->LastRun() : nullptr,
                      ShownStep.value_or(AllSteps)};
   if (Ends.Chosen()) {
     shown.SourceMark = RunSource();
@@ -49,17 +49,21 @@ void TWorkForm::DrawPictureOn(DrawingSurface& surface) {
   DrawShownPicture(*Graph, PictureShown(), surface);
 }
 
+void TWorkForm::DrawPictureOn(DrawingSurface& surface, const PictureStyle& style) {
+  DrawShownPicture(*Graph, PictureShown(), surface, style);
+}
+
 void TWorkForm::ShowRun(AlgorithmRun run) {
   EndPractice();  // a command's run takes the picture
-  LastRun = std::make_shared<const AlgorithmRun>(std::move(run));
+  Doc->SetLastRun(std::move(run));
   // The ends a path or a flow ran between, where the user chose them.
-  LastRunEnds = std::holds_alternative<SpanningTreeResult>(*LastRun) ||
-                        std::holds_alternative<ColouringResult>(*LastRun) ||
-                        std::holds_alternative<ComponentsResult>(*LastRun) ||
-                        std::holds_alternative<AllDistancesResult>(*LastRun)
+  LastRunEnds = std::holds_alternative<SpanningTreeResult>(*Doc->LastRun()) ||
+                        std::holds_alternative<ColouringResult>(*Doc->LastRun()) ||
+                        std::holds_alternative<ComponentsResult>(*Doc->LastRun()) ||
+                        std::holds_alternative<AllDistancesResult>(*Doc->LastRun())
                     ? QString()
                     : EndsSuffix();
-  ShownStep = StepCount(*LastRun);
+  ShownStep = StepCount(*Doc->LastRun());
   DrawPictureOn(*ScrSurface);
   ShowPicture();
   if (Protocol->IsOpen()) {
@@ -70,11 +74,11 @@ void TWorkForm::ShowRun(AlgorithmRun run) {
 
 void TWorkForm::EndRun() {
   EndPractice();
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
   const bool shown = ShownStep.has_value();
-  LastRun.reset();
+  Doc->EndRun();
   ShownStep.reset();
   Protocol->ShowNoRun();
   // The picture no longer shows what the run found, also where the change itself has already
@@ -85,21 +89,21 @@ void TWorkForm::EndRun() {
 }
 
 bool TWorkForm::ReplayOnScreen() const {
-  return LastRun != nullptr && Protocol != nullptr && Protocol->IsOpen();
+  return Doc->LastRun() != nullptr && Protocol != nullptr && Protocol->IsOpen();
 }
 
 void TWorkForm::EndPassingRun() {
   if (!ShownStep || ReplayOnScreen()) {
     return;
   }
-  const std::uint8_t view = LastRun ? ViewOf(*LastRun) : 0;
+  const std::uint8_t view = Doc->LastRun() ? ViewOf(*Doc->LastRun()) : 0;
   if (view == 0 || view != Graph->DisplayMode) {
     ShownStep.reset();
   }
 }
 
 QString TWorkForm::RunHeading() const {
-  if (std::optional<QString> heading = GraphRunHeading(*LastRun)) {
+  if (std::optional<QString> heading = GraphRunHeading(*Doc->LastRun())) {
     return *heading;
   }
   struct Heading {
@@ -124,21 +128,21 @@ QString TWorkForm::RunHeading() const {
           return {MenuTexts::Algor, "", 0};  // headed by GraphRunHeading above
         }
       },
-      *LastRun);
+      *Doc->LastRun());
   return Text(heading.Command.Accessible) + ": " + Text(heading.Label) +
          QString::number(heading.Value) + LastRunEnds;
 }
 
 void TWorkForm::ShowProtocol() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     Protocol->ShowNoRun();
     return;
   }
   // A run whose picture has gone comes back as its command drew it.
   if (!ShownStep) {
-    ShownStep = StepCount(*LastRun);
+    ShownStep = StepCount(*Doc->LastRun());
   }
-  Protocol->ShowRun(RunHeading(), ProtocolOf(*LastRun), *ShownStep);
+  Protocol->ShowRun(RunHeading(), ProtocolOf(*Doc->LastRun()), *ShownStep);
 }
 
 void TWorkForm::mProtocolClick() {
@@ -159,7 +163,7 @@ void TWorkForm::mProtocolClick() {
 }
 
 void TWorkForm::ProtocolStepChosen(std::size_t step) {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
   if (Protocol->Playing() && Graph->DisplayMode != PlayedView) {
@@ -172,7 +176,7 @@ void TWorkForm::ProtocolStepChosen(std::size_t step) {
 }
 
 void TWorkForm::ShowStepFlows() {
-  if (!LastRun || !MtrPanel->IsShown() || MtrPanel->IsApplicable() ||
+  if (!Doc->LastRun() || !MtrPanel->IsShown() || MtrPanel->IsApplicable() ||
       (Graph->DisplayMode != FlowView && Graph->DisplayMode != CostFlowView)) {
     return;
   }
@@ -186,7 +190,7 @@ void TWorkForm::ShowStepFlows() {
           return std::nullopt;
         }
       },
-      *LastRun);
+      *Doc->LastRun());
   if (!flows) {
     return;
   }
@@ -197,18 +201,18 @@ void TWorkForm::ShowStepFlows() {
 }
 
 void TWorkForm::ProtocolCopyClick() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     return;
   }
-  const std::string text = ProtocolText(RunHeading().toStdString(), ProtocolOf(*LastRun));
+  const std::string text = ProtocolText(RunHeading().toStdString(), ProtocolOf(*Doc->LastRun()));
   Dialogs.SetClipboardText(QString::fromStdString(text));
 }
 
 void TWorkForm::ProtocolClosed() {
   // The replay ends: a flow whose view lasts shows as its command drew it, a path, a tree or a
   // colouring goes with the repaint.
-  if (ShownStep && LastRun) {
-    ShownStep = StepCount(*LastRun);
+  if (ShownStep && Doc->LastRun()) {
+    ShownStep = StepCount(*Doc->LastRun());
   }
   SetSideWidth(0);
   RedrawGraph();

@@ -10,6 +10,7 @@
 #include "ui/work/picture_widget.h"
 #include "ui/work/teaching_texts.h"
 #include "ui/work/work_form.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TWorkForm::PictureMenuAsked(const QPoint& at) {
   if (!mAlgor->isEnabled() || Graph->Editing) {
     return;
   }
-  const int vertex = Graph->PickVertex(at.x(), at.y());
+  const int vertex = PickVertex(*Graph, at.x(), at.y());
   if (vertex < 0) {
     return;
   }

@@ -15,6 +15,7 @@
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/work_form.h"
+#include "view/picking.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::optional<QPoint> TWorkForm::PointerOnPicture() const {
 }
 
 void TWorkForm::UpdateShapeMenus() {
-  const bool editing = GraphPresent && Graph->Editing;
+  const bool editing = Doc->Present() && Graph->Editing;
   // At ten vertices the command stays, to say why it adds none.
   mAddVertex->setEnabled(editing);
   mRemoveVertex->setEnabled(editing && Graph->VertexCount > 0);
@@ -45,7 +46,7 @@ void TWorkForm::UpdateShapeMenus() {
 void TWorkForm::mAddVertexClick() {
   PendingShape = ShapeGesture::None;
   // A waiting question (the capacity of a new arc) belongs to the vertices as they are numbered.
-  if (!GraphPresent || !Graph->Editing || ChangeRefused()) {
+  if (!Doc->Present() || !Graph->Editing || ChangeRefused()) {
     return;
   }
   if (Graph->VertexCount >= MaxVertices) {
@@ -64,11 +65,11 @@ void TWorkForm::mAddVertexClick() {
 
 void TWorkForm::mRemoveVertexClick() {
   PendingShape = ShapeGesture::None;
-  if (!GraphPresent || !Graph->Editing || Graph->VertexCount == 0 || ChangeRefused()) {
+  if (!Doc->Present() || !Graph->Editing || Graph->VertexCount == 0 || ChangeRefused()) {
     return;
   }
   if (const std::optional<QPoint> point = PointerOnPicture()) {
-    if (Graph->PickVertex(point->x(), point->y()) >= 0) {
+    if (PickVertex(*Graph, point->x(), point->y()) >= 0) {
       RemoveVertexAt(point->x(), point->y());
       return;
     }
@@ -88,7 +89,7 @@ bool TWorkForm::PendingShapeClick(Qt::MouseButton button, int x, int y) {
     UpdateCaptionAndStatus();
   } else if (pending == ShapeGesture::AddVertex) {
     AddVertexAt(x, y);
-  } else if (Graph->PickVertex(x, y) >= 0) {
+  } else if (PickVertex(*Graph, x, y) >= 0) {
     RemoveVertexAt(x, y);
   } else {
     UpdateCaptionAndStatus();
@@ -133,7 +134,7 @@ void TWorkForm::AddVertexAt(int x, int y) {
 }
 
 void TWorkForm::RemoveVertexAt(int x, int y) {
-  const int v = Graph->PickVertex(x, y);
+  const int v = PickVertex(*Graph, x, y);
   if (v < 0) {
     return;
   }
@@ -144,7 +145,7 @@ void TWorkForm::RemoveVertexAt(int x, int y) {
 
 void TWorkForm::mCircleClick() {
   // A waiting question belongs to the picture as it stands.
-  if (!GraphPresent || ChangeRefused()) {
+  if (!Doc->Present() || ChangeRefused()) {
     return;
   }
   const WorkState before = TakeWorkState();
@@ -156,7 +157,7 @@ void TWorkForm::mCircleClick() {
 
 void TWorkForm::mSpringClick() {
   // A waiting question belongs to the picture as it stands.
-  if (!GraphPresent || ChangeRefused()) {
+  if (!Doc->Present() || ChangeRefused()) {
     return;
   }
   const WorkState before = TakeWorkState();

@@ -27,30 +27,30 @@ void TWorkForm::BuildStepExportItem(QMenu* algorithms) {
   action->setProperty("accessibleName", Text(TeachingTexts::ExportSteps.Accessible));
   algorithms->addAction(action);
   connect(action, &QAction::triggered, this, [this] {
-    if (GraphPresent) {
+    if (Doc->Present()) {
       mExportStepsClick();
     }
   });
 }
 
 void TWorkForm::mExportStepsClick() {
-  if (!LastRun) {
+  if (!Doc->LastRun()) {
     Dialogs.Message(this, MessageIcon::None, QString(), Text(TeachingTexts::NoRunToExport),
                     MessageButtons::Ok);
     return;
   }
   const std::optional<PictureChoice> choice = Dialogs.PictureFileName(
-      this, Text(TeachingTexts::ExportSteps.Accessible), ProposedName(CurrentFileName));
+      this, Text(TeachingTexts::ExportSteps.Accessible), ProposedName(Doc->FileName()));
   if (!choice) {
     return;
   }
   ShownPicture shown = PictureShown();
-  shown.Run = LastRun;
-  const std::uint8_t view = ViewOf(*LastRun);
+  shown.Run = Doc->LastRun();
+  const std::uint8_t view = ViewOf(*Doc->LastRun());
   shown.View = view != 0 ? view : Graph->DisplayMode;
   QString error;
   if (!WriteStepPictures(*Graph, shown, RunHeading().toStdString(), *choice,
-                         Text(WindowTexts::JobTitleStart) + QFileInfo(CurrentFileName).fileName() +
+                         Text(WindowTexts::JobTitleStart) + QFileInfo(Doc->FileName()).fileName() +
                              Text(WindowTexts::JobTitleEnd),
                          &error)) {
     Dialogs.Message(this, MessageIcon::Error, QString(), error, MessageButtons::Ok);

@@ -14,9 +14,6 @@
 WorkState TWorkForm::TakeWorkState() const {
   WorkState state;
   state.Document = Graph->State();
-  for (int panel = 0; panel < 4; ++panel) {
-    state.Status[panel] = StatusText(panel);
-  }
   state.Editing = Graph->Editing;
   state.ImagesOn = mImg->isEnabled();
   state.MinimumSize = LeastSize;
@@ -78,17 +75,10 @@ void TWorkForm::ShowWorkState(const WorkState& shown, const WorkState& other) {
   MtrPanel->Grid().SettleOnAllowedCell();
   SetLeastSize(shown.MinimumSize);
   RedrawGraph();
-  // The status bar sums the graph up: a result or a selection the step kept is drawn no more.
-  QString summary[4];
-  StatusSummary(summary);
-  for (int panel = 0; panel < 4; ++panel) {
-    SetStatusText(panel, summary[panel]);
-  }
+  UpdateCaptionAndStatus();
 
-  Modified = !History->isClean();
   ++MouseGesture;
   MouseStepStart = TakeWorkState();
-  emit DocumentChanged();
 }
 
 void TWorkForm::StartHistory() {
@@ -99,7 +89,7 @@ void TWorkForm::StartHistory() {
 }
 
 void TWorkForm::DocumentSaved() {
-  History->setClean();
+  Doc->Saved();
   MouseStepStart = TakeWorkState();
 }
 

@@ -20,6 +20,8 @@
 #include <functional>
 #include <utility>
 
+#include "paint/graph_picture.h"
+#include "paint/painter_surface.h"
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
 #include "paint/graph_picture.h"
@@ -29,7 +31,6 @@
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
-#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
@@ -155,7 +156,9 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   Picture->setObjectName("Scr");
   Picture->setAccessibleName(Text(AccessibleNames::Picture));
   setCentralWidget(Picture);
-  History = new QUndoStack(this);
+  Doc = new GraphDocument(this);
+  Graph = &Doc->Graph();
+  History = &Doc->Steps();
   BuildMenu();
   BuildStatusBar();
   VprPanel = new PromptPanel(Dialogs, Picture);
@@ -176,7 +179,6 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
   }
   Scr = NewPicture(Picture->size(), Picture->devicePixelRatioF());
 
-  GraphPresent = false;
   SelectMatrixCell(1, 2);
   UpdateMenus();
   CreateGraph();
@@ -187,6 +189,7 @@ TWorkForm::~TWorkForm() {
   // The history empties itself as it goes and says so, when the window is no longer there to
   // listen.
   History->disconnect(this);
+  Doc->disconnect(this);
 }
 
 void TWorkForm::BuildMenu() {
@@ -263,7 +266,7 @@ void TWorkForm::BuildMenu() {
   mExportFile =
       item(mFile, "mExportFile", ExchangeTexts::Export, 4,
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), std::mem_fn(&W::mExportFileClick));
-  connect(mFile, &QMenu::aboutToShow, this, [this] { mExportFile->setEnabled(GraphPresent); });
+  connect(mFile, &QMenu::aboutToShow, this, [this] { mExportFile->setEnabled(Doc->Present()); });
 
   mEdit = submenu("mEdit", Edit, ctrl(Qt::Key_E));
   // Undo and redo head the Edit menu; their captions name the step (UpdateUndoMenu).
@@ -462,7 +465,9 @@ void TWorkForm::ConnectPanels() {
   connect(MtrPanel, &MatrixPanel::CommandKey, this, &TWorkForm::MatrixKeyDown);
 
   // Undo and redo follow the history, and wait while a question waits.
-  connect(History, &QUndoStack::indexChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(Doc, &GraphDocument::graphChanged, this, &TWorkForm::UpdateUndoMenu);
+  connect(Doc, &GraphDocument::fileNameChanged, this, &TWorkForm::SetCaption);
+  connect(Doc, &GraphDocument::modifiedChanged, this, &TWorkForm::setWindowModified);
   connect(VprPanel, &PromptPanel::Closed, this, &TWorkForm::UpdateUndoMenu);
 
   connect(Protocol, &ProtocolPanel::StepChosen, this, &TWorkForm::ProtocolStepChosen);
@@ -476,11 +481,9 @@ void TWorkForm::ConnectPanels() {
 }
 
 void TWorkForm::CreateGraph() {
-  Graph = std::make_unique<PolyGraph>(ScrSurface.get());
+  Doc->NewGraph();
   Graph->VertexFont.Size = WindowFontSize;
   Graph->LabelFont.Size = WindowFontSize;
-  GraphPresent = true;
-  Modified = false;
   Graph->Undirected = true;
   Graph->SetImageSize(PictureSize(Scr).width(), PictureSize(Scr).height());
   ShowPicture();
@@ -488,7 +491,7 @@ void TWorkForm::CreateGraph() {
 }
 
 void TWorkForm::RedrawGraph() {
-  if (!GraphPresent || !Graph) {
+  if (!Doc->Present() || !Graph) {
     return;
   }
   // What the picture shows is drawn anew; a path, a tree or a colouring that no replay holds
@@ -503,7 +506,7 @@ void TWorkForm::ShowPicture() {
 }
 
 void TWorkForm::UpdateMenus() {
-  const bool present = GraphPresent;
+  const bool present = Doc->Present();
   mEdit->setEnabled(present);
   mImg->setEnabled(present);
   mSave->setEnabled(present);
@@ -536,7 +539,7 @@ void TWorkForm::StatusSummary(QString (&texts)[4]) const {
 
 void TWorkForm::SetCaption() {
   setWindowTitle(Text(WindowTexts::Caption) + QString::number(Tag()) + " - " +
-                 ShownFileName(CurrentFileName));
+                 ShownFileName(Doc->FileName()));
 }
 
 void TWorkForm::ShowDocumentState() {
@@ -565,7 +568,7 @@ void TWorkForm::FormResize() {
     Scr = resized;
   }
   KeepPanelsInside();
-  if (GraphPresent && Graph) {
+  if (Doc->Present() && Graph) {
     Graph->SetImageSize(size.width(), size.height());
     RedrawGraph();
   }
@@ -688,36 +691,29 @@ void TWorkForm::SetSideWidth(int side) {
 }
 
 void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture) {
-  DocumentEdited(stepName, before, TakeWorkState(), gesture);
-}
-
-void TWorkForm::DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
-                               unsigned gesture) {
+  const WorkState after = TakeWorkState();
   if (after.Document == before.Document) {
     return;
   }
   EndRun();
   FollowRunEnds();
   MouseStepStart = after;
-  History->push(new DocumentStep(Text(stepName), before, std::move(after), gesture));
-  Modified = true;
-  emit DocumentChanged();
+  Doc->Edit(Text(stepName), before, after, gesture);
 }
 
 void TWorkForm::DocumentSwapped() {
   EndRun();
   ResetRunEnds();
-  ++DocumentNumber;
+  Doc->Replace();
   VprPanel->Cancel();
   StartHistory();
-  emit DocumentReplaced();
 }
 
 void TWorkForm::AskNumber(PromptIndex index, int lowerBound, int upperBound, bool keepText,
                           std::function<void(int)> accepted) {
   VprPanel->AskNumber(index, lowerBound, upperBound, keepText,
-                      [this, document = DocumentNumber, accepted = std::move(accepted)](int n) {
-                        if (document == DocumentNumber) {
+                      [this, document = Doc->Number(), accepted = std::move(accepted)](int n) {
+                        if (document == Doc->Number()) {
                           accepted(n);
                         }
                       });
@@ -731,8 +727,8 @@ void TWorkForm::AskText(const QString& question, const std::optional<QString>& p
                         std::function<void(const QString&)> accepted) {
   VprPanel->AskText(
       question, proposed,
-      [this, document = DocumentNumber, accepted = std::move(accepted)](const QString& text) {
-        if (document == DocumentNumber) {
+      [this, document = Doc->Number(), accepted = std::move(accepted)](const QString& text) {
+        if (document == Doc->Number()) {
           accepted(text);
         }
       });

@@ -1,6 +1,6 @@
-// TWorkForm: the window in which the user works on one graph document. It owns the graph, the
-// off-screen picture, the menu and status bar, and its two panels (PromptPanel, MatrixPanel),
-// which it connects. It tells the shell by signals what the shell must do. The class is one,
+// TWorkForm: the window in which the user works on one graph document. It owns the document
+// (GraphDocument), the off-screen picture, the menu and status bar, and its panels
+// (PromptPanel, MatrixPanel, ProtocolPanel), which it connects. It tells the shell by signals what the shell must do. The class is one,
 // its commands are defined in files of their own:
 //   work_form.cpp          window, menu, status bar, picture, painting, resizing, keys
 //   matrix_commands.cpp    the matrix panel's grid and keys, and the Edit menu
@@ -32,6 +32,7 @@
 #include "practice/practice_run.h"
 #include "ui/desktop/desktop.h"
 #include "ui/work/document_step.h"
+#include "ui/work/graph_document.h"
 #include "ui/work/texts.h"
 #include "view/run_ends.h"
 #include "view/shown_picture.h"
@@ -101,8 +102,9 @@ class TWorkForm : public QMainWindow {
   // The graph in its view, or the last run's result after the steps the picture shows.
   ShownPicture PictureShown() const;
   // Draws that whole picture on the surface, as the repaint draws it on the window's own;
-  // for every copy of the picture.
+  // for every copy of the picture; in the graph's own style or in the one given.
   void DrawPictureOn(DrawingSurface& surface);
+  void DrawPictureOn(DrawingSurface& surface, const PictureStyle& style);
 
  signals:
   // The window has closed (it is hidden, not destroyed); its number is free again.
@@ -112,9 +114,6 @@ class TWorkForm : public QMainWindow {
   void ExitAsked();
   // Yes to the last window's question whether to end the whole program.
   void ProgramEndAsked();
-  // The window holds another document now (new graph, load); and the document was changed.
-  void DocumentReplaced();
-  void DocumentChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -255,11 +254,9 @@ class TWorkForm : public QMainWindow {
   void KeepPanelsInside();
   // Every change of the document ends here: the change from `before` to the state now becomes
   // one step of the undo history, named stepName (the movements of one mouse gesture make one
-  // step), the document is marked modified and DocumentChanged goes out. A command that
-  // changed nothing records nothing.
+  // step) of the document, which is then modified. A command that changed nothing records
+  // nothing.
   void DocumentEdited(const char* stepName, const WorkState& before, unsigned gesture = 0);
-  void DocumentEdited(const char* stepName, const WorkState& before, WorkState after,
-                      unsigned gesture);
   // A new document in the window: a question asked for the old one is dropped and the undo
   // history starts afresh.
   void DocumentSwapped();
@@ -430,19 +427,12 @@ class TWorkForm : public QMainWindow {
   void UpdateUndoMenu();
 
   // ---- The document ----
-  std::unique_ptr<PolyGraph> Graph;
+  GraphDocument* Doc = nullptr;
+  PolyGraph* Graph = nullptr;                  // the document's graph
   QImage Scr;                                  // the off-screen picture; follows the client area
-  std::unique_ptr<PainterSurface> ScrSurface;  // the graph's Canvas, painting on Scr
+  std::unique_ptr<PainterSurface> ScrSurface;  // the surface the picture is drawn on, on Scr
   QImage Snapshot;                             // picture for the clipboard, files and printing
-  bool GraphPresent = false;
-  bool Modified = false;
   std::uint8_t SavedMode = WeightsView;
-  QString CurrentFileName;
-  // The file this window's document was last loaded from or saved to (absolute), so that
-  // Save never silently replaces a file the document did not come from.
-  QString DocumentFile;
-  // Counts the documents the window has held, so that an answer never reaches another one.
-  unsigned DocumentNumber = 0;
 
   // ---- The window ----
   Desktop& Dialogs;
@@ -513,7 +503,7 @@ class TWorkForm : public QMainWindow {
   // ---- Undo and redo ----
   QAction* mUndo = nullptr;
   QAction* mRedo = nullptr;
-  QUndoStack* History = nullptr;
+  QUndoStack* History = nullptr;  // the document's
   // Where the next step of the mouse starts from: taken at the press that begins a gesture,
   // and after every step, undo, redo and save.
   std::optional<WorkState> MouseStepStart;
@@ -539,8 +529,6 @@ class TWorkForm : public QMainWindow {
   // ---- The protocol panel and the last run (protocol_commands.cpp) ----
   ProtocolPanel* Protocol = nullptr;
   QAction* mProtocol = nullptr;
-  // The last run on this document; none before the first and after a change.
-  std::shared_ptr<const AlgorithmRun> LastRun;
   // The steps of the last run that the picture shows; none: the picture shows the graph.
   std::optional<std::size_t> ShownStep;
   // The width the docked protocol panel takes beside the picture, 0 while hidden or floating;
