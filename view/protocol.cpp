@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "view/protocol_texts.h"
+#include "view/protocol_words.h"
 
 namespace T = ProtocolTexts;
 
@@ -21,13 +22,13 @@ std::string Number(std::int64_t value) {
 std::vector<std::string> Headings(std::initializer_list<const char*> words) {
   std::vector<std::string> columns;
   for (const char* word : words) {
-    columns.push_back(Capitalised(word));
+    columns.push_back(Capitalised(Word(word)));
   }
   return columns;
 }
 
 std::string Legend(const char* what) {
-  return Capitalised(T::Steps) + ": " + what;
+  return Capitalised(Word(T::Steps)) + ": " + Word(what);
 }
 
 ProtocolTable PathProtocol(const ShortestPathResult& r) {
@@ -42,7 +43,7 @@ ProtocolTable PathProtocol(const ShortestPathResult& r) {
   for (const ShortestPathStep& step : r.Steps) {
     std::vector<std::string> row = {Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                                     VertexNumber(step.Vertex), Number(step.Distance),
-                                    step.Pred >= 0 ? VertexNumber(step.Pred) : T::NoPred};
+                                    step.Pred >= 0 ? VertexNumber(step.Pred) : Word(T::NoPred)};
     for (const PathLabel& label : step.Labels) {
       row.push_back(LabelText(label));
     }
@@ -60,7 +61,7 @@ ProtocolTable TreeProtocol(const SpanningTreeResult& r) {
   for (const TreeStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           EdgeText(step.Edge), Number(step.Weight),
-                          step.Taken ? T::Taken : T::Refused, Number(step.RunningWeight)});
+                          step.Taken ? Word(T::Taken) : Word(T::Refused), Number(step.RunningWeight)});
   }
   return table;
 }
@@ -90,11 +91,11 @@ ProtocolTable MaxFlowProtocol(const MaxFlowResult& r) {
     const bool inside = u >= 0 && v >= 0 && u < r.Flows.Size() && v < r.Flows.Size();
     arcs += (arcs.empty() ? "" : ", ") + ArcText(u, v) + " = " + Number(inside ? r.Flows[u][v] : 0);
   }
-  table.NotesTitle = Capitalised(T::MinCut);
+  table.NotesTitle = Capitalised(Word(T::MinCut));
   table.Notes = {
-      std::string(T::CutSourceSide) + ": " + VertexList(r.Cut.SourceSide, ", "),
-      std::string(T::CutArcs) + ": " + (arcs.empty() ? T::None : arcs),
-      std::string(T::CutCapacity) + " = " + Number(r.Cut.Capacity),
+      Word(T::CutSourceSide) + ": " + VertexList(r.Cut.SourceSide, ", "),
+      Word(T::CutArcs) + ": " + (arcs.empty() ? Word(T::None) : arcs),
+      Word(T::CutCapacity) + " = " + Number(r.Cut.Capacity),
   };
   return table;
 }
@@ -160,7 +161,7 @@ std::string VertexList(const std::vector<int>& vertices, const char* separator) 
     }
     text += VertexNumber(v);
   }
-  return text.empty() ? T::None : text;
+  return text.empty() ? Word(T::None) : text;
 }
 
 std::string ArcText(int tail, int head) {
@@ -173,7 +174,7 @@ std::string EdgeText(std::pair<int, int> edge) {
 
 std::string LabelText(const PathLabel& label) {
   if (label.Dist >= NoEdge) {
-    return T::NoDistance;
+    return Word(T::NoDistance);
   }
   std::string text = Number(label.Dist);
   if (label.Pred >= 0) {
@@ -184,7 +185,7 @@ std::string LabelText(const PathLabel& label) {
 
 std::string ColourText(int colour) {
   constexpr int count = static_cast<int>(std::size(T::ColourNames));
-  const std::string name = colour >= 0 && colour < count ? T::ColourNames[colour] : "?";
+  const std::string name = colour >= 0 && colour < count ? Word(T::ColourNames[colour]) : "?";
   return name + " (" + Number(colour) + ")";
 }
 

@@ -1,4 +1,4 @@
-// tgr-report: prints for each graph file what the five algorithms give, as plain Russian text
+// tgr-report: prints for each graph file what the five algorithms give, as plain text
 // or as one JSON object per file, and with --picture writes the graph's picture beside. A file
 // that cannot be read (or whose picture cannot be written) is reported on standard error, the
 // others are still reported, and the exit status is 1.
@@ -16,6 +16,7 @@
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_output.h"
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
@@ -36,13 +37,14 @@ bool ParseAmount(std::string_view text, std::int64_t& amount) {
 
 // One line for what is wrong, and where the whole usage is.
 int CommandLineError(const std::string& text) {
-  std::cerr << ReportTexts::Program << text << '\n' << ReportTexts::HelpHint;
+  std::cerr << ReportText(ReportTexts::Program) << text << '\n' << ReportText(ReportTexts::HelpHint);
   return ExitBadCommandLine;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseReportLanguage();
   ReportOptions options;
   bool json = false;
   bool steps = false;
@@ -56,10 +58,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << ReportTexts::Usage;
+      std::cout << ReportText(ReportTexts::Usage);
       return 0;
-    } else if (arg == "--version") {
-      std::cout << ReportTexts::Version;
+    } else if (arg == "--version" || arg == "-v") {
+      std::cout << ReportVersion();
       return 0;
     } else if (arg == "--json") {
       json = true;
@@ -71,21 +73,21 @@ int main(int argc, char** argv) {
       std::string_view value;
       if (arg == "--picture") {
         if (i + 1 >= argc) {
-          return CommandLineError(ReportTexts::BadPicture);
+          return CommandLineError(ReportText(ReportTexts::BadPicture));
         }
         value = argv[++i];
       } else {
         value = arg.substr(10);
       }
       if (value.empty()) {
-        return CommandLineError(ReportTexts::BadPicture);
+        return CommandLineError(ReportText(ReportTexts::BadPicture));
       }
       pictureFolder = std::string(value);
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
       if (arg == "--flow") {
         if (i + 1 >= argc) {
-          return CommandLineError(ReportTexts::BadFlow);
+          return CommandLineError(ReportText(ReportTexts::BadFlow));
         }
         value = argv[++i];
       } else {
@@ -93,15 +95,15 @@ int main(int argc, char** argv) {
       }
       std::int64_t amount = 0;
       if (!ParseAmount(value, amount)) {
-        return CommandLineError(ReportTexts::BadFlow);
+        return CommandLineError(ReportText(ReportTexts::BadFlow));
       }
       options.Flow = amount;
     } else {
-      return CommandLineError(std::string(ReportTexts::UnknownOption) + std::string(arg));
+      return CommandLineError(std::string(ReportText(ReportTexts::UnknownOption)) + std::string(arg));
     }
   }
   if (files.empty()) {
-    return CommandLineError(ReportTexts::NoFiles);
+    return CommandLineError(ReportText(ReportTexts::NoFiles));
   }
 
   std::unique_ptr<PictureDrawing> drawing;
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     drawing = std::make_unique<PictureDrawing>(argv[0]);
     std::string error;
     if (!PictureDrawing::MakeFolder(*pictureFolder, error)) {
-      std::cerr << ReportTexts::Program << error << '\n';
+      std::cerr << ReportText(ReportTexts::Program) << error << '\n';
       return ExitUnreadFile;
     }
   }
@@ -127,8 +129,8 @@ int main(int argc, char** argv) {
     if (!loaded) {
       std::cout.flush();
       // The message names the file itself.
-      std::cerr << ReportTexts::Program
-                << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
+      std::cerr << ReportText(ReportTexts::Program)
+                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error) << '\n';
       status = ExitUnreadFile;
       continue;
     }
@@ -137,13 +139,13 @@ int main(int argc, char** argv) {
       const auto [earlier, fresh] = pictured.emplace(name, file);
       std::string error;
       if (!fresh) {
-        error = ReportTexts::SameNameStart + QuotedFileName(file) + ReportTexts::SameNameMiddle +
+        error = ReportText(ReportTexts::SameNameStart) + QuotedFileName(file) + ReportText(ReportTexts::SameNameMiddle) +
                 QuotedFileName(PicturePath(*pictureFolder, name, ".png")) +
-                ReportTexts::SameNameEnd + QuotedFileName(earlier->second);
+                ReportText(ReportTexts::SameNameEnd) + QuotedFileName(earlier->second);
       }
       if (!fresh || !WriteGraphPictures(graph, *pictureFolder, name, error)) {
         std::cout.flush();
-        std::cerr << ReportTexts::Program << error << '\n';
+        std::cerr << ReportText(ReportTexts::Program) << error << '\n';
         status = ExitUnreadFile;
       }
     }

@@ -9,6 +9,7 @@
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
@@ -56,8 +57,8 @@ bool PictureDrawing::MakeFolder(const std::string& folder, std::string& error) {
     return true;
   }
   const int cause = errno;
-  error = ReportTexts::NoPictureFolder + QuotedFileName(folder) + ": " +
-          (QFileInfo::exists(path) ? std::string(ReportTexts::NotAFolder) : FailureReason(cause));
+  error = ReportText(ReportTexts::NoPictureFolder) + QuotedFileName(folder) + ": " +
+          (QFileInfo::exists(path) ? std::string(ReportText(ReportTexts::NotAFolder)) : FailureReason(cause));
   return false;
 }
 

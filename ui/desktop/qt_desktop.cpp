@@ -14,6 +14,7 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
+#include "ui/files/file_texts.h"
 #include "ui/settings/program_settings.h"
 
 namespace {
@@ -100,7 +101,7 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
   return Chosen(QFileDialog::getOpenFileName(
-      parent, QString(), DialogFolder(), QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+      parent, QString(), DialogFolder(), QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
@@ -108,7 +109,7 @@ std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& p
   const QString start = QDir(DialogFolder()).absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
   return Chosen(QFileDialog::getSaveFileName(
-      parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+      parent, QString(), start, QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const QString& caption,
@@ -116,7 +117,7 @@ std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const Q
   const std::vector<PictureFileType>& types = PictureFileTypes();
   QStringList filters;
   for (const PictureFileType& type : types) {
-    filters << QString::fromUtf8(type.Filter);
+    filters << FileText(type.Filter);
   }
   // The type used last is offered first; the name gets its suffix, and another type chosen in
   // the dialog changes the suffix with it.

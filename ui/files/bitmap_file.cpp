@@ -16,7 +16,7 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
       *errorText =
-          QString::fromUtf8(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
+          FileText(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
     }
     return false;
   }

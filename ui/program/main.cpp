@@ -1,9 +1,12 @@
-// Program start: the command line, then one program per desktop, then the shell.
+// Program start: the command line and the language, what needs no display, then one program per
+// desktop, then the shell.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
+#include "ui/settings/program_settings.h"
 #include "ui/startup/application_setup.h"
+#include "ui/startup/display_check.h"
 #include "ui/desktop/desktop.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_form.h"
@@ -11,6 +14,7 @@
 
 namespace {
 
+constexpr int ExitNoDisplay = 1;
 constexpr int ExitBadCommandLine = 2;
 
 void Print(std::FILE* stream, const QString& text) {
@@ -24,20 +28,32 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
-  const CommandLine command = ParseCommandLine(arguments);
-  switch (command.What) {
-    case CommandLine::Action::Help:
-      Print(stdout, QString::fromUtf8(CommandLineTexts::Help));
-      return 0;
-    case CommandLine::Action::Version:
-      Print(stdout, QString::fromUtf8(CommandLineTexts::Version));
-      return 0;
-    case CommandLine::Action::Error:
-      Print(stderr, QStringLiteral("dugomer: ") + command.Problem + QChar('\n') +
-                        QString::fromUtf8(CommandLineTexts::HelpHint));
-      return ExitBadCommandLine;
-    case CommandLine::Action::Run:
-      break;
+  CommandLine command = ParseCommandLine(arguments);
+  if (command.What == CommandLine::Action::Run && command.Lang) {
+    RememberLanguage(*command.Lang);
+  }
+  const Language language = command.Lang.value_or(ProgramLanguage());
+  if (command.What != CommandLine::Action::Run || !DisplayReachable(arguments)) {
+    // What is said on the terminal needs no display: the translations need only the core.
+    QCoreApplication core(argc, argv);
+    UseLanguage(language);
+    switch (command.What) {
+      case CommandLine::Action::Help:
+        Print(stdout, ShellText(CommandLineTexts::Help));
+        return 0;
+      case CommandLine::Action::Version:
+        Print(stdout, ShellText(CommandLineTexts::Version).arg(QStringLiteral(DUGOMER_VERSION)));
+        return 0;
+      case CommandLine::Action::Error:
+        command = ParseCommandLine(arguments);  // once more, the problem in the language chosen
+        Print(stderr, QStringLiteral("dugomer: ") + command.Problem + QChar('\n') +
+                          ShellText(CommandLineTexts::HelpHint));
+        return ExitBadCommandLine;
+      case CommandLine::Action::Run:
+        Print(stderr, QStringLiteral("dugomer: ") + ShellText(CommandLineTexts::NoDisplay) +
+                          QChar('\n'));
+        return ExitNoDisplay;
+    }
   }
 
   QApplication app(argc, argv);
@@ -45,7 +61,7 @@ int main(int argc, char** argv) {
   if (instance.HandOver(command.Files)) {
     return 0;  // the program already running on this desktop opens them
   }
-  SetUpApplication(app);
+  SetUpApplication(app, language);
   QtDesktop desktop;
   TMainForm mainForm(desktop);
   QObject::connect(&instance, &SingleInstance::FilesArrived, &mainForm,

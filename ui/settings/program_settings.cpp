@@ -7,6 +7,7 @@ namespace {
 
 const char* const DialogFolderKey = "dialogs/folder";
 const char* const PictureTypeKey = "dialogs/pictureType";
+const char* const LanguageKey = "language";
 
 }  // namespace
 
@@ -36,4 +37,16 @@ int PictureFileTypeUsed(int count) {
 
 void RememberPictureFileType(int type) {
   ProgramSettings()->setValue(QString::fromLatin1(PictureTypeKey), type);
+}
+
+std::optional<Language> ChosenLanguage() {
+  return LanguageOfCode(ProgramSettings()->value(QString::fromLatin1(LanguageKey)).toString());
+}
+
+void RememberLanguage(Language language) {
+  ProgramSettings()->setValue(QString::fromLatin1(LanguageKey), LanguageCode(language));
+}
+
+Language ProgramLanguage() {
+  return ChosenLanguage().value_or(DesktopLanguage());
 }

@@ -51,6 +51,6 @@ bool RecentFiles::StillThere(const QString& file) {
 }
 
 QString RecentFiles::GoneText(const QString& file) {
-  return QString::fromUtf8(DesktopTexts::RecentGoneStart) + file +
-         QString::fromUtf8(DesktopTexts::RecentGoneEnd);
+  return DesktopText(DesktopTexts::RecentGoneStart) + file +
+         DesktopText(DesktopTexts::RecentGoneEnd);
 }
