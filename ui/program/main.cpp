@@ -29,9 +29,6 @@ int main(int argc, char** argv) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
   CommandLine command = ParseCommandLine(arguments);
-  if (command.What == CommandLine::Action::Run && command.Lang) {
-    RememberLanguage(*command.Lang);
-  }
   const Language language = command.Lang.value_or(ProgramLanguage());
   if (command.What != CommandLine::Action::Run || !DisplayReachable(arguments)) {
     // What is said on the terminal needs no display: the translations need only the core.
@@ -56,6 +53,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (command.Lang) {
+    RememberLanguage(*command.Lang);  // for this run and the later ones
+  }
   QApplication app(argc, argv);
   SingleInstance instance;
   if (instance.HandOver(command.Files)) {
