@@ -604,6 +604,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Окна, открытые после этого, будут на выбранном языке; уже открытые окна остаются на прежнем.</source>
         <translation>Windows opened from now on will use the language chosen; the windows already open keep their language.</translation>
     </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>Лицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).
+<byte value="xd"/>Это свободная программа, она поставляется без каких-либо гарантий.</source>
+        <translation>
+<byte value="xd"/>Licence: GPL-3.0-or-later (GNU GPL version 3 or later).
+<byte value="xd"/>This is free software; it comes with absolutely no warranty.</translation>
+    </message>
 </context>
 <context>
     <name>WorkTexts</name>

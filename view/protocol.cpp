@@ -61,7 +61,8 @@ ProtocolTable TreeProtocol(const SpanningTreeResult& r) {
   for (const TreeStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           EdgeText(step.Edge), Number(step.Weight),
-                          step.Taken ? Word(T::Taken) : Word(T::Refused), Number(step.RunningWeight)});
+                          step.Taken ? Word(T::Taken) : Word(T::Refused),
+                          Number(step.RunningWeight)});
   }
   return table;
 }

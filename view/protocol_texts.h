@@ -14,12 +14,17 @@ namespace ProtocolTexts {
 
 // What a table of steps lists.
 inline constexpr const char* Steps = QT_TRANSLATE_NOOP("ProtocolTexts", "шаги");
-inline constexpr const char* PathLegend =
-    QT_TRANSLATE_NOOP("ProtocolTexts", "вершина становится постоянной; метки: расстояние (предшественник), * — постоянная");
-inline constexpr const char* TreeLegend = QT_TRANSLATE_NOOP("ProtocolTexts", "рёбра по возрастанию веса");
-inline constexpr const char* ColouringLegend = QT_TRANSLATE_NOOP("ProtocolTexts", "порядок раскраски");
-inline constexpr const char* AugmentingLegend = QT_TRANSLATE_NOOP("ProtocolTexts", "увеличивающие пути");
-inline constexpr const char* CheapestLegend = QT_TRANSLATE_NOOP("ProtocolTexts", "пути наименьшей стоимости");
+inline constexpr const char* PathLegend = QT_TRANSLATE_NOOP(
+    "ProtocolTexts",
+    "вершина становится постоянной; метки: расстояние (предшественник), * — постоянная");
+inline constexpr const char* TreeLegend =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "рёбра по возрастанию веса");
+inline constexpr const char* ColouringLegend =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "порядок раскраски");
+inline constexpr const char* AugmentingLegend =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "увеличивающие пути");
+inline constexpr const char* CheapestLegend =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "пути наименьшей стоимости");
 
 // The columns, and the words of the report's sentences.
 inline constexpr const char* StepNumber = QT_TRANSLATE_NOOP("ProtocolTexts", "№");
@@ -42,19 +47,29 @@ inline constexpr const char* Cost = QT_TRANSLATE_NOOP("ProtocolTexts", "стои
 inline constexpr const char* NoDistance = "∞";
 inline constexpr const char* NoPred = "—";
 inline constexpr const char* Taken = QT_TRANSLATE_NOOP("ProtocolTexts", "взято");
-inline constexpr const char* Refused = QT_TRANSLATE_NOOP("ProtocolTexts", "отвергнуто (замкнуло бы цикл)");
+inline constexpr const char* Refused =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "отвергнуто (замкнуло бы цикл)");
 inline constexpr const char* None = QT_TRANSLATE_NOOP("ProtocolTexts", "нет");
 
 // The minimum cut after the augmenting paths.
 inline constexpr const char* MinCut = QT_TRANSLATE_NOOP("ProtocolTexts", "минимальный разрез");
 inline constexpr const char* CutSourceSide = QT_TRANSLATE_NOOP("ProtocolTexts", "сторона истока");
 inline constexpr const char* CutArcs = QT_TRANSLATE_NOOP("ProtocolTexts", "дуги разреза");
-inline constexpr const char* CutCapacity = QT_TRANSLATE_NOOP("ProtocolTexts", "пропускная способность разреза");
+inline constexpr const char* CutCapacity =
+    QT_TRANSLATE_NOOP("ProtocolTexts", "пропускная способность разреза");
 
 // Names of the colours of the vertex palette, by colour number.
 inline constexpr const char* ColourNames[] = {
-    QT_TRANSLATE_NOOP("ProtocolTexts", "чёрный"),        QT_TRANSLATE_NOOP("ProtocolTexts", "красный"), QT_TRANSLATE_NOOP("ProtocolTexts", "зелёный"),        QT_TRANSLATE_NOOP("ProtocolTexts", "синий"),          QT_TRANSLATE_NOOP("ProtocolTexts", "фуксия"),
-    QT_TRANSLATE_NOOP("ProtocolTexts", "морская волна"), QT_TRANSLATE_NOOP("ProtocolTexts", "голубой"), QT_TRANSLATE_NOOP("ProtocolTexts", "светло-зелёный"), QT_TRANSLATE_NOOP("ProtocolTexts", "серо-бирюзовый"), QT_TRANSLATE_NOOP("ProtocolTexts", "жёлтый"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "чёрный"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "красный"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "зелёный"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "синий"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "фуксия"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "морская волна"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "голубой"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "светло-зелёный"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "серо-бирюзовый"),
+    QT_TRANSLATE_NOOP("ProtocolTexts", "жёлтый"),
 };
 
 }  // namespace ProtocolTexts

@@ -94,8 +94,9 @@ TEST(CommandLineTest, HelpAndVersionSpeakRussian) {
               "<https://gnu.org/licenses/gpl.html>.\n"
               "Это свободная программа: её можно изменять и распространять.\n"
               "Никаких гарантий в пределах, допускаемых законом.\n"));
-  EXPECT_TRUE(help.contains(U("  --lang ЯЗЫК    язык окон: ru (русский) или en (английский); "
-                              "запоминается\n")));
+  EXPECT_TRUE(
+      help.contains(U("  --lang ЯЗЫК    язык окон: ru (русский) или en (английский); "
+                      "запоминается\n")));
   EXPECT_EQ(U(CommandLineTexts::HelpHint), U("Подробнее: dugomer --help\n"));
 }
 

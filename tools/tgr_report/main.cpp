@@ -15,8 +15,8 @@
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
-#include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_language.h"
+#include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
@@ -37,7 +37,8 @@ bool ParseAmount(std::string_view text, std::int64_t& amount) {
 
 // One line for what is wrong, and where the whole usage is.
 int CommandLineError(const std::string& text) {
-  std::cerr << ReportText(ReportTexts::Program) << text << '\n' << ReportText(ReportTexts::HelpHint);
+  std::cerr << ReportText(ReportTexts::Program) << text << '\n'
+            << ReportText(ReportTexts::HelpHint);
   return ExitBadCommandLine;
 }
 
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
       }
       options.Flow = amount;
     } else {
-      return CommandLineError(std::string(ReportText(ReportTexts::UnknownOption)) + std::string(arg));
+      return CommandLineError(std::string(ReportText(ReportTexts::UnknownOption)) +
+                              std::string(arg));
     }
   }
   if (files.empty()) {
@@ -130,7 +132,8 @@ int main(int argc, char** argv) {
       std::cout.flush();
       // The message names the file itself.
       std::cerr << ReportText(ReportTexts::Program)
-                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error) << '\n';
+                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error)
+                << '\n';
       status = ExitUnreadFile;
       continue;
     }
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
       const auto [earlier, fresh] = pictured.emplace(name, file);
       std::string error;
       if (!fresh) {
-        error = ReportText(ReportTexts::SameNameStart) + QuotedFileName(file) + ReportText(ReportTexts::SameNameMiddle) +
+        error = ReportText(ReportTexts::SameNameStart) + QuotedFileName(file) +
+                ReportText(ReportTexts::SameNameMiddle) +
                 QuotedFileName(PicturePath(*pictureFolder, name, ".png")) +
                 ReportText(ReportTexts::SameNameEnd) + QuotedFileName(earlier->second);
       }

@@ -9,11 +9,11 @@
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
+#include "paint/graph_picture.h"
 #include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
-#include "paint/graph_picture.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ bool PictureDrawing::MakeFolder(const std::string& folder, std::string& error) {
   }
   const int cause = errno;
   error = ReportText(ReportTexts::NoPictureFolder) + QuotedFileName(folder) + ": " +
-          (QFileInfo::exists(path) ? std::string(ReportText(ReportTexts::NotAFolder)) : FailureReason(cause));
+          (QFileInfo::exists(path) ? std::string(ReportText(ReportTexts::NotAFolder))
+                                   : FailureReason(cause));
   return false;
 }
 

@@ -1,12 +1,13 @@
-// The report as plain text in the language in use, with the result captions of the window's status bar.
+// The report as plain text in the language in use, with the result captions of the window's status
+// bar.
 #include <string>
 
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_texts.h"
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
 #include "view/protocol_words.h"
-#include "tools/tgr_report/report_language.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ void WriteMaxFlowSteps(std::ostream& out, const MaxFlowResult& r) {
 
 void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
   WriteSteps(out, Word(P::CheapestLegend), r.Paths, [](const CheapestPath& path) {
-    return VertexList(path.Path, " → ") + ": " + Word(P::UnitCost) + " " + std::to_string(path.UnitCost) +
-           Part(Word(P::Flow), std::to_string(path.Amount)) +
+    return VertexList(path.Path, " → ") + ": " + Word(P::UnitCost) + " " +
+           std::to_string(path.UnitCost) + Part(Word(P::Flow), std::to_string(path.Amount)) +
            Part(Word(P::Total), std::to_string(path.TotalAmount)) +
            Part(Word(P::Cost), std::to_string(path.TotalCost));
   });
@@ -115,8 +116,9 @@ void WriteMinCostFlowSteps(std::ostream& out, const MinCostFlowResult& r) {
 void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   namespace T = ReportTexts;
   out << ReportText(T::File) << r.File << '\n';
-  out << (r.Undirected ? ReportText(T::UndirectedKind) : ReportText(T::DirectedKind)) << "; " << ReportText(T::VertexCount)
-      << r.VertexCount << "; " << (r.Undirected ? ReportText(T::EdgeCount) : ReportText(T::ArcCount)) << r.EdgeCount << "; "
+  out << (r.Undirected ? ReportText(T::UndirectedKind) : ReportText(T::DirectedKind)) << "; "
+      << ReportText(T::VertexCount) << r.VertexCount << "; "
+      << (r.Undirected ? ReportText(T::EdgeCount) : ReportText(T::ArcCount)) << r.EdgeCount << "; "
       << (r.HasCosts ? ReportText(T::HasCosts) : ReportText(T::NoCosts)) << '\n';
 
   out << ReportText(T::ShortestPath) << r.ShortestPath.Length << '\n';
@@ -155,7 +157,8 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
     WriteColouringSteps(out, r.Colouring);
   }
 
-  out << ReportText(T::MaxFlow) << r.MaxFlow.Value << '\n' << ReportText(T::ArcFlows) << FlowList(r.MaxFlow.Flows) << '\n';
+  out << ReportText(T::MaxFlow) << r.MaxFlow.Value << '\n'
+      << ReportText(T::ArcFlows) << FlowList(r.MaxFlow.Flows) << '\n';
   if (steps) {
     WriteMaxFlowSteps(out, r.MaxFlow);
   }
@@ -163,8 +166,8 @@ void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   if (r.MinCostFlow) {
     const MinCostFlowResult& m = *r.MinCostFlow;
     out << ReportText(T::FlowCost) << m.Cost << '\n'
-        << ReportText(T::RequiredFlow) << m.Required << (m.Complete ? ReportText(T::FlowComplete) : ReportText(T::FlowIncomplete))
-        << '\n'
+        << ReportText(T::RequiredFlow) << m.Required
+        << (m.Complete ? ReportText(T::FlowComplete) : ReportText(T::FlowIncomplete)) << '\n'
         << ReportText(T::ArcFlows) << FlowList(m.Flows) << '\n';
     if (steps) {
       WriteMinCostFlowSteps(out, m);

@@ -100,16 +100,16 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
-  return Chosen(QFileDialog::getOpenFileName(
-      parent, QString(), DialogFolder(), QtFilter(DesktopText(DesktopTexts::FileFilter))));
+  return Chosen(QFileDialog::getOpenFileName(parent, QString(), DialogFolder(),
+                                             QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
   // A document's own file proposes its folder; a new graph's bare name the folder used last.
   const QString start = QDir(DialogFolder()).absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
-  return Chosen(QFileDialog::getSaveFileName(
-      parent, QString(), start, QtFilter(DesktopText(DesktopTexts::FileFilter))));
+  return Chosen(QFileDialog::getSaveFileName(parent, QString(), start,
+                                             QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const QString& caption,

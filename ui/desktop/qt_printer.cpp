@@ -9,8 +9,8 @@
 
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
-#include "ui/files/file_texts.h"
 #include "ui/desktop/print_scheduler.h"
+#include "ui/files/file_texts.h"
 
 namespace {
 

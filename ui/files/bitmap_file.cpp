@@ -15,8 +15,7 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   // An RGB32 image is written with 24 bits per pixel; fewer colours would make it indexed.
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
-      *errorText =
-          FileText(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
+      *errorText = FileText(FileTexts::NoBitmap).arg(QFileInfo(fileName).absoluteFilePath());
     }
     return false;
   }

@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/settings/program_settings.h"
-#include "ui/startup/application_setup.h"
-#include "ui/startup/display_check.h"
 #include "ui/desktop/desktop.h"
+#include "ui/settings/program_settings.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/single_instance.h"
+#include "ui/startup/application_setup.h"
+#include "ui/startup/display_check.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
                           ShellText(CommandLineTexts::HelpHint));
         return ExitBadCommandLine;
       case CommandLine::Action::Run:
-        Print(stderr, QStringLiteral("dugomer: ") + ShellText(CommandLineTexts::NoDisplay) +
-                          QChar('\n'));
+        Print(stderr,
+              QStringLiteral("dugomer: ") + ShellText(CommandLineTexts::NoDisplay) + QChar('\n'));
         return ExitNoDisplay;
     }
   }

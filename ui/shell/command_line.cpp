@@ -1,5 +1,6 @@
 // Reading the command line with QCommandLineParser. Its own messages would reach the user in
-// English (no translation is loaded this early), so the problems are put in the program's own words here.
+// English (no translation is loaded this early), so the problems are put in the program's own words
+// here.
 #include "ui/shell/command_line.h"
 
 #include <QCommandLineParser>

@@ -1,5 +1,5 @@
-// The program's command line: dugomer [-h | -v] [--lang en|ru] [FILE...]. It is read before the windowing
-// system is reached, so that help and version print on a terminal without a display.
+// The program's command line: dugomer [-h | -v] [--lang en|ru] [FILE...]. It is read before the
+// windowing system is reached, so that help and version print on a terminal without a display.
 #pragma once
 
 #include <QString>

@@ -34,7 +34,10 @@ extern const char* const TrayMenuName;  // "Меню значка"
 // The tray menu's choice of language (its items name each language in itself), and what it says
 // once a language is chosen: the windows opened afterwards speak it.
 extern const char* const Language;         // "Язык/Language"
+extern const char* const LanguageTitle;    // "Язык", the title of what it says
 extern const char* const LanguageChanged;  // shown in the language chosen
+// The About box's last lines, after AboutText: the licence, GPL-3.0-or-later.
+extern const char* const AboutLicence;
 }  // namespace ShellTexts
 
 // The command line's usage and problems, on the terminal.

@@ -67,7 +67,8 @@ bool WaylandSocketNamed() {
   }
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   return runtime.isEmpty() ||
-         QFileInfo::exists(QDir(QString::fromLocal8Bit(runtime)).filePath(QString::fromLocal8Bit(name)));
+         QFileInfo::exists(
+             QDir(QString::fromLocal8Bit(runtime)).filePath(QString::fromLocal8Bit(name)));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ const char* const ErrorTexts[7] = {
     QT_TRANSLATE_NOOP("WorkTexts", "Кол-во вершин в графе всего "),
     QT_TRANSLATE_NOOP("WorkTexts", "Число вершин должно быть от 2 до "),
     QT_TRANSLATE_NOOP("WorkTexts", "Требуемый поток превышает максимальный = "),
-    QT_TRANSLATE_NOOP("WorkTexts", "Матрица стоимостей не задана!\nНет всех данных для решения задачи."),
+    QT_TRANSLATE_NOOP("WorkTexts",
+                      "Матрица стоимостей не задана!\nНет всех данных для решения задачи."),
     QT_TRANSLATE_NOOP("WorkTexts", "Ошибка в данных.\nПоток не был досчитан."),
     QT_TRANSLATE_NOOP("WorkTexts", "Максимальное значение для\nпропускной способности = "),
 };
@@ -34,7 +35,12 @@ const char* const VertexSelected = QT_TRANSLATE_NOOP("WorkTexts", "Выделе�
 const char* const EdgeSelected = QT_TRANSLATE_NOOP("WorkTexts", "Выделено ребро ");
 const char* const ArcSelected = QT_TRANSLATE_NOOP("WorkTexts", "Выделена дуга ");
 const char* const Design[6] = {
-    QT_TRANSLATE_NOOP("WorkTexts", "Дугомер"), "v. 1.5.", QT_TRANSLATE_NOOP("WorkTexts", "Команда «Дугомер»"), "2005", QT_TRANSLATE_NOOP("WorkTexts", "Разработчики Дугомера"), "",
+    QT_TRANSLATE_NOOP("WorkTexts", "Дугомер"),
+    "v. 1.5.",
+    QT_TRANSLATE_NOOP("WorkTexts", "Команда «Дугомер»"),
+    "2005",
+    QT_TRANSLATE_NOOP("WorkTexts", "Разработчики Дугомера"),
+    "",
 };
 }  // namespace StatusLabels
 
@@ -65,37 +71,73 @@ const char* const CopyProtocol = QT_TRANSLATE_NOOP("WorkTexts", "Копиров�
 }  // namespace ControlTexts
 
 namespace MenuTexts {
-const MenuText File{QT_TRANSLATE_NOOP("WorkTexts", "&Файл"), QT_TRANSLATE_NOOP("WorkTexts", "Файл"), ""};
-const MenuText New{QT_TRANSLATE_NOOP("WorkTexts", "&Новый граф"), QT_TRANSLATE_NOOP("WorkTexts", "Новый граф"), ""};
-const MenuText Load{QT_TRANSLATE_NOOP("WorkTexts", "&Загрузить"), QT_TRANSLATE_NOOP("WorkTexts", "Загрузить"), ""};
-const MenuText Recent{QT_TRANSLATE_NOOP("WorkTexts", "&Последние файлы"), QT_TRANSLATE_NOOP("WorkTexts", "Последние файлы"), ""};
-const MenuText Save{QT_TRANSLATE_NOOP("WorkTexts", "&Сохранить"), QT_TRANSLATE_NOOP("WorkTexts", "Сохранить"), ""};
-const MenuText SaveAs{QT_TRANSLATE_NOOP("WorkTexts", "Сохранить &как..."), QT_TRANSLATE_NOOP("WorkTexts", "Сохранить как"), ""};
-const MenuText Exiter{QT_TRANSLATE_NOOP("WorkTexts", "Зак&рыть окно"), QT_TRANSLATE_NOOP("WorkTexts", "Закрыть окно"), ""};
-const MenuText ExitAll{QT_TRANSLATE_NOOP("WorkTexts", "Выход из программы"), QT_TRANSLATE_NOOP("WorkTexts", "Выход из программы"), ""};
-const MenuText Edit{QT_TRANSLATE_NOOP("WorkTexts", "&Правка"), QT_TRANSLATE_NOOP("WorkTexts", "Правка"), ""};
-const MenuText EditProp{QT_TRANSLATE_NOOP("WorkTexts", "Изменить пропусные способности"), QT_TRANSLATE_NOOP("WorkTexts", "Изменить пропускные способности"), ""};
-const MenuText EditPrice{QT_TRANSLATE_NOOP("WorkTexts", "Изменить матрицу стоимостей"), QT_TRANSLATE_NOOP("WorkTexts", "Изменить матрицу стоимостей"), ""};
-const MenuText Orient{QT_TRANSLATE_NOOP("WorkTexts", "Задать ориентацию"), QT_TRANSLATE_NOOP("WorkTexts", "Задать ориентацию"), ""};
-const MenuText UnOrient{QT_TRANSLATE_NOOP("WorkTexts", "Убрать ориентацию"), QT_TRANSLATE_NOOP("WorkTexts", "Убрать ориентацию"), ""};
-const MenuText EditOn{QT_TRANSLATE_NOOP("WorkTexts", "Начать внешнее редактирование "), QT_TRANSLATE_NOOP("WorkTexts", "Начать внешнее редактирование"), ""};
-const MenuText EditOff{QT_TRANSLATE_NOOP("WorkTexts", "Принять изменения"), QT_TRANSLATE_NOOP("WorkTexts", "Принять изменения"), ""};
-const MenuText Algor{QT_TRANSLATE_NOOP("WorkTexts", "&Алгоритмы"), QT_TRANSLATE_NOOP("WorkTexts", "Алгоритмы"), ""};
-const MenuText Dejkstra{QT_TRANSLATE_NOOP("WorkTexts", "Дейкстра (путь min веса)"), QT_TRANSLATE_NOOP("WorkTexts", "Дейкстра"), QT_TRANSLATE_NOOP("WorkTexts", "Наименьший путь")};
-const MenuText Prim{QT_TRANSLATE_NOOP("WorkTexts", "Прим-Краскал (остов min веса)"), QT_TRANSLATE_NOOP("WorkTexts", "Прим-Краскал"), QT_TRANSLATE_NOOP("WorkTexts", "Наименьший остов")};
-const MenuText Colors{QT_TRANSLATE_NOOP("WorkTexts", "Минимальная Раскраска"), QT_TRANSLATE_NOOP("WorkTexts", "Минимальная раскраска"), ""};
-const MenuText FF{QT_TRANSLATE_NOOP("WorkTexts", "Форд-Фалкерсон (max поток)"), QT_TRANSLATE_NOOP("WorkTexts", "Форд-Фалкерсон"), QT_TRANSLATE_NOOP("WorkTexts", "Max Поток")};
-const MenuText MinFlow{QT_TRANSLATE_NOOP("WorkTexts", "Басакер-Гоуэн (поток min стоимости)"), QT_TRANSLATE_NOOP("WorkTexts", "Басакер-Гоуэн"), QT_TRANSLATE_NOOP("WorkTexts", "Min Поток")};
-const MenuText Protocol{QT_TRANSLATE_NOOP("WorkTexts", "Протокол"), QT_TRANSLATE_NOOP("WorkTexts", "Протокол"), QT_TRANSLATE_NOOP("WorkTexts", "Шаги последнего алгоритма")};
-const MenuText Img{QT_TRANSLATE_NOOP("WorkTexts", "&Изображение"), QT_TRANSLATE_NOOP("WorkTexts", "Изображение"), ""};
-const MenuText Draw{QT_TRANSLATE_NOOP("WorkTexts", "Отобразить веь граф"), QT_TRANSLATE_NOOP("WorkTexts", "Отобразить весь граф"), ""};
-const MenuText Copy{QT_TRANSLATE_NOOP("WorkTexts", "Скопировать граф в буфер"), QT_TRANSLATE_NOOP("WorkTexts", "Скопировать граф в буфер"), ""};
-const MenuText CopyMatr{QT_TRANSLATE_NOOP("WorkTexts", "Скопировать матрицу в буфер"), QT_TRANSLATE_NOOP("WorkTexts", "Скопировать матрицу в буфер"), ""};
-const MenuText Print{QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения графа"), QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения графа"), ""};
-const MenuText MtrPrint{QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения матрицы"), QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения матрицы"), ""};
-const MenuText Help{QT_TRANSLATE_NOOP("WorkTexts", "Справка"), QT_TRANSLATE_NOOP("WorkTexts", "Справка"), ""};
-const MenuText Undo{QT_TRANSLATE_NOOP("WorkTexts", "Отменить"), QT_TRANSLATE_NOOP("WorkTexts", "Отменить"), ""};
-const MenuText Redo{QT_TRANSLATE_NOOP("WorkTexts", "Повторить"), QT_TRANSLATE_NOOP("WorkTexts", "Повторить"), ""};
+const MenuText File{QT_TRANSLATE_NOOP("WorkTexts", "&Файл"), QT_TRANSLATE_NOOP("WorkTexts", "Файл"),
+                    ""};
+const MenuText New{QT_TRANSLATE_NOOP("WorkTexts", "&Новый граф"),
+                   QT_TRANSLATE_NOOP("WorkTexts", "Новый граф"), ""};
+const MenuText Load{QT_TRANSLATE_NOOP("WorkTexts", "&Загрузить"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Загрузить"), ""};
+const MenuText Recent{QT_TRANSLATE_NOOP("WorkTexts", "&Последние файлы"),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Последние файлы"), ""};
+const MenuText Save{QT_TRANSLATE_NOOP("WorkTexts", "&Сохранить"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Сохранить"), ""};
+const MenuText SaveAs{QT_TRANSLATE_NOOP("WorkTexts", "Сохранить &как..."),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Сохранить как"), ""};
+const MenuText Exiter{QT_TRANSLATE_NOOP("WorkTexts", "Зак&рыть окно"),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Закрыть окно"), ""};
+const MenuText ExitAll{QT_TRANSLATE_NOOP("WorkTexts", "Выход из программы"),
+                       QT_TRANSLATE_NOOP("WorkTexts", "Выход из программы"), ""};
+const MenuText Edit{QT_TRANSLATE_NOOP("WorkTexts", "&Правка"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Правка"), ""};
+const MenuText EditProp{QT_TRANSLATE_NOOP("WorkTexts", "Изменить пропусные способности"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Изменить пропускные способности"), ""};
+const MenuText EditPrice{QT_TRANSLATE_NOOP("WorkTexts", "Изменить матрицу стоимостей"),
+                         QT_TRANSLATE_NOOP("WorkTexts", "Изменить матрицу стоимостей"), ""};
+const MenuText Orient{QT_TRANSLATE_NOOP("WorkTexts", "Задать ориентацию"),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Задать ориентацию"), ""};
+const MenuText UnOrient{QT_TRANSLATE_NOOP("WorkTexts", "Убрать ориентацию"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Убрать ориентацию"), ""};
+const MenuText EditOn{QT_TRANSLATE_NOOP("WorkTexts", "Начать внешнее редактирование "),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Начать внешнее редактирование"), ""};
+const MenuText EditOff{QT_TRANSLATE_NOOP("WorkTexts", "Принять изменения"),
+                       QT_TRANSLATE_NOOP("WorkTexts", "Принять изменения"), ""};
+const MenuText Algor{QT_TRANSLATE_NOOP("WorkTexts", "&Алгоритмы"),
+                     QT_TRANSLATE_NOOP("WorkTexts", "Алгоритмы"), ""};
+const MenuText Dejkstra{QT_TRANSLATE_NOOP("WorkTexts", "Дейкстра (путь min веса)"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Дейкстра"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Наименьший путь")};
+const MenuText Prim{QT_TRANSLATE_NOOP("WorkTexts", "Прим-Краскал (остов min веса)"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Прим-Краскал"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Наименьший остов")};
+const MenuText Colors{QT_TRANSLATE_NOOP("WorkTexts", "Минимальная Раскраска"),
+                      QT_TRANSLATE_NOOP("WorkTexts", "Минимальная раскраска"), ""};
+const MenuText FF{QT_TRANSLATE_NOOP("WorkTexts", "Форд-Фалкерсон (max поток)"),
+                  QT_TRANSLATE_NOOP("WorkTexts", "Форд-Фалкерсон"),
+                  QT_TRANSLATE_NOOP("WorkTexts", "Max Поток")};
+const MenuText MinFlow{QT_TRANSLATE_NOOP("WorkTexts", "Басакер-Гоуэн (поток min стоимости)"),
+                       QT_TRANSLATE_NOOP("WorkTexts", "Басакер-Гоуэн"),
+                       QT_TRANSLATE_NOOP("WorkTexts", "Min Поток")};
+const MenuText Protocol{QT_TRANSLATE_NOOP("WorkTexts", "Протокол"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Протокол"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Шаги последнего алгоритма")};
+const MenuText Img{QT_TRANSLATE_NOOP("WorkTexts", "&Изображение"),
+                   QT_TRANSLATE_NOOP("WorkTexts", "Изображение"), ""};
+const MenuText Draw{QT_TRANSLATE_NOOP("WorkTexts", "Отобразить веь граф"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Отобразить весь граф"), ""};
+const MenuText Copy{QT_TRANSLATE_NOOP("WorkTexts", "Скопировать граф в буфер"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Скопировать граф в буфер"), ""};
+const MenuText CopyMatr{QT_TRANSLATE_NOOP("WorkTexts", "Скопировать матрицу в буфер"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Скопировать матрицу в буфер"), ""};
+const MenuText Print{QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения графа"),
+                     QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения графа"), ""};
+const MenuText MtrPrint{QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения матрицы"),
+                        QT_TRANSLATE_NOOP("WorkTexts", "Печать изображения матрицы"), ""};
+const MenuText Help{QT_TRANSLATE_NOOP("WorkTexts", "Справка"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Справка"), ""};
+const MenuText Undo{QT_TRANSLATE_NOOP("WorkTexts", "Отменить"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Отменить"), ""};
+const MenuText Redo{QT_TRANSLATE_NOOP("WorkTexts", "Повторить"),
+                    QT_TRANSLATE_NOOP("WorkTexts", "Повторить"), ""};
 }  // namespace MenuTexts
 
 namespace StepNames {
@@ -129,8 +171,9 @@ const char* const ProtocolSteps = QT_TRANSLATE_NOOP("WorkTexts", "Шаги ал�
 
 namespace ProtocolPanelTexts {
 const char* const Caption = QT_TRANSLATE_NOOP("WorkTexts", "Протокол");
-const char* const NoRun =
-    QT_TRANSLATE_NOOP("WorkTexts", "Здесь появятся шаги алгоритма, запущенного из меню «Алгоритмы». После изменения графа "
+const char* const NoRun = QT_TRANSLATE_NOOP(
+    "WorkTexts",
+    "Здесь появятся шаги алгоритма, запущенного из меню «Алгоритмы». После изменения графа "
     "протокол начинается заново.");
 const char* const Position = QT_TRANSLATE_NOOP("WorkTexts", "Шаг %1 из %2");
 const char* const CopyHint = QT_TRANSLATE_NOOP("WorkTexts", "Скопировать протокол в буфер обмена");
@@ -139,11 +182,14 @@ const char* const CopyHint = QT_TRANSLATE_NOOP("WorkTexts", "Скопирова�
 namespace WindowTexts {
 const char* const DesignCaption = QT_TRANSLATE_NOOP("WorkTexts", "Дугомер. Рабочее окно");
 const char* const Caption = QT_TRANSLATE_NOOP("WorkTexts", "Дугомер. Окно №");
-const char* const OrientQuestion = QT_TRANSLATE_NOOP("WorkTexts", "Граф не ориентирован. Задать ориентацию по умолчанию?");
-const char* const SaveQuestionStart = QT_TRANSLATE_NOOP("WorkTexts", "Сохранить изменения в файле \n");
+const char* const OrientQuestion =
+    QT_TRANSLATE_NOOP("WorkTexts", "Граф не ориентирован. Задать ориентацию по умолчанию?");
+const char* const SaveQuestionStart =
+    QT_TRANSLATE_NOOP("WorkTexts", "Сохранить изменения в файле \n");
 const char* const SaveQuestionEnd = QT_TRANSLATE_NOOP("WorkTexts", " ?");
 const char* const ReplaceQuestionStart = QT_TRANSLATE_NOOP("WorkTexts", "Файл ");
-const char* const ReplaceQuestionEnd = QT_TRANSLATE_NOOP("WorkTexts", " уже существует. Заменить его?");
+const char* const ReplaceQuestionEnd =
+    QT_TRANSLATE_NOOP("WorkTexts", " уже существует. Заменить его?");
 const char* const NewFileName = "new.tgr";
 const char* const ScratchFileName = "newgraph.tgr.bak";
 const char* const GraphBitmapName = "graph.bmp";
@@ -154,18 +200,27 @@ const char* const PrintAborted = QT_TRANSLATE_NOOP("WorkTexts", "Печать б
 }  // namespace WindowTexts
 
 namespace ExportTexts {
-const MenuText ExportGraph{QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения графа…"), QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения графа"), ""};
-const MenuText ExportMatr{QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения матрицы…"), QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения матрицы"), ""};
-const MenuText GraphPrinting{QT_TRANSLATE_NOOP("WorkTexts", "Печать графа с выбором принтера"), QT_TRANSLATE_NOOP("WorkTexts", "Печать графа с выбором принтера"),
-                             ""};
+const MenuText ExportGraph{QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения графа…"),
+                           QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения графа"), ""};
+const MenuText ExportMatr{QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения матрицы…"),
+                          QT_TRANSLATE_NOOP("WorkTexts", "Экспорт изображения матрицы"), ""};
+const MenuText GraphPrinting{QT_TRANSLATE_NOOP("WorkTexts", "Печать графа с выбором принтера"),
+                             QT_TRANSLATE_NOOP("WorkTexts", "Печать графа с выбором принтера"), ""};
 const MenuText GraphPreview{QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати…"),
-                            QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати графа"), ""};
-const MenuText GraphPrintTo{QT_TRANSLATE_NOOP("WorkTexts", "Печать…"), QT_TRANSLATE_NOOP("WorkTexts", "Печать графа на выбранном принтере"), ""};
+                            QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати графа"),
+                            ""};
+const MenuText GraphPrintTo{QT_TRANSLATE_NOOP("WorkTexts", "Печать…"),
+                            QT_TRANSLATE_NOOP("WorkTexts", "Печать графа на выбранном принтере"),
+                            ""};
 const MenuText MatrPrinting{QT_TRANSLATE_NOOP("WorkTexts", "Печать матрицы с выбором принтера"),
-                            QT_TRANSLATE_NOOP("WorkTexts", "Печать матрицы с выбором принтера"), ""};
-const MenuText MatrPreview{QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати…"),
-                           QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати матрицы"), ""};
-const MenuText MatrPrintTo{QT_TRANSLATE_NOOP("WorkTexts", "Печать…"), QT_TRANSLATE_NOOP("WorkTexts", "Печать матрицы на выбранном принтере"), ""};
+                            QT_TRANSLATE_NOOP("WorkTexts", "Печать матрицы с выбором принтера"),
+                            ""};
+const MenuText MatrPreview{
+    QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати…"),
+    QT_TRANSLATE_NOOP("WorkTexts", "Предварительный просмотр печати матрицы"), ""};
+const MenuText MatrPrintTo{QT_TRANSLATE_NOOP("WorkTexts", "Печать…"),
+                           QT_TRANSLATE_NOOP("WorkTexts", "Печать матрицы на выбранном принтере"),
+                           ""};
 const char* const MatrixFileEnd = "-matrix";
 const char* const UnnamedFile = "graph";
 }  // namespace ExportTexts
