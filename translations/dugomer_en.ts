@@ -610,9 +610,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>
+<byte value="xd"/>
 <byte value="xd"/>Лицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).
 <byte value="xd"/>Это свободная программа, она поставляется без каких-либо гарантий.</source>
         <translation>
+<byte value="xd"/>
 <byte value="xd"/>Licence: GPL-3.0-or-later (GNU GPL version 3 or later).
 <byte value="xd"/>This is free software; it comes with absolutely no warranty.</translation>
     </message>

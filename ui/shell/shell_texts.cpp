@@ -37,7 +37,7 @@ const char* const Language = QT_TRANSLATE_NOOP("ShellTexts", "Язык/Language"
 const char* const LanguageTitle = QT_TRANSLATE_NOOP("ShellTexts", "Язык");
 const char* const AboutLicence =
     QT_TRANSLATE_NOOP("ShellTexts",
-                      "\n\rЛицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).\n\r"
+                      "\n\r\n\rЛицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).\n\r"
                       "Это свободная программа, она поставляется без каких-либо гарантий.");
 const char* const LanguageChanged = QT_TRANSLATE_NOOP(
     "ShellTexts",
