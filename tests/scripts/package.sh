@@ -55,10 +55,26 @@ done
 if dpkg-deb -c "$package" | awk '{ print $6 }' | grep -v '^\./$' | grep -qv '^\./usr/'; then
   fail "the package installs outside /usr"
 fi
-[ "$("$usr/bin/dugomer" --version)" = "dugomer (Дугомер) ${version%.*}" ] ||
-  fail "dugomer --version prints '$("$usr/bin/dugomer" --version)'"
-[ "$("$usr/bin/tgr-report" --version)" = "tgr-report (Дугомер) ${version%.*}" ] ||
-  fail "tgr-report --version prints '$("$usr/bin/tgr-report" --version)'"
+# The versions in Russian (LANG=C) and in English, each naming the licence, from the packaged
+# translations.
+in_language() {
+  local language=$1
+  shift
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language" XDG_CONFIG_HOME="$binary_dir/package-config" "$@"
+}
+[ "$(in_language C.UTF-8 "$usr/bin/dugomer" --version | head -n 1)" = "dugomer (Дугомер) ${version%.*}" ] ||
+  fail "dugomer --version prints '$(in_language C.UTF-8 "$usr/bin/dugomer" --version)'"
+[ "$(in_language C.UTF-8 "$usr/bin/tgr-report" --version | head -n 1)" = "tgr-report (Дугомер) ${version%.*}" ] ||
+  fail "tgr-report --version prints '$(in_language C.UTF-8 "$usr/bin/tgr-report" --version)'"
+[ "$(in_language en_US.UTF-8 "$usr/bin/dugomer" --version | head -n 1)" = "dugomer (Dugomer) ${version%.*}" ] ||
+  fail "dugomer --version in English prints '$(in_language en_US.UTF-8 "$usr/bin/dugomer" --version)'"
+[ "$(in_language en_US.UTF-8 "$usr/bin/tgr-report" -v | head -n 1)" = "tgr-report (Dugomer) ${version%.*}" ] ||
+  fail "tgr-report -v in English prints '$(in_language en_US.UTF-8 "$usr/bin/tgr-report" -v)'"
+in_language C.UTF-8 "$usr/bin/dugomer" --version | grep -q "GPL-3.0-or-later" ||
+  fail "dugomer --version does not name the licence"
+for file in usr/share/dugomer/translations/dugomer_en.qm usr/share/dugomer/help/help_en.html; do
+  [ -s "$usr/../$file" ] || fail "the package holds no $file"
+done
 mentions_path "$usr/bin/dugomer" /usr/share/dugomer/help ||
   fail "the packaged dugomer does not look for its help in /usr/share/dugomer"
 

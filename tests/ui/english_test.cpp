@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
+#include "support/test_paths.h"
 #include "support/work_window.h"
 #include "ui/settings/program_settings.h"
 #include "ui/shell/command_line.h"
@@ -180,6 +183,28 @@ TEST(LanguageChoice, TheTrayMenuSwitchesTheWindowsOpenedAfterwards) {
   EXPECT_EQ(desk.Messages[1].Text,
             QString::fromUtf8("Окна, открытые после этого, будут на выбранном языке; уже "
                               "открытые окна остаются на прежнем."));
+}
+
+// F1 opens the page of the language in use: help_en.html beside the Russian help.html.
+TEST(LanguageChoice, HelpOpensThePageOfTheLanguage) {
+  const QString installed = QString::fromStdString(ScratchFolder("english-help"));
+  for (const char* page : {"/help/help.html", "/help/help_en.html"}) {
+    QDir().mkpath(installed + "/help");
+    QFile file(installed + page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+  }
+  for (const Language language : {Language::English, Language::Russian}) {
+    UseLanguage(language);
+    ScriptedDesktop desk;
+    TMainForm shell(desk, false);
+    shell.SetInstalledHelp(installed + "/help/help.html");
+    shell.Window(1)->findChild<QAction*>("mHelp")->trigger();
+    ASSERT_FALSE(desk.OpenedDocuments.isEmpty());
+    EXPECT_EQ(
+        desk.OpenedDocuments.first(),
+        installed + (language == Language::English ? "/help/help_en.html" : "/help/help.html"));
+  }
 }
 
 }  // namespace

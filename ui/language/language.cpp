@@ -101,7 +101,10 @@ bool LoadProgramTranslation(QTranslator& translator, Language language) {
                                     ? QCoreApplication::applicationDirPath()
                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
   if (!programFolder.isEmpty()) {
-    folders << programFolder + QStringLiteral("/translations");
+    // The build tree keeps them beside the programs, an installed tree in its own data folder,
+    // wherever it was unpacked.
+    folders << programFolder + QStringLiteral("/translations")
+            << programFolder + QStringLiteral("/../share/dugomer/translations");
   }
   folders << QStringLiteral(DUGOMER_DATADIR "/translations");
   for (const QString& folder : folders) {

@@ -22,7 +22,8 @@ QString LanguageCode(Language language);
 std::optional<Language> LanguageOfCode(const QString& code);
 
 // Where the translations are looked for, first found first: a folder set by tests, the
-// program's own "translations" folder (the build tree), the installed data folder.
+// program's own "translations" folder (the build tree), share/dugomer/translations beside the
+// program's bin/ folder (an installed tree, wherever it lies), the installed data folder.
 void SetTranslationFolder(const QString& folder);
 // Loads the program's translation into the language; false for Russian, which needs none, and
 // when the file is missing.

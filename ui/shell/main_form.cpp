@@ -445,6 +445,14 @@ void TMainForm::ShowHelp() {
   const QDir start(StartDirectory.isEmpty() ? QDir::currentPath() : StartDirectory);
   candidates << start.filePath(QStringLiteral("help.chm"))
              << start.filePath(QStringLiteral("help.html")) << InstalledHelp;
+  // In English the English page (help_en.html beside the Russian one) comes first of each pair.
+  if (LanguageInUse() == Language::English) {
+    for (qsizetype i = candidates.size() - 1; i >= 0; --i) {
+      if (candidates[i].endsWith(QLatin1String("help.html"))) {
+        candidates.insert(i, candidates[i].chopped(5) + QStringLiteral("_en.html"));
+      }
+    }
+  }
   QStringList documents;
   for (const QString& candidate : candidates) {
     if (QFileInfo(candidate).isFile()) {
