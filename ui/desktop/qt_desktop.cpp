@@ -50,7 +50,7 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = qApp->property("applicationTitle").toString();
   }
   if (caption.isEmpty()) {
-    caption = QApplication::applicationName();
+    caption = FileText(FileTexts::ProgramName);
   }
   box.setWindowTitle(caption);
   // Messages quote file names and file contents: never read them as markup.

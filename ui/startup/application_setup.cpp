@@ -89,7 +89,9 @@ void SetUpApplication(QApplication& /*app*/, Language language) {
 #endif
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
-  QApplication::setApplicationName(QString::fromUtf8(FileTexts::ProgramName));
+  // The name is the windows' class on X11 (WM_CLASS), which window rules and the desktop
+  // entry's StartupWMClass match: plain ASCII.
+  QApplication::setApplicationName(QStringLiteral("dugomer"));
   QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
   QApplication::setOrganizationName(QString::fromUtf8(FileTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
