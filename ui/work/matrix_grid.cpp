@@ -1,5 +1,7 @@
 #include "ui/work/matrix_grid.h"
 
+#include <QAccessible>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -231,12 +233,24 @@ void MatrixGrid::PlaceEditor() {
     CellEditor->setText(text);
   }
   // A screen reader names the edited cell by its headers, as the eye finds it.
-  CellEditor->setAccessibleDescription(
-      Text(AccessibleNames::CellPlace).arg(ShownText(0, CurrentRow), ShownText(CurrentCol, 0)));
+  // Qt sends no event of its own for the description: the reader is told, and, while the editor
+  // keeps the keyboard from cell to cell, told again that it has it, so that it reads the new
+  // place instead of the one it read first.
+  const QString place =
+      Text(AccessibleNames::CellPlace).arg(ShownText(0, CurrentRow), ShownText(CurrentCol, 0));
+  const bool moved = CellEditor->accessibleDescription() != place;
+  CellEditor->setAccessibleDescription(place);
   CellEditor->selectAll();
   CellEditor->show();
+  if (moved) {
+    QAccessibleEvent described(CellEditor, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
   if (hasFocus()) {
     CellEditor->setFocus();
+  } else if (moved && CellEditor->hasFocus()) {
+    QAccessibleEvent focused(CellEditor, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
   }
 }
 

@@ -20,13 +20,13 @@
 #include <functional>
 #include <utility>
 
+#include "paint/graph_picture.h"
+#include "paint/painter_surface.h"
 #include "ui/startup/application_setup.h"
 #include "ui/startup/deferred_icon.h"
-#include "paint/graph_picture.h"
 #include "ui/work/key_table.h"
 #include "ui/work/matrix_grid.h"
 #include "ui/work/matrix_panel.h"
-#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
@@ -133,8 +133,11 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
     : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
   setAcceptDrops(true);  // a graph file dropped anywhere on the window (file_drop.cpp)
-  setAccessibleName(Text(AccessibleNames::Window));
+  // A screen reader names the window as its caption does, so that windows switched between can
+  // be told apart by their graphs.
+  connect(this, &QWidget::windowTitleChanged, this, &QWidget::setAccessibleName);
   setWindowTitle(Text(WindowTexts::DesignCaption));
+  setAccessibleName(windowTitle());
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
   // The program's icon as the application read it once.
