@@ -3,7 +3,8 @@
 # fails on any error or warning), unpacked into a staging root where the desktop's databases
 # are built as the package's triggers build them: a .tgr file has the program's MIME type and
 # opens with dugomer.desktop; the desktop entry, the manual pages, the AppStream metadata, the
-# copyright and changelog, the control fields, and the hardening of both programs.
+# copyright and changelog, the control fields, the hardening of both programs, and that a second
+# build gives the same package.
 # Arguments: SOURCE_DIR BINARY_DIR. The package is built in BINARY_DIR/package (kept, so a
 # second run only rebuilds what changed).
 set -u
@@ -35,6 +36,21 @@ fi
 package=$(echo "$package" | tail -n 1)
 [ "$(basename "$package")" = "dugomer_${version}_amd64.deb" ] || [ "$(dpkg --print-architecture)" != amd64 ] ||
   fail "the package is named $(basename "$package")"
+
+# Reproducible: a second build of the same source in another folder gives the same bytes, the
+# files dated by the latest changelog entry.
+if again=$(bash "$source_dir/scripts/make-deb.sh" "$binary_dir/package-again" "${DUGOMER_PACKAGE_JOBS:-4}" 2>&1); then
+  again=$(echo "$again" | tail -n 1)
+  [ "$(sha256sum <"$package")" = "$(sha256sum <"$again")" ] ||
+    fail "two builds give different packages: $(sha256sum "$package" "$again")"
+else
+  echo "$again"
+  fail "the second make-deb.sh"
+fi
+changelog_date=$(date -d "$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)" +%s)
+newest=$(dpkg-deb --fsys-tarfile "$package" | TZ=UTC tar -tv --full-time | awk '{ print $4 " " $5 }' | sort -u)
+[ "$newest" = "$(date -u -d "@$changelog_date" '+%Y-%m-%d %H:%M:%S')" ] ||
+  fail "the package's files are dated $newest, not by the changelog"
 
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
