@@ -41,6 +41,7 @@ press() {
 
 cp "$source_dir/docs/examples/network.tgr" "$scratch/"
 export XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data"
 export QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 

@@ -26,6 +26,7 @@ done
 export QT_QPA_PLATFORM=xcb
 # The files loaded here join a recent list of the scratch folder's own, not the user's.
 export XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data"
 unset DESKTOP_STARTUP_ID
 
 # The titles of all windows on the display, one per line.
