@@ -81,7 +81,9 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
   colours.setColor(QPalette::Text, ToQColor(clNavy));
   setPalette(colours);
 
-  CellEditor = new QLineEdit(viewport());
+  // The editor lies over its cell but is the grid's sibling: a screen reader finds it among the
+  // panel's controls, where a table's own children are only its cells.
+  CellEditor = new QLineEdit(parentWidget() != nullptr ? parentWidget() : viewport());
   CellEditor->setObjectName("MatrixEditor");
   CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
@@ -224,8 +226,12 @@ void MatrixGrid::PlaceEditor() {
     }
     return;
   }
-  const QRect cell = visualRect(model()->index(CurrentRow, CurrentCol));
-  CellEditor->setGeometry(cell.adjusted(0, 0, -1, -1));
+  QRect cell = visualRect(model()->index(CurrentRow, CurrentCol)).adjusted(0, 0, -1, -1);
+  if (CellEditor->parentWidget() != viewport()) {
+    cell.moveTopLeft(viewport()->mapTo(CellEditor->parentWidget(), cell.topLeft()));
+  }
+  CellEditor->setGeometry(cell);
+  CellEditor->raise();
   CellEditor->setFont(font());
   CellEditor->setPalette(palette());
   const QString text = CellText(CurrentCol, CurrentRow);
@@ -473,4 +479,9 @@ void MatrixGrid::scrollContentsBy(int dx, int dy) {
 void MatrixGrid::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
   PlaceEditor();
+}
+
+void MatrixGrid::moveEvent(QMoveEvent* event) {
+  QTableWidget::moveEvent(event);
+  PlaceEditor();  // the editor, the grid's sibling, goes along
 }
