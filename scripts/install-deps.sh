@@ -1,7 +1,38 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Дугомер need.
 # Safe to run again: it asks apt only for what is missing, and uses sudo only when not root.
+# While another package manager runs (a fresh machine often updates itself at first boot), it
+# waits for it with a message instead of failing on the lock.
+# --wait-for-lock: only wait until no package manager runs, then exit.
 set -euo pipefail
+
+# The processes that hold the package manager's locks while they run.
+lock_holders() {
+  local comm name
+  for comm in /proc/[0-9]*/comm; do
+    name=$(cat "$comm" 2>/dev/null) || continue
+    case $name in
+      apt | apt-get | aptitude | dpkg | unattended-upgr | packagekitd | synaptic) echo "$name" ;;
+    esac
+  done
+}
+
+wait_for_package_manager() {
+  local holders said=""
+  while holders=$(lock_holders | sort -u | paste -sd ' ') && [ -n "$holders" ]; do
+    if [ -z "$said" ]; then
+      echo "Waiting for another package manager to finish ($holders)..."
+      said=yes
+    fi
+    sleep 2
+  done
+  [ -z "$said" ] || echo "The package manager is free."
+}
+
+if [ "${1:-}" = --wait-for-lock ]; then
+  wait_for_package_manager
+  exit 0
+fi
 
 packages=(
   # build
@@ -23,6 +54,8 @@ packages=(
   # desktop entry, software centre metadata, manual pages)
   desktop-file-utils dpkg-dev file lintian appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl man-db
+  # translations: lupdate and lrelease, and their CMake package
+  qt6-l10n-tools qt6-tools-dev
   # tests: what a screen reader reads over AT-SPI (the accessibility bus and a client of it)
   at-spi2-core python3-pyatspi
 )
@@ -48,5 +81,9 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_package_manager
+# Should another run take the lock in between, apt itself waits for it (up to ten minutes).
+lock_wait=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
+wait_for_package_manager
+"${sudo[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

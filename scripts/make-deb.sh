@@ -4,6 +4,9 @@
 # build uses, and compiled with the distribution's hardening flags from dpkg-buildflags
 # (fortify, stack protector, relro, bindnow); warnings they raise fail the build. The package
 # is then checked with lintian where it is installed: any error or warning fails.
+# The package is reproducible: its files' dates are the date of the latest changelog entry
+# (SOURCE_DATE_EPOCH, unless the caller sets one), so two builds of the same source give the same
+# bytes.
 # Prints the package's path as its last line.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +15,15 @@ jobs=${2:-$(nproc)}
 # The flags map the source folder to "." in the debugging data; they are the same from wherever
 # the script is called, so a second build only rebuilds what changed.
 cd "$source_dir"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
+fi
+export SOURCE_DATE_EPOCH
 
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cxx_flags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
+# The build folder is mapped too (generated sources, the compiler's working folder), so that
+# the programs do not depend on where they were built.
+cxx_flags="$(flags CPPFLAGS) $(flags CXXFLAGS) -ffile-prefix-map=$build=build"
 ld_flags=$(flags LDFLAGS)
 
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \

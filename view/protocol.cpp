@@ -6,6 +6,7 @@
 #include "view/protocol_texts.h"
 #include "view/reason_texts.h"
 #include "view/step_reasons.h"
+#include "view/protocol_words.h"
 
 namespace T = ProtocolTexts;
 
@@ -24,18 +25,18 @@ std::string Number(std::int64_t value) {
 std::vector<std::string> Headings(std::initializer_list<const char*> words) {
   std::vector<std::string> columns;
   for (const char* word : words) {
-    columns.push_back(Capitalised(word));
+    columns.push_back(Capitalised(Word(word)));
   }
   return columns;
 }
 
 std::string Legend(const char* what) {
-  return Capitalised(T::Steps) + ": " + what;
+  return Capitalised(Word(T::Steps)) + ": " + Word(what);
 }
 
 // ", word value": one part of a step's sentence.
 std::string Part(const char* word, const std::string& value) {
-  return std::string(", ") + word + " " + value;
+  return std::string(", ") + Word(word) + " " + value;
 }
 
 // The labels of every vertex: "1: 0*, 2: 5 (1), 3: ∞".
@@ -61,17 +62,17 @@ ProtocolTable PathProtocol(const ShortestPathResult& r) {
   for (const ShortestPathStep& step : r.Steps) {
     std::vector<std::string> row = {Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                                     VertexNumber(step.Vertex), Number(step.Distance),
-                                    step.Pred >= 0 ? VertexNumber(step.Pred) : T::NoPred};
+                                    step.Pred >= 0 ? VertexNumber(step.Pred) : Word(T::NoPred)};
     for (const PathLabel& label : step.Labels) {
       row.push_back(LabelText(label));
     }
     table.Rows.push_back(std::move(row));
-    std::string sentence = std::string(T::Vertex) + " " + VertexNumber(step.Vertex) +
+    std::string sentence = (Word(T::Vertex)) + " " + VertexNumber(step.Vertex) +
                            Part(T::Distance, Number(step.Distance));
     if (step.Pred >= 0) {
       sentence += Part(T::Pred, VertexNumber(step.Pred));
     }
-    table.Sentences.push_back(sentence + "; " + T::Labels + ": " + LabelsText(step.Labels));
+    table.Sentences.push_back(sentence + "; " + Word(T::Labels) + ": " + LabelsText(step.Labels));
   }
   return table;
 }
@@ -86,10 +87,11 @@ ProtocolTable TreeProtocol(const SpanningTreeResult& r) {
   for (const TreeStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           EdgeText(step.Edge), Number(step.Weight),
-                          step.Taken ? T::Taken : T::Refused, Number(step.RunningWeight)});
-    table.Sentences.push_back(std::string(T::Edge) + " " + EdgeText(step.Edge) +
+                          step.Taken ? Word(T::Taken) : Word(T::Refused),
+                          Number(step.RunningWeight)});
+    table.Sentences.push_back((Word(T::Edge)) + " " + EdgeText(step.Edge) +
                               Part(T::Weight, Number(step.Weight)) + ": " +
-                              (step.Taken ? T::Taken : T::Refused) +
+                              (step.Taken ? Word(T::Taken) : Word(T::Refused)) +
                               Part(T::TreeWeight, Number(step.RunningWeight)));
   }
   return table;
@@ -101,7 +103,7 @@ ProtocolTable ColouringProtocol(const ColouringResult& r) {
   for (const ColouringStep& step : r.Steps) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexNumber(step.Vertex), ColourText(step.Colour)});
-    table.Sentences.push_back(std::string(T::Vertex) + " " + VertexNumber(step.Vertex) + " — " +
+    table.Sentences.push_back((Word(T::Vertex)) + " " + VertexNumber(step.Vertex) + " — " +
                               ColourText(step.Colour));
   }
   return table;
@@ -117,7 +119,7 @@ ProtocolTable MaxFlowProtocol(const MaxFlowResult& r) {
   for (const AugmentingPath& path : r.Paths) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexList(path.Path, " → "), Number(path.Amount), Number(path.Total)});
-    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + T::Flow + " " +
+    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + Word(T::Flow) + " " +
                               Number(path.Amount) + Part(T::Total, Number(path.Total)));
   }
   std::string arcs;
@@ -125,11 +127,11 @@ ProtocolTable MaxFlowProtocol(const MaxFlowResult& r) {
     const bool inside = u >= 0 && v >= 0 && u < r.Flows.Size() && v < r.Flows.Size();
     arcs += (arcs.empty() ? "" : ", ") + ArcText(u, v) + " = " + Number(inside ? r.Flows[u][v] : 0);
   }
-  table.NotesTitle = Capitalised(T::MinCut);
+  table.NotesTitle = Capitalised(Word(T::MinCut));
   table.Notes = {
-      std::string(T::CutSourceSide) + ": " + VertexList(r.Cut.SourceSide, ", "),
-      std::string(T::CutArcs) + ": " + (arcs.empty() ? T::None : arcs),
-      std::string(T::CutCapacity) + " = " + Number(r.Cut.Capacity),
+      Word(T::CutSourceSide) + ": " + VertexList(r.Cut.SourceSide, ", "),
+      Word(T::CutArcs) + ": " + (arcs.empty() ? Word(T::None) : arcs),
+      Word(T::CutCapacity) + " = " + Number(r.Cut.Capacity),
   };
   return table;
 }
@@ -145,7 +147,7 @@ ProtocolTable MinCostFlowProtocol(const MinCostFlowResult& r) {
     table.Rows.push_back({Number(static_cast<std::int64_t>(table.Rows.size()) + 1),
                           VertexList(path.Path, " → "), Number(path.UnitCost), Number(path.Amount),
                           Number(path.TotalAmount), Number(path.TotalCost)});
-    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + T::UnitCost + " " +
+    table.Sentences.push_back(VertexList(path.Path, " → ") + ": " + Word(T::UnitCost) + " " +
                               Number(path.UnitCost) + Part(T::Flow, Number(path.Amount)) +
                               Part(T::Total, Number(path.TotalAmount)) +
                               Part(T::Cost, Number(path.TotalCost)));
@@ -213,7 +215,7 @@ std::string VertexList(const std::vector<int>& vertices, const char* separator) 
     }
     text += VertexNumber(v);
   }
-  return text.empty() ? T::None : text;
+  return text.empty() ? Word(T::None) : text;
 }
 
 std::string ArcText(int tail, int head) {
@@ -226,7 +228,7 @@ std::string EdgeText(std::pair<int, int> edge) {
 
 std::string LabelText(const PathLabel& label) {
   if (label.Dist >= NoEdge) {
-    return T::NoDistance;
+    return Word(T::NoDistance);
   }
   std::string text = Number(label.Dist);
   if (label.Pred >= 0) {
@@ -237,7 +239,7 @@ std::string LabelText(const PathLabel& label) {
 
 std::string ColourText(int colour) {
   constexpr int count = static_cast<int>(std::size(T::ColourNames));
-  const std::string name = colour >= 0 && colour < count ? T::ColourNames[colour] : "?";
+  const std::string name = colour >= 0 && colour < count ? Word(T::ColourNames[colour]) : "?";
   return name + " (" + Number(colour) + ")";
 }
 

@@ -63,8 +63,13 @@ done
 
 help="$root/share/dugomer/help/help.html"
 if [ -f "$help" ]; then
-  for picture in $(grep -o 'src="[^"]*"' "$help" | sed 's/^src="//; s/"$//' | sort -u); do
-    [ -f "$root/share/dugomer/help/$picture" ] || fail "help shows '$picture', which is not installed"
+  # The Russian page and the English one beside it, each with every picture it shows.
+  [ -f "$root/share/dugomer/help/help_en.html" ] || fail "share/dugomer/help/help_en.html is not installed"
+  for page in "$help" "$root/share/dugomer/help/help_en.html"; do
+    [ -f "$page" ] || continue
+    for picture in $(grep -o 'src="[^"]*"' "$page" | sed 's/^src="//; s/"$//' | sort -u); do
+      [ -f "$root/share/dugomer/help/$picture" ] || fail "$(basename "$page") shows '$picture', which is not installed"
+    done
   done
   # The program opens the installed help by the data folder compiled into it.
   mentions_path "$root/bin/dugomer" "$prefix/share/dugomer/help" ||
@@ -72,6 +77,14 @@ if [ -f "$help" ]; then
 else
   fail "share/dugomer/help/help.html is not installed"
 fi
+
+# The English translation, where both programs look for it.
+[ -s "$root/share/dugomer/translations/dugomer_en.qm" ] ||
+  fail "share/dugomer/translations/dugomer_en.qm is not installed"
+for program in dugomer tgr-report; do
+  mentions_path "$root/bin/$program" "$prefix/share/dugomer/translations" ||
+    fail "bin/$program does not look for its translations in $prefix/share/dugomer/translations"
+done
 
 # What the desktop needs besides: the MIME type of graph files, the software centre's
 # description, the manual pages, the licence and the changelog.

@@ -3,7 +3,8 @@
 # fails on any error or warning), unpacked into a staging root where the desktop's databases
 # are built as the package's triggers build them: a .tgr file has the program's MIME type and
 # opens with dugomer.desktop; the desktop entry, the manual pages, the AppStream metadata, the
-# copyright and changelog, the control fields, and the hardening of both programs.
+# copyright and changelog, the control fields, the hardening of both programs, and that a second
+# build gives the same package.
 # Arguments: SOURCE_DIR BINARY_DIR. The package is built in BINARY_DIR/package (kept, so a
 # second run only rebuilds what changed).
 set -u
@@ -36,6 +37,21 @@ package=$(echo "$package" | tail -n 1)
 [ "$(basename "$package")" = "dugomer_${version}_amd64.deb" ] || [ "$(dpkg --print-architecture)" != amd64 ] ||
   fail "the package is named $(basename "$package")"
 
+# Reproducible: a second build of the same source in another folder gives the same bytes, the
+# files dated by the latest changelog entry.
+if again=$(bash "$source_dir/scripts/make-deb.sh" "$binary_dir/package-again" "${DUGOMER_PACKAGE_JOBS:-4}" 2>&1); then
+  again=$(echo "$again" | tail -n 1)
+  [ "$(sha256sum <"$package")" = "$(sha256sum <"$again")" ] ||
+    fail "two builds give different packages: $(sha256sum "$package" "$again")"
+else
+  echo "$again"
+  fail "the second make-deb.sh"
+fi
+changelog_date=$(date -d "$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)" +%s)
+newest=$(dpkg-deb --fsys-tarfile "$package" | TZ=UTC tar -tv --full-time | awk '{ print $4 " " $5 }' | sort -u)
+[ "$newest" = "$(date -u -d "@$changelog_date" '+%Y-%m-%d %H:%M:%S')" ] ||
+  fail "the package's files are dated $newest, not by the changelog"
+
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 dpkg-deb -x "$package" "$staging/root" || exit 1
@@ -55,10 +71,26 @@ done
 if dpkg-deb -c "$package" | awk '{ print $6 }' | grep -v '^\./$' | grep -qv '^\./usr/'; then
   fail "the package installs outside /usr"
 fi
-[ "$("$usr/bin/dugomer" --version)" = "dugomer (Дугомер) ${version%.*}" ] ||
-  fail "dugomer --version prints '$("$usr/bin/dugomer" --version)'"
-[ "$("$usr/bin/tgr-report" --version)" = "tgr-report (Дугомер) ${version%.*}" ] ||
-  fail "tgr-report --version prints '$("$usr/bin/tgr-report" --version)'"
+# The versions in Russian (LANG=C) and in English, each naming the licence, from the packaged
+# translations.
+in_language() {
+  local language=$1
+  shift
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language" XDG_CONFIG_HOME="$binary_dir/package-config" "$@"
+}
+[ "$(in_language C.UTF-8 "$usr/bin/dugomer" --version | head -n 1)" = "dugomer (Дугомер) ${version%.*}" ] ||
+  fail "dugomer --version prints '$(in_language C.UTF-8 "$usr/bin/dugomer" --version)'"
+[ "$(in_language C.UTF-8 "$usr/bin/tgr-report" --version | head -n 1)" = "tgr-report (Дугомер) ${version%.*}" ] ||
+  fail "tgr-report --version prints '$(in_language C.UTF-8 "$usr/bin/tgr-report" --version)'"
+[ "$(in_language en_US.UTF-8 "$usr/bin/dugomer" --version | head -n 1)" = "dugomer (Dugomer) ${version%.*}" ] ||
+  fail "dugomer --version in English prints '$(in_language en_US.UTF-8 "$usr/bin/dugomer" --version)'"
+[ "$(in_language en_US.UTF-8 "$usr/bin/tgr-report" -v | head -n 1)" = "tgr-report (Dugomer) ${version%.*}" ] ||
+  fail "tgr-report -v in English prints '$(in_language en_US.UTF-8 "$usr/bin/tgr-report" -v)'"
+in_language C.UTF-8 "$usr/bin/dugomer" --version | grep -q "GPL-3.0-or-later" ||
+  fail "dugomer --version does not name the licence"
+for file in usr/share/dugomer/translations/dugomer_en.qm usr/share/dugomer/help/help_en.html; do
+  [ -s "$usr/../$file" ] || fail "the package holds no $file"
+done
 mentions_path "$usr/bin/dugomer" /usr/share/dugomer/help ||
   fail "the packaged dugomer does not look for its help in /usr/share/dugomer"
 

@@ -41,6 +41,7 @@ press() {
 
 cp "$source_dir/docs/examples/network.tgr" "$scratch/"
 export XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data"
 export QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
@@ -67,6 +68,11 @@ rows=$(printf '%s\n' "X1	X	8	6	0	0	0" "X2	0	X	0	5	4	0" "X3	0	3	X	0	7	0" \
 press ctrl+n
 expect_reading table "$(printf 'X\tX1\tX2\tX3\tX4\tX5\tX6')|$rows|$(printf 'headers:\tX\tX1\tX2\tX3\tX4\tX5\tX6')" \
   "the capacity matrix"
+# The cell editor is found among the panel's controls and names the cell it edits, also after
+# it moved on.
+expect_reading focus "text|Значение ячейки матрицы|Строка X1, столбец X2" "the cell editor"
+press Tab
+expect_reading focus "text|Значение ячейки матрицы|Строка X1, столбец X3" "the cell editor moved on"
 press Escape
 
 press F4

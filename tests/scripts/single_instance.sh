@@ -26,6 +26,7 @@ done
 export QT_QPA_PLATFORM=xcb
 # The files loaded here join a recent list of the scratch folder's own, not the user's.
 export XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data"
 unset DESKTOP_STARTUP_ID
 
 # The titles of all windows on the display, one per line.
@@ -66,6 +67,10 @@ pids+=("$first")
 eventually has_title "$(caption 1 a.tgr)" || fail "dugomer a.tgr b.tgr: no window 1 with a.tgr"
 eventually has_title "$(caption 2 b.tgr)" || fail "dugomer a.tgr b.tgr: no window 2 with b.tgr"
 eventually one_tray_icon || fail "the running program has $(tray_icons) tray icons, not 1"
+# Its windows' class is plain ASCII, as the desktop entry's StartupWMClass names it.
+window=$(xdotool search --name "$(caption 1 a.tgr)" 2>/dev/null | head -n 1)
+wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null)
+[ "$wm_class" = 'WM_CLASS(STRING) = "dugomer", "dugomer"' ] || fail "the window's class: $wm_class"
 
 (cd "$scratch/elsewhere" && timeout 10 "$program" ../graphs/c.tgr) >"$scratch/second.log" 2>&1
 status=$?
@@ -79,7 +84,11 @@ fi
 kill -0 "$first" 2>/dev/null || fail "the running program ended"
 eventually one_tray_icon || fail "after the second start there are $(tray_icons) tray icons, not 1"
 
-# A second start without files: a new, empty work window.
+# A second start without files, as the desktop entry's action "Новое окно" runs it: a new, empty
+# work window.
+action=$(source "$source_dir/tests/scripts/lib/installed_files.sh" &&
+  desktop_key "$source_dir/packaging/dugomer.desktop" Exec "Desktop Action new-window")
+[ "$action" = dugomer ] || fail "the action \"Новое окно\" runs '$action'"
 timeout 10 "$program" >"$scratch/third.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the start without files ended with $status, not 0"

@@ -26,8 +26,10 @@ fail() {
 }
 
 # Runs the report; keeps standard output, standard error and the exit status.
+# The report speaks the desktop's language: Russian for LANG=C.
+language=C.UTF-8
 run() {
-  "$report" "$@" >out.txt 2>err.txt
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language" "$report" "$@" >out.txt 2>err.txt
   status=$?
 }
 
@@ -239,9 +241,30 @@ for args in --help -h; do
     fail "$args: no usage on standard output"
   fi
 done
-run --version
-expect_status "--version" 0
-expect_output "--version" "tgr-report (Дугомер) 1.5"
+for args in --version -v; do
+  run $args
+  expect_status "$args" 0
+  [ "$(head -n 1 out.txt)" = "tgr-report (Дугомер) 1.5" ] || fail "$args: $(head -n 1 out.txt)"
+  grep -q "^Лицензия GPL-3.0-or-later" out.txt || fail "$args names no licence"
+done
+
+# Under an English desktop the text, the steps and the messages are English; the JSON is the same.
+language=en_US.UTF-8
+run example.tgr --steps
+expect_status "English" 0
+for line in "Digraph; Vertices = 3; Arcs = 3; Cost matrix given" "Maximum flow = 8" \
+  "  steps (colouring order):"; do
+  grep -qxF "$line" out.txt || fail "English report: no line '$line'"
+done
+grep -q "[А-Яа-яЁё]" out.txt && fail "English report has Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+run --colour example.tgr
+[ "$(cat err.txt)" = "$(printf 'tgr-report: unknown option --colour\nMore: tgr-report --help')" ] ||
+  fail "English usage error: $(cat err.txt)"
+run --json example.tgr
+english_json=$(cat out.txt)
+language=C.UTF-8
+run --json example.tgr
+[ "$(cat out.txt)" = "$english_json" ] || fail "the JSON differs between the languages"
 
 # "-" is standard input.
 "$report" --json - <example.tgr >out.txt 2>err.txt

@@ -260,6 +260,18 @@ TEST_F(AccessibilityTest, TheProtocolReadsItsStepsAndWhereTheReplayIs) {
   }
 }
 
+// Each work window is named as its caption: a reader switching windows hears which graph is in
+// front.
+TEST_F(AccessibilityTest, TheWindowIsNamedAsItsCaption) {
+  EXPECT_EQ(Name(Form.get()), U("Дугомер. Рабочее окно"));
+  const QString file = GraphFile("named.tgr", false, 3, {{0, 1, 5}});
+  Load(file);
+  EXPECT_EQ(Form->windowTitle(), U("Дугомер. Окно №1 - ") + file);
+  EXPECT_EQ(Name(Form.get()), Form->windowTitle());
+  TWorkForm other(Desk, 2);
+  EXPECT_NE(Name(&other), Name(Form.get()));
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()

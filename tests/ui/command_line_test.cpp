@@ -135,12 +135,46 @@ TEST(CommandLineTest, FileNamesKeepTheirBytesThroughTheirText) {
   EXPECT_EQ(EncodeFileName(U("граф.tgr")), QByteArray("\xD0\xB3\xD1\x80\xD0\xB0\xD1\x84.tgr"));
 }
 
+// --lang chooses the language with any action; another value than en or ru is refused.
+TEST(CommandLineTest, LanguageOption) {
+  using Action = CommandLine::Action;
+  struct LanguageCase {
+    QStringList Arguments;
+    Action What;
+    std::optional<Language> Lang;
+  };
+  const std::vector<LanguageCase> cases = {
+      {{"a.tgr"}, Action::Run, std::nullopt},
+      {{"--lang", "en", "a.tgr"}, Action::Run, Language::English},
+      {{"--lang=ru"}, Action::Run, Language::Russian},
+      {{"-lang", "en", "--help"}, Action::Help, Language::English},
+      {{"--version", "--lang", "en"}, Action::Version, Language::English},
+      {{"--lang", "de"}, Action::Error, std::nullopt},
+      {{"--lang"}, Action::Error, std::nullopt},
+  };
+  for (const LanguageCase& c : cases) {
+    const CommandLine command = ParseCommandLine(QStringList{"dugomer"} + c.Arguments);
+    EXPECT_EQ(command.What, c.What) << c.Arguments.join(' ').toStdString();
+    EXPECT_EQ(command.Lang, c.Lang) << c.Arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(ParseCommandLine({"dugomer", "--lang", "de"}).Problem,
+            U("после ключа --lang нужно en или ru"));
+}
+
 TEST(CommandLineTest, HelpAndVersionSpeakRussian) {
   const QString help = U(CommandLineTexts::Help);
   EXPECT_TRUE(help.startsWith(U("Использование: dugomer [КЛЮЧ] [ФАЙЛ...]\n")));
   EXPECT_TRUE(help.contains(U("  -h, --help     показать эту справку и выйти\n")));
   EXPECT_TRUE(help.contains(U("  -v, --version  показать версию программы и выйти\n")));
-  EXPECT_EQ(U(CommandLineTexts::Version), U("dugomer (Дугомер) 1.5\n"));
+  EXPECT_EQ(U(CommandLineTexts::Version),
+            U("dugomer (Дугомер) %1\n"
+              "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней "
+              "<https://gnu.org/licenses/gpl.html>.\n"
+              "Это свободная программа: её можно изменять и распространять.\n"
+              "Никаких гарантий в пределах, допускаемых законом.\n"));
+  EXPECT_TRUE(
+      help.contains(U("  --lang ЯЗЫК    язык окон: ru (русский) или en (английский); "
+                      "запоминается\n")));
   EXPECT_EQ(U(CommandLineTexts::HelpHint), U("Подробнее: dugomer --help\n"));
 }
 

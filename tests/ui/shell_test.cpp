@@ -94,8 +94,8 @@ TEST_F(ShellTest, StartOpensWindowOneCentred) {
   for (QAction* item : Shell->findChild<QMenu*>("TrayMenu")->actions()) {
     menu << (item->isSeparator() ? QString("-") : item->text());
   }
-  EXPECT_EQ(menu, QStringList({U("Показать окно"), U("Создать новое окно"), "-", U("&О программе"),
-                               "-", U("&Выход")}));
+  EXPECT_EQ(menu, QStringList({U("Показать окно"), U("Создать новое окно"), "-", U("Язык/Language"),
+                               U("&О программе"), "-", U("&Выход")}));
   EXPECT_FALSE(Shell->isVisible());
   EXPECT_EQ(Shell->findChild<QTimer*>("Timer1"), nullptr);
 }

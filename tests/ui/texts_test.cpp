@@ -1,5 +1,6 @@
-// Every text the user reads, spelled out here letter by letter: a typo in the program's own
-// tables fails this test, so the other tests may name the texts by their constants.
+// Every text the user reads, spelled out here letter by letter, in Russian and (InEnglish) in
+// English: a typo in the program's own tables or in the translation fails this test, so the
+// other tests may name the texts by their constants.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "support/work_window.h"
 #include "ui/desktop/desktop_texts.h"
 #include "ui/files/file_texts.h"
+#include "ui/language/language.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/work/graph_run_menu_texts.h"
@@ -26,6 +28,7 @@
 #include "view/graph_run_texts.h"
 #include "view/protocol_texts.h"
 #include "view/reason_texts.h"
+#include "view/protocol_words.h"
 
 namespace {
 
@@ -344,7 +347,10 @@ TEST(Texts, TheShell) {
        "Графовый редактор для практикума по компьютерному\n"
        "моделированию графов и сетей.\n"
        "\n"
-       "Разработка: команда разработчиков Дугомера."},
+       "Разработка: команда разработчиков Дугомера.\n"
+       "\n"
+       "Лицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).\n"
+       "Это свободная программа, она поставляется без каких-либо гарантий."},
   });
 
   desktop.Messages.clear();
@@ -559,6 +565,105 @@ TEST(Texts, TheTeachingAids) {
       {"vertex", U(R::Vertex), "Вершина "},
       {"and", U(R::And), " и "},
   });
+}
+
+// The same tables in English (--lang en), spelled out: the menus with their own keys, the
+// questions and messages, the status and results, the matrices, the protocol's words, the
+// shell's and the desktop's texts.
+TEST(Texts, InEnglish) {
+  UseLanguage(Language::English);
+  const auto word = [](const char* w) { return QString::fromStdString(Word(w)); };
+  ExpectSpelled({
+      {"file menu", Text(MenuTexts::File.Caption), "&File"},
+      {"new", Text(MenuTexts::New.Caption), "&New graph"},
+      {"load", Text(MenuTexts::Load.Caption), "&Load"},
+      {"recent", Text(MenuTexts::Recent.Caption), "&Recent files"},
+      {"save", Text(MenuTexts::Save.Caption), "&Save"},
+      {"save as", Text(MenuTexts::SaveAs.Caption), "Save &as..."},
+      {"close", Text(MenuTexts::Exiter.Caption), "&Close window"},
+      {"exit all", Text(MenuTexts::ExitAll.Caption), "Quit the program"},
+      {"edit menu", Text(MenuTexts::Edit.Caption), "&Edit"},
+      {"capacities", Text(MenuTexts::EditProp.Caption), "Change capacities"},
+      {"costs", Text(MenuTexts::EditPrice.Caption), "Change the cost matrix"},
+      {"orient", Text(MenuTexts::Orient.Caption), "Set orientation"},
+      {"unorient", Text(MenuTexts::UnOrient.Caption), "Remove orientation"},
+      {"edit on", Text(MenuTexts::EditOn.Caption), "Start picture editing"},
+      {"edit off", Text(MenuTexts::EditOff.Caption), "Accept changes"},
+      {"algorithms", Text(MenuTexts::Algor.Caption), "&Algorithms"},
+      {"dijkstra", Text(MenuTexts::Dejkstra.Caption), "Dijkstra (shortest path)"},
+      {"dijkstra hint", Text(MenuTexts::Dejkstra.Hint), "Shortest path"},
+      {"prim", Text(MenuTexts::Prim.Caption), "Prim–Kruskal (minimum spanning tree)"},
+      {"colours", Text(MenuTexts::Colors.Caption), "Minimum Colouring"},
+      {"max flow", Text(MenuTexts::FF.Caption), "Ford–Fulkerson (max flow)"},
+      {"min-cost flow", Text(MenuTexts::MinFlow.Caption), "Busacker–Gowen (min-cost flow)"},
+      {"protocol", Text(MenuTexts::Protocol.Caption), "Protocol"},
+      {"image menu", Text(MenuTexts::Img.Caption), "&Image"},
+      {"draw", Text(MenuTexts::Draw.Caption), "Show the whole graph"},
+      {"help", Text(MenuTexts::Help.Caption), "Help"},
+      {"undo", Text(MenuTexts::Undo.Caption), "Undo"},
+      {"undo step",
+       Text(MenuTexts::Undo.Caption) + Text(StepNames::QuoteStart) + Text(StepNames::MoveVertex) +
+           Text(StepNames::QuoteEnd),
+       "Undo “Move Vertex”"},
+      {"export", Text(ExportTexts::ExportGraph.Caption), "Export the graph picture…"},
+      {"preview", Text(ExportTexts::GraphPreview.Caption), "Print preview…"},
+      {"prompt 2", Text(PromptTexts[VertexCountPrompt]), "Enter the number of vertices"},
+      {"prompt 3", Text(PromptTexts[RequiredFlowPrompt]), "Enter the required flow"},
+      {"prompt 4", Text(PromptTexts[QuitQuestion]), "QUIT the whole application?"},
+      {"prompt 5", Text(PromptTexts[HeaderPrompt]), "Enter the document title:"},
+      {"prompt 6", Text(PromptTexts[CapacityPrompt]), "Enter the capacity"},
+      {"error 0", Text(ErrorTexts[NotANumberError]),
+       "The line must hold one\npositive whole number!"},
+      {"error 2", Text(ErrorTexts[VertexCountError]), "The number of vertices must be from 2 to "},
+      {"error 3", Text(ErrorTexts[RequiredFlowError]), "The required flow exceeds the maximum = "},
+      {"error 4", Text(ErrorTexts[NoCostsError]),
+       "No cost matrix is given!\nNot all the data for the problem are there."},
+      {"too small", Text(NumberTooSmallText), "Enter a number greater than "},
+      {"costs given", Text(StatusLabels::HasCosts), "Cost matrix given; "},
+      {"directed", Text(StatusLabels::DirectedKind), "Digraph"},
+      {"arcs", Text(StatusLabels::ArcCount), "Arcs = "},
+      {"vertex selected", Text(StatusLabels::VertexSelected), "Selected vertex #"},
+      {"shortest path", Text(ResultLabels::ShortestPath), "Shortest path weight = "},
+      {"spanning tree", Text(ResultLabels::SpanningTree), "Min spanning tree weight = "},
+      {"maximum flow", Text(ResultLabels::MaxFlow), "Maximum flow = "},
+      {"flow cost", Text(ResultLabels::FlowCost), "Flow cost = "},
+      {"weights", Text(MatrixTitles::Design), "Arc weight matrix "},
+      {"flows", Text(MatrixTitles::Flows), "Arc flow matrix"},
+      {"accept", Text(ControlTexts::Accept), "Accept"},
+      {"done", Text(ControlTexts::Done), "Done"},
+      {"cell", Text(AccessibleNames::CellPlace).arg("X1", "X3"), "Row X1, column X3"},
+      {"caption", Text(WindowTexts::Caption), "Dugomer. Window #"},
+      {"orient question", Text(WindowTexts::OrientQuestion),
+       "The graph is undirected. Set the default orientation?"},
+      {"save question",
+       Text(WindowTexts::SaveQuestionStart) + "a.tgr" + Text(WindowTexts::SaveQuestionEnd),
+       "Save the changes to the file\na.tgr?"},
+      {"position", Text(ProtocolPanelTexts::Position).arg(2).arg(5), "Step 2 of 5"},
+      {"steps", word(ProtocolTexts::Steps), "steps"},
+      {"number column", word(ProtocolTexts::StepNumber), "#"},
+      {"refused", word(ProtocolTexts::Refused), "rejected (would close a cycle)"},
+      {"cut", word(ProtocolTexts::CutCapacity), "cut capacity"},
+      {"colour 7", word(ProtocolTexts::ColourNames[7]), "light green"},
+      {"tray new", ShellText(ShellTexts::NewWindow), "&New window"},
+      {"tray about", ShellText(ShellTexts::About), "&About"},
+      {"tray exit", ShellText(ShellTexts::Exit), "&Quit"},
+      {"tray language", ShellText(ShellTexts::Language), "Language/Язык"},
+      {"exit question", ShellText(ShellTexts::ExitQuestion),
+       "Do you really want to CLOSE the application?"},
+      {"licence", ShellText(ShellTexts::AboutLicence),
+       "\n\r\n\rLicence: GPL-3.0-or-later (GNU GPL version 3 or later).\n\r"
+       "This is free software; it comes with absolutely no warranty."},
+      {"help missing", ShellText(ShellTexts::HelpMissing), "The help file was not found!"},
+      {"file filter", DesktopText(DesktopTexts::FileFilter),
+       "Text graph files|*.tgr|All files|*.*"},
+      {"no printer", DesktopText(DesktopTexts::NoPrinter),
+       "No printer is installed.\nSet up a default printer and print again."},
+      {"png", FileText(FileTexts::PngFilter), "PNG image (*.png)"},
+  });
+  EXPECT_TRUE(ShellText(CommandLineTexts::Help).startsWith("Usage: dugomer [OPTION] [FILE...]\n"));
+  UseLanguage(Language::Russian);
+  EXPECT_EQ(Text(MenuTexts::File.Caption), U("&Файл")) << "back in Russian";
+  EXPECT_EQ(word(ProtocolTexts::Steps), U("шаги"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// tgr-report: prints for each graph file what the five algorithms give, as plain Russian text
+// tgr-report: prints for each graph file what the five algorithms give, as plain text
 // or as one JSON object per file, and with --picture writes the graph's picture beside. A file
 // that cannot be read (or whose picture cannot be written) is reported on standard error, the
 // others are still reported, and the exit status is 1. A file whose matrices the reader mended
@@ -26,6 +26,7 @@
 #include "model/poly_graph.h"
 #include "tools/tgr_report/graph_report.h"
 #include "tools/tgr_report/report_exchange.h"
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_pictures.h"
 #include "tools/tgr_report/report_texts.h"
@@ -57,7 +58,8 @@ bool ParseVertex(std::string_view text, std::optional<int>& vertex) {
 
 // One line for what is wrong, and where the whole usage is.
 int CommandLineError(const std::string& text) {
-  std::cerr << ReportTexts::Program << text << '\n' << ReportTexts::HelpHint;
+  std::cerr << ReportText(ReportTexts::Program) << text << '\n'
+            << ReportText(ReportTexts::HelpHint);
   return ExitBadCommandLine;
 }
 
@@ -105,6 +107,7 @@ void HoldClosedOutput() {
 
 int main(int argc, char** argv) {
   HoldClosedOutput();
+  UseReportLanguage();
   ReportOptions options;
   bool json = false;
   bool steps = false;
@@ -120,9 +123,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      return WriteOut(ReportTexts::Usage) ? 0 : OutputError(errno);
-    } else if (arg == "--version") {
-      return WriteOut(ReportTexts::Version) ? 0 : OutputError(errno);
+      return WriteOut(ReportText(ReportTexts::Usage)) ? 0 : OutputError(errno);
+    } else if (arg == "--version" || arg == "-v") {
+      return WriteOut(ReportVersion()) ? 0 : OutputError(errno);
     } else if (arg == "--json") {
       json = true;
     } else if (arg == "--orient") {
@@ -146,14 +149,14 @@ int main(int argc, char** argv) {
       std::string_view value;
       if (arg == "--picture") {
         if (i + 1 >= argc) {
-          return CommandLineError(ReportTexts::BadPicture);
+          return CommandLineError(ReportText(ReportTexts::BadPicture));
         }
         value = argv[++i];
       } else {
         value = arg.substr(10);
       }
       if (value.empty()) {
-        return CommandLineError(ReportTexts::BadPicture);
+        return CommandLineError(ReportText(ReportTexts::BadPicture));
       }
       pictureFolder = std::string(value);
     } else if (arg == "--to") {
@@ -181,7 +184,7 @@ int main(int argc, char** argv) {
       std::string_view value;
       if (arg == "--flow") {
         if (i + 1 >= argc) {
-          return CommandLineError(ReportTexts::BadFlow);
+          return CommandLineError(ReportText(ReportTexts::BadFlow));
         }
         value = argv[++i];
       } else {
@@ -189,15 +192,16 @@ int main(int argc, char** argv) {
       }
       std::int64_t amount = 0;
       if (!ParseAmount(value, amount)) {
-        return CommandLineError(ReportTexts::BadFlow);
+        return CommandLineError(ReportText(ReportTexts::BadFlow));
       }
       options.Flow = amount;
     } else {
-      return CommandLineError(std::string(ReportTexts::UnknownOption) + std::string(arg));
+      return CommandLineError(std::string(ReportText(ReportTexts::UnknownOption)) +
+                              std::string(arg));
     }
   }
   if (files.empty()) {
-    return CommandLineError(ReportTexts::NoFiles);
+    return CommandLineError(ReportText(ReportTexts::NoFiles));
   }
   if (options.Source && options.Sink && *options.Source == *options.Sink) {
     return CommandLineError(ReportTexts::SameEnds);
@@ -210,7 +214,7 @@ int main(int argc, char** argv) {
     drawing = std::make_unique<PictureDrawing>(argv[0]);
     std::string error;
     if (!PictureDrawing::MakeFolder(*pictureFolder, error)) {
-      std::cerr << ReportTexts::Program << error << '\n';
+      std::cerr << ReportText(ReportTexts::Program) << error << '\n';
       return ExitUnreadFile;
     }
   }
@@ -233,8 +237,8 @@ int main(int argc, char** argv) {
                                                   : LoadReportFile(file, graph, error, &mending);
     if (!loaded) {
       // The message names the file itself.
-      std::cerr << ReportTexts::Program
-                << (error.empty() ? file + ": " + ReportTexts::CannotRead : error) << '\n';
+      std::cerr << ReportText(ReportTexts::Program)
+                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error) << '\n';
       status = std::max(status, ExitUnreadFile);
       continue;
     }
@@ -242,9 +246,9 @@ int main(int argc, char** argv) {
     if (int source = 0, sink = 0;
         options.EndsGiven() && !EndsFit(options, graph.VertexCount, source, sink)) {
       std::cout.flush();
-      std::cerr << ReportTexts::Program << file << ReportTexts::EndsOutside << graph.VertexCount
-                << ReportTexts::EndsOutsideMiddle << source + 1 << ReportTexts::EndsOutsideAnd
-                << sink + 1 << ReportTexts::EndsOutsideEnd << '\n';
+      std::cerr << ReportText(ReportTexts::Program) << file << ReportText(ReportTexts::EndsOutside) << graph.VertexCount
+                << ReportText(ReportTexts::EndsOutsideMiddle) << source + 1 << ReportText(ReportTexts::EndsOutsideAnd)
+                << sink + 1 << ReportText(ReportTexts::EndsOutsideEnd) << '\n';
       status = ExitBadCommandLine;
       continue;
     }
@@ -253,12 +257,14 @@ int main(int argc, char** argv) {
       const auto [earlier, fresh] = pictured.emplace(name, file);
       std::string error;
       if (!fresh) {
-        error = ReportTexts::SameNameStart + QuotedFileName(file) + ReportTexts::SameNameMiddle +
+        error = ReportText(ReportTexts::SameNameStart) + QuotedFileName(file) +
+                ReportText(ReportTexts::SameNameMiddle) +
                 QuotedFileName(PicturePath(*pictureFolder, name, ".png")) +
-                ReportTexts::SameNameEnd + QuotedFileName(earlier->second);
+                ReportText(ReportTexts::SameNameEnd) + QuotedFileName(earlier->second);
       }
       if (!fresh || !WriteGraphPictures(graph, *pictureFolder, name, error)) {
-        std::cerr << ReportTexts::Program << error << '\n';
+        std::cout.flush();
+        std::cerr << ReportText(ReportTexts::Program) << error << '\n';
         status = ExitUnreadFile;
       }
     }

@@ -14,6 +14,7 @@
 #include "paint/graph_picture.h"
 #include "paint/step_pages.h"
 #include "tools/tgr_report/graph_report.h"
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_texts.h"
 #include "tools/tgr_report/standard_input.h"
 #include "ui/files/picture_file.h"
@@ -61,8 +62,9 @@ bool PictureDrawing::MakeFolder(const std::string& folder, std::string& error) {
     return true;
   }
   const int cause = errno;
-  error = ReportTexts::NoPictureFolder + QuotedFileName(folder) + ": " +
-          (QFileInfo::exists(path) ? std::string(ReportTexts::NotAFolder) : FailureReason(cause));
+  error = ReportText(ReportTexts::NoPictureFolder) + QuotedFileName(folder) + ": " +
+          (QFileInfo::exists(path) ? std::string(ReportText(ReportTexts::NotAFolder))
+                                   : FailureReason(cause));
   return false;
 }
 

@@ -1,10 +1,13 @@
-// The report as plain Russian text, with the result captions of the window's status bar.
+// The report as plain text in the language in use, with the result captions of the window's status
+// bar.
 #include <string>
 
+#include "tools/tgr_report/report_language.h"
 #include "tools/tgr_report/report_output.h"
 #include "tools/tgr_report/report_texts.h"
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
+#include "view/protocol_words.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ std::string FlowList(const ContMatrix& flows) {
       }
     }
   }
-  return text.empty() ? P::None : text;
+  return text.empty() ? Word(P::None) : text;
 }
 
 // A numbered list of the run's steps, one sentence a line with its reason below, under its title,
@@ -32,7 +35,7 @@ void WriteSteps(std::ostream& out, const std::string& title, const AlgorithmRun&
   const ProtocolTable protocol = ProtocolOf(run);
   out << "  " << title << ":\n";
   if (protocol.Sentences.empty()) {
-    out << "    " << P::None << '\n';
+    out << "    " << Word(P::None) << '\n';
   }
   std::size_t number = 0;
   for (const std::string& sentence : protocol.Sentences) {
@@ -43,7 +46,7 @@ void WriteSteps(std::ostream& out, const std::string& title, const AlgorithmRun&
     }
   }
   if (!protocol.Notes.empty()) {
-    out << "  " << P::MinCut << ":\n";
+    out << "  " << Word(P::MinCut) << ":\n";
     for (const std::string& note : protocol.Notes) {
       out << "    " << note << '\n';
     }
@@ -51,84 +54,85 @@ void WriteSteps(std::ostream& out, const std::string& title, const AlgorithmRun&
 }
 
 // "шаги (what the steps are)".
-std::string StepsTitle(const char* legend) {
-  return std::string(P::Steps) + " (" + legend + ")";
+std::string StepsTitle(const std::string& legend) {
+  return Word(P::Steps) + " (" + legend + ")";
 }
 
 }  // namespace
 
 void WriteText(std::ostream& out, const GraphReport& r, bool steps) {
   namespace T = ReportTexts;
-  out << T::File << r.File << '\n';
-  out << (r.Undirected ? T::UndirectedKind : T::DirectedKind) << "; " << T::VertexCount
-      << r.VertexCount << "; " << (r.Undirected ? T::EdgeCount : T::ArcCount) << r.EdgeCount << "; "
-      << (r.HasCosts ? T::HasCosts : T::NoCosts) << '\n';
+  out << ReportText(T::File) << r.File << '\n';
+  out << (r.Undirected ? ReportText(T::UndirectedKind) : ReportText(T::DirectedKind)) << "; "
+      << ReportText(T::VertexCount) << r.VertexCount << "; "
+      << (r.Undirected ? ReportText(T::EdgeCount) : ReportText(T::ArcCount)) << r.EdgeCount << "; "
+      << (r.HasCosts ? ReportText(T::HasCosts) : ReportText(T::NoCosts)) << '\n';
 
   if (r.EndsGiven) {
-    out << T::Ends << VertexNumber(r.Source) << T::EndsSink << VertexNumber(r.Sink) << '\n';
+    out << ReportText(T::Ends) << VertexNumber(r.Source) << ReportText(T::EndsSink) << VertexNumber(r.Sink) << '\n';
   }
   if (r.Runs.Path) {
-    out << T::ShortestPath << r.ShortestPath.Length << '\n';
-    out << T::Path;
+    out << ReportText(T::ShortestPath) << r.ShortestPath.Length << '\n';
+    out << ReportText(T::Path);
     if (r.VertexCount < 2) {
-      out << T::TooFewVertices;
+      out << ReportText(T::TooFewVertices);
     } else if (r.ShortestPath.Path.empty()) {
-      out << (r.EndsGiven ? T::EndNotReached : T::NotReached);
+      out << (r.EndsGiven ? ReportText(T::EndNotReached) : ReportText(T::NotReached));
     } else {
       out << VertexList(r.ShortestPath.Path, " → ");
     }
-    out << '\n' << T::ReachedVertices << VertexList(r.ShortestPath.Reached, ", ") << '\n';
+    out << '\n' << ReportText(T::ReachedVertices) << VertexList(r.ShortestPath.Reached, ", ") << '\n';
     if (steps) {
-      WriteSteps(out, StepsTitle(P::PathLegend), r.ShortestPath);
+      WriteSteps(out, StepsTitle(Word(P::PathLegend)), r.ShortestPath);
     }
   }
 
   if (r.Runs.Tree) {
-    out << T::SpanningTree << r.SpanningTree.Weight << '\n' << T::TreeEdges;
+    out << ReportText(T::SpanningTree) << r.SpanningTree.Weight << '\n' << ReportText(T::TreeEdges);
     std::string edges;
     for (const auto& [a, b] : r.SpanningTree.Edges) {
       edges += (edges.empty() ? "" : ", ") + EdgeText({a, b});
     }
-    out << (edges.empty() ? P::None : edges) << '\n';
+    out << (edges.empty() ? Word(P::None) : edges) << '\n';
     if (steps) {
-      WriteSteps(out, StepsTitle(P::TreeLegend), r.SpanningTree);
+      WriteSteps(out, StepsTitle(Word(P::TreeLegend)), r.SpanningTree);
     }
   }
 
   if (r.Runs.Colouring) {
-    out << T::Colours << r.Colouring.Colours << '\n' << T::VertexColours;
+    out << ReportText(T::Colours) << r.Colouring.Colours << '\n' << ReportText(T::VertexColours);
     std::string colours;
     for (std::size_t v = 0; v < r.Colouring.Colour.size(); ++v) {
       const int colour = r.Colouring.Colour[v];
       colours += (colours.empty() ? "" : ", ") + VertexNumber(static_cast<int>(v)) + " — " +
                  ColourText(colour);
     }
-    out << (colours.empty() ? P::None : colours) << '\n';
+    out << (colours.empty() ? Word(P::None) : colours) << '\n';
     if (steps) {
-      WriteSteps(out, StepsTitle(P::ColouringLegend), r.Colouring);
+      WriteSteps(out, StepsTitle(Word(P::ColouringLegend)), r.Colouring);
     }
   }
 
   if (r.Runs.Flow) {
-    out << T::MaxFlow << r.MaxFlow.Value << '\n'
-        << T::ArcFlows << FlowList(r.MaxFlow.Flows) << '\n';
+    out << ReportText(T::MaxFlow) << r.MaxFlow.Value << '\n'
+        << ReportText(T::ArcFlows) << FlowList(r.MaxFlow.Flows) << '\n';
     if (steps) {
-      WriteSteps(out, P::AugmentingLegend, r.MaxFlow);
+      WriteSteps(out, Word(P::AugmentingLegend), r.MaxFlow);
     }
   }
 
   if (r.Runs.CostFlow) {
     if (r.MinCostFlow) {
       const MinCostFlowResult& m = *r.MinCostFlow;
-      out << T::FlowCost << m.Cost << '\n'
-          << T::RequiredFlow << m.Required << (m.Complete ? T::FlowComplete : T::FlowIncomplete)
+      out << ReportText(T::FlowCost) << m.Cost << '\n'
+          << ReportText(T::RequiredFlow) << m.Required << (m.Complete ? ReportText(T::FlowComplete) : ReportText(T::FlowIncomplete))
           << '\n'
-          << T::ArcFlows << FlowList(m.Flows) << '\n';
+          << ReportText(T::ArcFlows) << FlowList(m.Flows) << '\n';
       if (steps) {
-        WriteSteps(out, P::CheapestLegend, m);
+        WriteSteps(out, Word(P::CheapestLegend), m);
       }
     } else {
-      out << (r.HasCosts ? T::NoCostFlowAmount : T::NoCostFlowCosts) << '\n';
+      out << (r.HasCosts ? ReportText(T::NoCostFlowAmount) : ReportText(T::NoCostFlowCosts)) << '\n';
     }
   }
   WriteGraphRunsText(out, r.Structure, steps);

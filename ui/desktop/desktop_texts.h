@@ -2,6 +2,9 @@
 // printer and the list of recent files (the picture files' texts are in ui/files/file_texts.h).
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace DesktopTexts {
 extern const char* const FileFilter;  // "Текстовые GRaph файлы|*.tgr|Все файлы|*.*"
 extern const char* const NoPrinter;  // no default printer is installed
@@ -19,3 +22,8 @@ extern const char* const PictureTypeRefused;
 extern const char* const LinkReplaceQuestion;  // that file exists
 extern const char* const LinkCreateQuestion;   // it does not exist yet
 }  // namespace DesktopTexts
+
+// One of the texts above in the language in use (context "DesktopTexts").
+inline QString DesktopText(const char* text) {
+  return QCoreApplication::translate("DesktopTexts", text);
+}

@@ -15,6 +15,7 @@
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/desktop_texts.h"
 #include "ui/files/file_names.h"
+#include "ui/files/file_texts.h"
 #include "ui/settings/program_settings.h"
 
 namespace {
@@ -104,7 +105,7 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
     caption = qApp->property("applicationTitle").toString();
   }
   if (caption.isEmpty()) {
-    caption = QApplication::applicationName();
+    caption = FileText(FileTexts::ProgramName);
   }
   box.setWindowTitle(caption);
   // Messages quote file names and file contents: never read them as markup.
@@ -154,16 +155,16 @@ Answer QtDesktop::Message(QWidget* parent, MessageIcon icon, const QString& titl
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* parent) {
-  return Chosen(QFileDialog::getOpenFileName(
-      parent, QString(), DialogFolder(), QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+  return Chosen(QFileDialog::getOpenFileName(parent, QString(), DialogFolder(),
+                                             QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* parent, const QString& proposed) {
   // A document's own file proposes its folder; a new graph's bare name the folder used last.
   const QString start = QDir(DialogFolder()).absoluteFilePath(proposed);
   // The program adds ".tgr" itself when the name lacks it; replacing a file is confirmed here.
-  return Chosen(QFileDialog::getSaveFileName(
-      parent, QString(), start, QtFilter(QString::fromUtf8(DesktopTexts::FileFilter))));
+  return Chosen(QFileDialog::getSaveFileName(parent, QString(), start,
+                                             QtFilter(DesktopText(DesktopTexts::FileFilter))));
 }
 
 std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const QString& caption,
@@ -171,7 +172,7 @@ std::optional<PictureChoice> QtDesktop::PictureFileName(QWidget* parent, const Q
   const std::vector<PictureFileType>& types = PictureFileTypes();
   QStringList filters;
   for (const PictureFileType& type : types) {
-    filters << QString::fromUtf8(type.Filter);
+    filters << FileText(type.Filter);
   }
   // The type used last is offered first (PNG where that was the twice as large one); the name
   // gets its suffix, and another type chosen in the dialog changes the suffix with it.

@@ -41,22 +41,22 @@ PrintOutcome JobOutcome(const QPrinter& printer, bool ended, const QString& name
     case JobVerdict::Accepted:
       break;
     case JobVerdict::Refused:
-      return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobFailed).arg(name)};
+      return PrintOutcome{false, DesktopText(DesktopTexts::JobFailed).arg(name)};
     case JobVerdict::Aborted:
       return PrintOutcome{false, QString()};
     case JobVerdict::Held:
-      return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeld).arg(name)};
+      return PrintOutcome{true, DesktopText(DesktopTexts::JobHeld).arg(name)};
     case JobVerdict::JobHeld:
-      return PrintOutcome{true, QString::fromUtf8(DesktopTexts::JobHeldByScheduler).arg(name)};
+      return PrintOutcome{true, DesktopText(DesktopTexts::JobHeldByScheduler).arg(name)};
     case JobVerdict::JobStopped:
-      return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobStoppedByScheduler).arg(name)};
+      return PrintOutcome{false, DesktopText(DesktopTexts::JobStoppedByScheduler).arg(name)};
   }
   return PrintOutcome{};
 }
 
 void NameJob(QPrinter& printer, const QString& title) {
   printer.setDocName(title);
-  printer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
+  printer.setCreator(FileText(FileTexts::ProgramName));
 }
 
 QRect PrintableArea(const QPrinter& printer) {
@@ -113,14 +113,14 @@ std::unique_ptr<PrintJob> QtDesktop::BeginPrintJob(const QString& title, QString
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(DesktopTexts::NoPrinter);
+      *errorText = DesktopText(DesktopTexts::NoPrinter);
     }
     return nullptr;
   }
   auto job = std::make_unique<QtPrintJob>(*this, printer, title);
   if (!job->Start()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(DesktopTexts::JobFailed).arg(printer.printerName());
+      *errorText = DesktopText(DesktopTexts::JobFailed).arg(printer.printerName());
     }
     return nullptr;
   }
@@ -225,10 +225,10 @@ struct DialogPrint {
       // A file that cannot be written, or a printer that cannot start the job.
       if (printer.outputFormat() != QPrinter::NativeFormat) {
         return PrintOutcome{false,
-                            QString::fromUtf8(DesktopTexts::PrintFileFailed)
+                            DesktopText(DesktopTexts::PrintFileFailed)
                                 .arg(QFileInfo(printer.outputFileName()).absoluteFilePath())};
       }
-      return PrintOutcome{false, QString::fromUtf8(DesktopTexts::JobFailed).arg(Name)};
+      return PrintOutcome{false, DesktopText(DesktopTexts::JobFailed).arg(Name)};
     }
     return JobOutcome(printer, Ended, Name, PreviousJob);
   }

@@ -17,7 +17,7 @@ bool WriteBitmapFile(const QImage& image, const QString& fileName, QString* erro
   if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
     if (errorText) {
       *errorText =
-          QString::fromUtf8(FileTexts::NoBitmap).arg(ShownFileName(AbsoluteFileName(fileName)));
+          FileText(FileTexts::NoBitmap).arg(ShownFileName(AbsoluteFileName(fileName)));
     }
     return false;
   }

@@ -1,13 +1,15 @@
 #include "ui/files/file_texts.h"
 
+#include <QtGlobal>
+
 namespace FileTexts {
-const char* const ProgramName = "Дугомер";
-const char* const NoBitmap =
-    "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP.";
-const char* const PngFilter = "Рисунок PNG (*.png)";
-const char* const PngTwiceFilter = "Рисунок PNG, 2× (*.png)";
-const char* const SvgFilter = "Рисунок SVG (*.svg)";
-const char* const PdfFilter = "Документ PDF (*.pdf)";
-const char* const NoPicture =
-    "Не удалось записать файл «%1»: картинку не удалось представить в формате %2.";
+const char* const ProgramName = QT_TRANSLATE_NOOP("FileTexts", "Дугомер");
+const char* const NoBitmap = QT_TRANSLATE_NOOP(
+    "FileTexts", "Не удалось записать файл «%1»: картинку не удалось представить в формате BMP.");
+const char* const PngFilter = QT_TRANSLATE_NOOP("FileTexts", "Рисунок PNG (*.png)");
+const char* const PngTwiceFilter = QT_TRANSLATE_NOOP("FileTexts", "Рисунок PNG, 2× (*.png)");
+const char* const SvgFilter = QT_TRANSLATE_NOOP("FileTexts", "Рисунок SVG (*.svg)");
+const char* const PdfFilter = QT_TRANSLATE_NOOP("FileTexts", "Документ PDF (*.pdf)");
+const char* const NoPicture = QT_TRANSLATE_NOOP(
+    "FileTexts", "Не удалось записать файл «%1»: картинку не удалось представить в формате %2.");
 }  // namespace FileTexts

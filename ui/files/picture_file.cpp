@@ -81,7 +81,7 @@ QByteArray SvgBytes(QSize size, const QString& title, const PicturePainting& pai
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(title);
-  generator.setDescription(QString::fromUtf8(FileTexts::ProgramName));
+  generator.setDescription(FileText(FileTexts::ProgramName));
   QPainter painter;
   if (!painter.begin(&generator)) {
     return QByteArray();
@@ -99,7 +99,7 @@ QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& pai
     QPdfWriter writer(&buffer);
     writer.setResolution(ScreenDpi);
     writer.setTitle(title);
-    writer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
+    writer.setCreator(FileText(FileTexts::ProgramName));
     const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
@@ -165,7 +165,7 @@ bool WritePdfPages(const QString& file, QSize size, int pages, const QString& ti
     QPdfWriter writer(&buffer);
     writer.setResolution(ScreenDpi);
     writer.setTitle(title);
-    writer.setCreator(QString::fromUtf8(FileTexts::ProgramName));
+    writer.setCreator(FileText(FileTexts::ProgramName));
     const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
@@ -183,7 +183,7 @@ bool WritePdfPages(const QString& file, QSize size, int pages, const QString& ti
   }
   if (bytes.isEmpty()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(FileTexts::NoPicture)
+      *errorText = FileText(FileTexts::NoPicture)
                        .arg(QFileInfo(file).absoluteFilePath(), QStringLiteral("PDF"));
     }
     return false;
@@ -205,7 +205,7 @@ bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& ti
   const QByteArray bytes = PictureBytes(choice.Format, size, choice.Scale, title, paint);
   if (bytes.isEmpty()) {
     if (errorText) {
-      *errorText = QString::fromUtf8(FileTexts::NoPicture)
+      *errorText = FileText(FileTexts::NoPicture)
                        .arg(ShownFileName(AbsoluteFileName(choice.File)),
                             QString::fromLatin1(FormatName(choice.Format)));
     }

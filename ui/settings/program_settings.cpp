@@ -9,6 +9,7 @@ namespace {
 const char* const DialogFolderKey = "dialogs/folder";
 const char* const PictureTypeKey = "dialogs/pictureType";
 const char* const PlaySpeedKey = "protocol/playSpeed";
+const char* const LanguageKey = "language";
 
 }  // namespace
 
@@ -48,4 +49,16 @@ int PlaySpeedUsed(int count) {
 
 void RememberPlaySpeed(int speed) {
   ProgramSettings()->setValue(QString::fromLatin1(PlaySpeedKey), speed);
+}
+
+std::optional<Language> ChosenLanguage() {
+  return LanguageOfCode(ProgramSettings()->value(QString::fromLatin1(LanguageKey)).toString());
+}
+
+void RememberLanguage(Language language) {
+  ProgramSettings()->setValue(QString::fromLatin1(LanguageKey), LanguageCode(language));
+}
+
+Language ProgramLanguage() {
+  return ChosenLanguage().value_or(DesktopLanguage());
 }

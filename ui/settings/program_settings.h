@@ -1,11 +1,15 @@
 // What the program remembers between runs, kept with QSettings in the user's configuration
 // folder (~/.config/dugomer/dugomer.conf): the folder the file dialogs used last, the
-// recent graphs (recent_files.h) and the file type of the last picture exported.
+// recent graphs (recent_files.h), the file type of the last picture exported and the language
+// the user chose.
 #pragma once
 
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "ui/language/language.h"
 
 std::unique_ptr<QSettings> ProgramSettings();
 
@@ -23,3 +27,8 @@ void RememberPictureFileType(int type);
 // second of the speeds).
 int PlaySpeedUsed(int count);
 void RememberPlaySpeed(int speed);
+// The language chosen by --lang or the tray menu, none until the user chose one.
+std::optional<Language> ChosenLanguage();
+void RememberLanguage(Language language);
+// The language to start in: the one chosen, else the desktop's.
+Language ProgramLanguage();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ui/desktop/desktop_texts.h"
+#include "ui/settings/desktop_recent_files.h"
 #include "ui/settings/program_settings.h"
 
 namespace {
@@ -33,6 +34,7 @@ void RecentFiles::Add(const QString& file) {
   files.removeAll(name);
   files.prepend(name);
   Store(files.mid(0, MaxFiles));
+  AddToDesktopRecentFiles(name);
 }
 
 void RecentFiles::Remove(const QString& file) {
@@ -51,6 +53,6 @@ bool RecentFiles::StillThere(const QString& file) {
 }
 
 QString RecentFiles::GoneText(const QString& file) {
-  return QString::fromUtf8(DesktopTexts::RecentGoneStart) + file +
-         QString::fromUtf8(DesktopTexts::RecentGoneEnd);
+  return DesktopText(DesktopTexts::RecentGoneStart) + file +
+         DesktopText(DesktopTexts::RecentGoneEnd);
 }

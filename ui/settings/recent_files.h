@@ -1,6 +1,7 @@
 // The graphs the user opened or saved last, newest first, at most eight, kept between runs
 // with the program's settings. Every call reads and writes the settings, so all windows (and
-// a program started meanwhile) share one list.
+// a program started meanwhile) share one list. Each file added also goes into the desktop's
+// list of recent files (desktop_recent_files.h).
 #pragma once
 
 #include <QString>

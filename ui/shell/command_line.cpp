@@ -1,5 +1,6 @@
 // Reading the command line with QCommandLineParser. Its own messages would reach the user in
-// English (no translation is loaded this early), so the problems are put in Russian here.
+// English (no translation is loaded this early), so the problems are put in the program's own words
+// here.
 #include "ui/shell/command_line.h"
 
 #include <QCommandLineParser>
@@ -18,7 +19,7 @@ const char* const QtValueOptions[] = {
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString Utf8(const char* text) {
-  return QString::fromUtf8(text);
+  return ShellText(text);
 }
 
 // An option's name without its dashes and without a value after "=".
@@ -71,8 +72,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("_"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(lang);
   for (const char* name : QtValueOptions) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("_")));
   }
@@ -85,6 +88,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.What = CommandLine::Action::Error;
     result.Problem = Problem(parser, arguments);
     return result;
+  }
+  if (parser.isSet(lang)) {
+    result.Lang = LanguageOfCode(parser.value(lang));
+    if (!result.Lang) {
+      result.What = CommandLine::Action::Error;
+      result.Problem = Utf8(CommandLineTexts::BadLanguage);
+      return result;
+    }
   }
   if (parser.isSet(help)) {
     result.What = CommandLine::Action::Help;

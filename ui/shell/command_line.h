@@ -1,10 +1,12 @@
-// The program's command line: dugomer [-h | -v] [FILE...]. It is read before the windowing
-// system is reached, so that help and version print on a terminal without a display.
+// The program's command line: dugomer [-h | -v] [--lang en|ru] [FILE...]. It is read before the
+// windowing system is reached, so that help and version print on a terminal without a display.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "ui/language/language.h"
 #include "ui/shell/shell_texts.h"
 
 struct CommandLine {
@@ -13,7 +15,9 @@ struct CommandLine {
   // The graph files to open, in the order given, each made absolute against the current
   // folder (a running program that takes them over has a current folder of its own).
   QStringList Files;
-  // For Error: what is wrong, one line in Russian without the program's name.
+  // The language asked for by --lang, for this run and the later ones.
+  std::optional<Language> Lang;
+  // For Error: what is wrong, one line in the language in use without the program's name.
   QString Problem;
 };
 

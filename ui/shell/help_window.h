@@ -1,5 +1,7 @@
 // The help in a window of the program's own, for a desktop that cannot open the help document
-// itself (no browser, or the desktop's opener fails).
+// itself (no browser, or the desktop's opener fails). It reads as a browser shows the page: the
+// tables span the page with room for their text columns, and the pictures fit the window's
+// width as it is resized.
 #pragma once
 
 #include <QWidget>
@@ -16,4 +18,12 @@ class HelpWindow : public QWidget {
   void ShowDocument(const QString& path);
 
   QTextBrowser* Browser = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Spreads the tables over the width and scales the pictures down to the width shown.
+  void FitDocument();
+  qreal FittedWidth = -1;  // the width the pictures were last fitted to
 };

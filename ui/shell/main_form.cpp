@@ -3,6 +3,7 @@
 #include "ui/shell/main_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -17,9 +18,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "ui/startup/application_setup.h"
+#include "ui/settings/program_settings.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/startup/application_setup.h"
 #include "ui/work/work_form.h"
 
 namespace {
@@ -111,6 +113,23 @@ TMainForm::TMainForm(Desktop& desktop, bool showSplash)
   };
   New = addItem("New", ShellTexts::NewWindow, &TMainForm::NewClick);
   TrayMenu->addSeparator()->setObjectName("N2");
+  // Each language is named in itself, so that either can be found whatever the menu speaks.
+  mLanguage = TrayMenu->addMenu(Utf8(ShellTexts::Language));
+  mLanguage->setObjectName("mLanguage");
+  mLanguage->menuAction()->setObjectName("mLanguageItem");
+  auto* languages = new QActionGroup(mLanguage);
+  const auto addLanguage = [this, languages](const char* name, const QString& caption,
+                                             Language language) {
+    QAction* action = mLanguage->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    action->setChecked(LanguageInUse() == language);
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, language] { LanguageClick(language); });
+    return action;
+  };
+  LanguageRu = addLanguage("LanguageRu", QStringLiteral("Русский"), Language::Russian);
+  LanguageEn = addLanguage("LanguageEn", QStringLiteral("English"), Language::English);
   About = addItem("About", ShellTexts::About, &TMainForm::AboutClick);
   TrayMenu->addSeparator()->setObjectName("N1");
   Exiter = addItem("Exiter", ShellTexts::Exit, &TMainForm::ExiterClick);
@@ -319,9 +338,46 @@ void TMainForm::Form2WinUpClick(int number) {
   window->activateWindow();
 }
 
+void TMainForm::LanguageClick(Language language) {
+  LanguageRu->setChecked(language == Language::Russian);
+  LanguageEn->setChecked(language == Language::English);
+  RememberLanguage(language);
+  if (language == LanguageInUse()) {
+    return;
+  }
+  UseLanguage(language);
+  ShowTrayTexts();
+  DesktopServices.Message(nullptr, MessageIcon::Information, Utf8(ShellTexts::LanguageTitle),
+                          Utf8(ShellTexts::LanguageChanged), MessageButtons::Ok);
+}
+
+void TMainForm::ShowTrayTexts() {
+  TrayMenu->setAccessibleName(Utf8(ShellTexts::TrayMenuName));
+  mWinUp->setTitle(Utf8(ShellTexts::ShowWindow));
+  mWinUp->setAccessibleName(mWinUp->title());
+  const auto show = [](QAction* action, const char* caption) {
+    action->setText(Utf8(caption));
+    action->setProperty("accessibleName", Utf8(caption).remove(QChar('&')));
+  };
+  show(New, WindowRegistry.Count > 0 ? ShellTexts::NewWindowAgain : ShellTexts::NewWindow);
+  show(About, ShellTexts::About);
+  show(Exiter, ShellTexts::Exit);
+  mLanguage->setTitle(Utf8(ShellTexts::Language));
+  for (int n = 1; n <= MaxWindows; ++n) {
+    if (WindowItems[n] != nullptr) {
+      WindowItems[n]->setText(Utf8(ShellTexts::WindowItem) + QString::number(n));
+    }
+  }
+  if (TrayIcon != nullptr) {
+    QString tip = Utf8(ShellTexts::TrayTip);
+    tip.replace(QChar('\r'), QChar('\n'));
+    TrayIcon->setToolTip(tip);
+  }
+}
+
 void TMainForm::AboutClick() {
-  // The text breaks its lines with LF CR; a message box wants LF alone.
-  QString text = Utf8(ShellTexts::AboutText);
+  // The text breaks its lines with LF CR; a message box wants LF alone. The licence follows.
+  QString text = Utf8(ShellTexts::AboutText) + Utf8(ShellTexts::AboutLicence);
   text.remove(QChar('\r'));
   DesktopServices.Message(nullptr, MessageIcon::Information, Utf8(ShellTexts::AboutTitle), text,
                           MessageButtons::Ok);
@@ -391,6 +447,14 @@ void TMainForm::ShowHelp() {
   const QDir start(StartDirectory.isEmpty() ? QDir::currentPath() : StartDirectory);
   candidates << start.filePath(QStringLiteral("help.chm"))
              << start.filePath(QStringLiteral("help.html")) << InstalledHelp;
+  // In English the English page (help_en.html beside the Russian one) comes first of each pair.
+  if (LanguageInUse() == Language::English) {
+    for (qsizetype i = candidates.size() - 1; i >= 0; --i) {
+      if (candidates[i].endsWith(QLatin1String("help.html"))) {
+        candidates.insert(i, candidates[i].chopped(5) + QStringLiteral("_en.html"));
+      }
+    }
+  }
   QStringList documents;
   for (const QString& candidate : candidates) {
     if (QFileInfo(candidate).isFile()) {

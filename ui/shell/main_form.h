@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/desktop/desktop.h"
+#include "ui/language/language.h"
 
 class QAction;
 class QMenu;
@@ -59,8 +60,13 @@ class TMainForm : public QWidget {
   void AboutClick();
   void ExiterClick();
   void ShowHelp();
+  // The tray menu's "Язык/Language": the windows opened afterwards speak the language, which is
+  // kept in the settings; the tray menu speaks it at once.
+  void LanguageClick(Language language);
 
  private:
+  // The tray menu's and the tip's texts in the language in use.
+  void ShowTrayTexts();
   void AddTrayIcon();
   void RemoveTrayIcon();
   void TrayDoubleClick();
@@ -100,6 +106,9 @@ class TMainForm : public QWidget {
   QAction* New = nullptr;
   QAction* About = nullptr;
   QAction* Exiter = nullptr;
+  QMenu* mLanguage = nullptr;
+  QAction* LanguageRu = nullptr;
+  QAction* LanguageEn = nullptr;
   // The help's own window, made the first time the desktop cannot show the help.
   std::unique_ptr<HelpWindow> HelpViewer;
   std::array<QAction*, 11> WindowItems{};  // 1..10

@@ -2,6 +2,7 @@
 // About box, the exit question and the help message.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace ShellTexts {
@@ -30,12 +31,19 @@ extern const char* const HelpBrowserName;  // "Справка", the page it show
 // Names a screen reader speaks for what shows no text of its own.
 extern const char* const ShellName;     // "Дугомер", the splash window
 extern const char* const TrayMenuName;  // "Меню значка"
+// The tray menu's choice of language (its items name each language in itself), and what it says
+// once a language is chosen: the windows opened afterwards speak it.
+extern const char* const Language;         // "Язык/Language"
+extern const char* const LanguageTitle;    // "Язык", the title of what it says
+extern const char* const LanguageChanged;  // shown in the language chosen
+// The About box's last lines, after AboutText: the licence, GPL-3.0-or-later.
+extern const char* const AboutLicence;
 }  // namespace ShellTexts
 
-// The command line's usage and problems, in Russian on the terminal.
+// The command line's usage and problems, on the terminal.
 namespace CommandLineTexts {
 extern const char* const Help;      // the whole usage, for -h and --help
-extern const char* const Version;   // for -v and --version
+extern const char* const Version;   // for -v and --version: %1 the version, then the licence
 extern const char* const HelpHint;  // the line after a usage error
 // Problems: start + the option + end.
 extern const char* const UnknownOption;  // "неизвестный ключ " + the option
@@ -43,8 +51,12 @@ extern const char* const NoValueStart;  // "у ключа " + option + " не б
 extern const char* const NoValueEnd;
 extern const char* const ValueMissingStart;  // "после ключа " + option + " нужно значение"
 extern const char* const ValueMissingEnd;
+extern const char* const BadLanguage;  // --lang with another value than en or ru
+// The program cannot reach the windowing system (no display, or none it can open).
+extern const char* const NoDisplay;
 }  // namespace CommandLineTexts
 
+// One of the texts above in the language in use (context "ShellTexts").
 inline QString ShellText(const char* text) {
-  return QString::fromUtf8(text);
+  return QCoreApplication::translate("ShellTexts", text);
 }

@@ -7,10 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
-#include <QTranslator>
 
 #include "ui/files/file_texts.h"
 
@@ -82,7 +79,7 @@ QFont DesignFont(const QString& face, int pixels, bool bold) {
   return font;
 }
 
-void SetUpApplication(QApplication& app) {
+void SetUpApplication(QApplication& /*app*/, Language language) {
 #ifdef __GLIBC__
   // Large blocks (a window's off-screen picture, a copy for the clipboard) are mapped on their
   // own and go back to the system as soon as they are given up. Left to itself the allocator
@@ -92,7 +89,9 @@ void SetUpApplication(QApplication& app) {
 #endif
   Q_INIT_RESOURCE(app);
   Q_INIT_RESOURCE(menu_icons);
-  QApplication::setApplicationName(QString::fromUtf8(FileTexts::ProgramName));
+  // The name is the windows' class on X11 (WM_CLASS), which window rules and the desktop
+  // entry's StartupWMClass match: plain ASCII.
+  QApplication::setApplicationName(QStringLiteral("dugomer"));
   QApplication::setApplicationVersion(QStringLiteral(DUGOMER_VERSION));
   QApplication::setOrganizationName(QString::fromUtf8(FileTexts::ProgramName));
   QGuiApplication::setDesktopFileName(QStringLiteral("dugomer"));
@@ -110,13 +109,6 @@ void SetUpApplication(QApplication& app) {
   if (!icon.isNull()) {
     QApplication::setWindowIcon(icon);
   }
-  // The standard buttons of message boxes and dialogs speak Russian.
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
+  UseLanguage(language);
   SetUpFonts();
 }

@@ -1,5 +1,7 @@
 #include "ui/work/matrix_grid.h"
 
+#include <QAccessible>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,7 +81,9 @@ MatrixGrid::MatrixGrid(CellTest cellEditable, QWidget* parent)
   colours.setColor(QPalette::Text, ToQColor(clNavy));
   setPalette(colours);
 
-  CellEditor = new QLineEdit(viewport());
+  // The editor lies over its cell but is the grid's sibling: a screen reader finds it among the
+  // panel's controls, where a table's own children are only its cells.
+  CellEditor = new QLineEdit(parentWidget() != nullptr ? parentWidget() : viewport());
   CellEditor->setObjectName("MatrixEditor");
   CellEditor->setAccessibleName(Text(AccessibleNames::CellEditor));
   CellEditor->setFrame(false);
@@ -222,8 +226,12 @@ void MatrixGrid::PlaceEditor() {
     }
     return;
   }
-  const QRect cell = visualRect(model()->index(CurrentRow, CurrentCol));
-  CellEditor->setGeometry(cell.adjusted(0, 0, -1, -1));
+  QRect cell = visualRect(model()->index(CurrentRow, CurrentCol)).adjusted(0, 0, -1, -1);
+  if (CellEditor->parentWidget() != viewport()) {
+    cell.moveTopLeft(viewport()->mapTo(CellEditor->parentWidget(), cell.topLeft()));
+  }
+  CellEditor->setGeometry(cell);
+  CellEditor->raise();
   CellEditor->setFont(font());
   CellEditor->setPalette(palette());
   const QString text = CellText(CurrentCol, CurrentRow);
@@ -231,12 +239,24 @@ void MatrixGrid::PlaceEditor() {
     CellEditor->setText(text);
   }
   // A screen reader names the edited cell by its headers, as the eye finds it.
-  CellEditor->setAccessibleDescription(
-      Text(AccessibleNames::CellPlace).arg(ShownText(0, CurrentRow), ShownText(CurrentCol, 0)));
+  // Qt sends no event of its own for the description: the reader is told, and, while the editor
+  // keeps the keyboard from cell to cell, told again that it has it, so that it reads the new
+  // place instead of the one it read first.
+  const QString place =
+      Text(AccessibleNames::CellPlace).arg(ShownText(0, CurrentRow), ShownText(CurrentCol, 0));
+  const bool moved = CellEditor->accessibleDescription() != place;
+  CellEditor->setAccessibleDescription(place);
   CellEditor->selectAll();
   CellEditor->show();
+  if (moved) {
+    QAccessibleEvent described(CellEditor, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
   if (hasFocus()) {
     CellEditor->setFocus();
+  } else if (moved && CellEditor->hasFocus()) {
+    QAccessibleEvent focused(CellEditor, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
   }
 }
 
@@ -459,4 +479,9 @@ void MatrixGrid::scrollContentsBy(int dx, int dy) {
 void MatrixGrid::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
   PlaceEditor();
+}
+
+void MatrixGrid::moveEvent(QMoveEvent* event) {
+  QTableWidget::moveEvent(event);
+  PlaceEditor();  // the editor, the grid's sibling, goes along
 }

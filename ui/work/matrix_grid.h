@@ -72,6 +72,7 @@ class MatrixGrid : public QTableWidget, public StringGrid {
   void changeEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   // The editor's keys; true when the key was used up here.

@@ -2,6 +2,7 @@
 // panel's two tables are addressed by the named indices below.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Questions of the prompt panel; entry 0 is empty. AskNumber takes the error message of the
@@ -188,7 +189,7 @@ extern const char* const MatrixFileEnd;  // "-matrix", after the document's name
 extern const char* const UnnamedFile;    // "graph", for a document without a name
 }  // namespace ExportTexts
 
-// Converts one of the texts above into a QString.
+// One of the texts above in the language in use (translations/dugomer_*.ts, context "WorkTexts").
 inline QString Text(const char* text) {
-  return QString::fromUtf8(text);
+  return QCoreApplication::translate("WorkTexts", text);
 }

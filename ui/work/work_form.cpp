@@ -137,8 +137,11 @@ TWorkForm::TWorkForm(Desktop& desktop, int number)
     : QMainWindow(nullptr), Dialogs(desktop), WindowNumber(number) {
   setObjectName("TWorkForm");
   setAcceptDrops(true);  // a graph file dropped anywhere on the window (file_drop.cpp)
-  setAccessibleName(Text(AccessibleNames::Window));
+  // A screen reader names the window as its caption does, so that windows switched between can
+  // be told apart by their graphs.
+  connect(this, &QWidget::windowTitleChanged, this, &QWidget::setAccessibleName);
   setWindowTitle(Text(WindowTexts::DesignCaption));
+  setAccessibleName(windowTitle());
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, false));
   // The program's icon as the application read it once.

@@ -23,7 +23,8 @@ def program():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Дугомер":
+        # The application's name, which is also its windows' class on X11.
+        if app is not None and app.name == "dugomer":
             return app
     sys.exit(2)
 

@@ -1,0 +1,43 @@
+#include "tools/tgr_report/report_language.h"
+
+#include <QString>
+#include <QTranslator>
+
+#include "tools/tgr_report/report_texts.h"
+#include "ui/language/language.h"
+#include "view/protocol_words.h"
+
+namespace {
+
+// The report runs without an application object: the translator is asked directly.
+QTranslator& Translator() {
+  static QTranslator translator;
+  return translator;
+}
+
+std::string Translated(const char* context, const char* text) {
+  const QString translation = Translator().translate(context, text);
+  return translation.isEmpty() ? std::string(text) : translation.toStdString();
+}
+
+std::string TranslatedWord(const char* word) {
+  return Translated("ProtocolTexts", word);
+}
+
+}  // namespace
+
+void UseReportLanguage() {
+  if (LoadProgramTranslation(Translator(), DesktopLanguage())) {
+    SetWordTranslation(&TranslatedWord);
+  }
+}
+
+std::string ReportText(const char* text) {
+  return Translated("ReportTexts", text);
+}
+
+std::string ReportVersion() {
+  return QString::fromStdString(ReportText(ReportTexts::Version))
+      .arg(QStringLiteral(DUGOMER_VERSION))
+      .toStdString();
+}

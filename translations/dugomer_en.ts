@@ -1,0 +1,1215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>DesktopTexts</name>
+    <message>
+        <source>Текстовые GRaph файлы|*.tgr|Все файлы|*.*</source>
+        <translation>Text graph files|*.tgr|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Принтер не установлен.
+Установите принтер по умолчанию и повторите печать.</source>
+        <translation>No printer is installed.
+Set up a default printer and print again.</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать на принтере «%1».</source>
+        <translation>Could not start printing on the printer “%1”.</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер снова включат.</source>
+        <translation>The printer “%1” is stopped: the job is waiting in its queue and will be printed once the printer is started again.</translation>
+    </message>
+    <message>
+        <source>Файла «</source>
+        <translation>The file “</translation>
+    </message>
+    <message>
+        <source>» больше нет. Он убран из списка последних файлов.</source>
+        <translation>” no longer exists. It has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать в файл «%1».</source>
+        <translation>Could not print to the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>Дугомер</source>
+        <translation>Dugomer</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: картинку не удалось представить в формате BMP.</source>
+        <translation>Could not write the file “%1”: the picture could not be converted to BMP.</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG, 2× (*.png)</source>
+        <translation>PNG image, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: картинку не удалось представить в формате %2.</source>
+        <translation>Could not write the file “%1”: the picture could not be converted to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolTexts</name>
+    <message>
+        <source>шаги</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>вершина становится постоянной; метки: расстояние (предшественник), * — постоянная</source>
+        <translation>a vertex becomes permanent; labels: distance (predecessor), * = permanent</translation>
+    </message>
+    <message>
+        <source>рёбра по возрастанию веса</source>
+        <translation>edges by increasing weight</translation>
+    </message>
+    <message>
+        <source>порядок раскраски</source>
+        <translation>colouring order</translation>
+    </message>
+    <message>
+        <source>увеличивающие пути</source>
+        <translation>augmenting paths</translation>
+    </message>
+    <message>
+        <source>пути наименьшей стоимости</source>
+        <translation>cheapest paths</translation>
+    </message>
+    <message>
+        <source>вершина</source>
+        <translation>vertex</translation>
+    </message>
+    <message>
+        <source>расстояние</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>предшественник</source>
+        <translation>predecessor</translation>
+    </message>
+    <message>
+        <source>метки</source>
+        <translation>labels</translation>
+    </message>
+    <message>
+        <source>ребро</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>вес</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>решение</source>
+        <translation>decision</translation>
+    </message>
+    <message>
+        <source>вес остова</source>
+        <translation>tree weight</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>путь</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>поток</source>
+        <translation>flow</translation>
+    </message>
+    <message>
+        <source>всего</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>стоимость единицы</source>
+        <translation>unit cost</translation>
+    </message>
+    <message>
+        <source>стоимость</source>
+        <translation>cost</translation>
+    </message>
+    <message>
+        <source>взято</source>
+        <translation>taken</translation>
+    </message>
+    <message>
+        <source>отвергнуто (замкнуло бы цикл)</source>
+        <translation>rejected (would close a cycle)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>минимальный разрез</source>
+        <translation>minimum cut</translation>
+    </message>
+    <message>
+        <source>сторона истока</source>
+        <translation>source side</translation>
+    </message>
+    <message>
+        <source>дуги разреза</source>
+        <translation>cut arcs</translation>
+    </message>
+    <message>
+        <source>пропускная способность разреза</source>
+        <translation>cut capacity</translation>
+    </message>
+    <message>
+        <source>чёрный</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>зелёный</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>фуксия</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>морская волна</source>
+        <translation>aqua</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>sky blue</translation>
+    </message>
+    <message>
+        <source>светло-зелёный</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>серо-бирюзовый</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>жёлтый</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Граф</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Орграф</source>
+        <translation>Digraph</translation>
+    </message>
+    <message>
+        <source>Кол-во вершин = </source>
+        <translation>Vertices = </translation>
+    </message>
+    <message>
+        <source>Кол-во ребер = </source>
+        <translation>Edges = </translation>
+    </message>
+    <message>
+        <source>Количество дуг = </source>
+        <translation>Arcs = </translation>
+    </message>
+    <message>
+        <source>Матрица стоимостей задана</source>
+        <translation>Cost matrix given</translation>
+    </message>
+    <message>
+        <source>Нет матрицы стоимостей</source>
+        <translation>No cost matrix</translation>
+    </message>
+    <message>
+        <source>Путь min веса = </source>
+        <translation>Shortest path weight = </translation>
+    </message>
+    <message>
+        <source>Остов min веса = </source>
+        <translation>Minimum spanning tree weight = </translation>
+    </message>
+    <message>
+        <source>Количество цветов = </source>
+        <translation>Number of colours = </translation>
+    </message>
+    <message>
+        <source>Максимальный поток = </source>
+        <translation>Maximum flow = </translation>
+    </message>
+    <message>
+        <source>Стоимость потока = </source>
+        <translation>Flow cost = </translation>
+    </message>
+    <message>
+        <source>Файл: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>  путь: </source>
+        <translation>  path: </translation>
+    </message>
+    <message>
+        <source>последняя вершина не достижима из первой</source>
+        <translation>the last vertex cannot be reached from the first</translation>
+    </message>
+    <message>
+        <source>в графе меньше двух вершин</source>
+        <translation>the graph has fewer than two vertices</translation>
+    </message>
+    <message>
+        <source>  достижимые вершины: </source>
+        <translation>  reachable vertices: </translation>
+    </message>
+    <message>
+        <source>  рёбра остова: </source>
+        <translation>  tree edges: </translation>
+    </message>
+    <message>
+        <source>  цвета вершин: </source>
+        <translation>  vertex colours: </translation>
+    </message>
+    <message>
+        <source>  потоки по дугам: </source>
+        <translation>  arc flows: </translation>
+    </message>
+    <message>
+        <source>  требуемый поток = </source>
+        <translation>  required flow = </translation>
+    </message>
+    <message>
+        <source>, поток досчитан</source>
+        <translation>, flow complete</translation>
+    </message>
+    <message>
+        <source>, поток не был досчитан</source>
+        <translation>, flow not completed</translation>
+    </message>
+    <message>
+        <source>Стоимость потока: не считается, матрица стоимостей не задана</source>
+        <translation>Flow cost: not computed, no cost matrix is given</translation>
+    </message>
+    <message>
+        <source>Стоимость потока: не считается, требуемый поток равен 0</source>
+        <translation>Flow cost: not computed, the required flow is 0</translation>
+    </message>
+    <message>
+        <source>Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]
+                          ФАЙЛ...
+Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.
+Файл «-» — стандартный ввод.
+  --json      по одному объекту JSON на файл, каждый в своей строке
+  --flow N    требуемый поток для потока min стоимости (N &gt;= 1);
+              без него требуется максимальный поток
+  --orient    неориентированный граф перед расчётом потоков делается
+              ориентированным (ответ «Да» на вопрос об ориентации)
+  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра
+              остова, порядок раскраски, увеличивающие пути и минимальный
+              разрез, пути наименьшей стоимости
+  --picture ПАПКА
+              для каждого прочитанного файла ещё и картинка графа (вид весов),
+              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя
+              файла без «.tgr» (для стандартного ввода — stdin); папка
+              создаётся, если её нет; дисплей не нужен
+  -h, --help  показать эту справку и выйти
+  -v, --version  показать версию и выйти
+Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан
+или его картинка не записана;
+2 при ошибке в командной строке.
+</source>
+        <translation>Usage: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture FOLDER]
+                  FILE...
+Prints for each graph file (.tgr) what Dugomer&apos;s five algorithms give.
+The file &quot;-&quot; is standard input.
+  --json      one JSON object per file, each on a line of its own
+  --flow N    the required flow for the minimum-cost flow (N &gt;= 1);
+              without it the maximum flow is required
+  --orient    an undirected graph is made directed before the flows are
+              computed (the answer &quot;Yes&quot; to the question about orientation)
+  --steps     with the steps of each algorithm: the order of permanent
+              vertices, the tree&apos;s edges, the colouring order, the augmenting
+              paths and the minimum cut, the cheapest paths
+  --picture FOLDER
+              for each file read, also the graph&apos;s picture (weights view),
+              as the window draws it: FOLDER/NAME.png and FOLDER/NAME.svg,
+              where NAME is the file&apos;s name without &quot;.tgr&quot; (stdin for
+              standard input); the folder is created if missing; no display
+              is needed
+  -h, --help  show this help and exit
+  -v, --version  show the version and exit
+Exit status: 0 if all files were read; 1 if some file was not read
+or its picture was not written;
+2 for an error on the command line.
+</translation>
+    </message>
+    <message>
+        <source>tgr-report (Дугомер) %1
+Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий в пределах, допускаемых законом.
+</source>
+        <translation>tgr-report (Dugomer) %1
+Licence GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: tgr-report --help
+</source>
+        <translation>More: tgr-report --help
+</translation>
+    </message>
+    <message>
+        <source>после --flow нужно целое число не меньше 1</source>
+        <translation>--flow needs a whole number of at least 1</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ </source>
+        <translation>unknown option </translation>
+    </message>
+    <message>
+        <source>не указано ни одного файла</source>
+        <translation>no file given</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл</source>
+        <translation>could not read the file</translation>
+    </message>
+    <message>
+        <source>после --picture нужна папка</source>
+        <translation>--picture needs a folder</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку для картинок </source>
+        <translation>could not create the folder for the pictures </translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>картинки файла </source>
+        <translation>the pictures of the file </translation>
+    </message>
+    <message>
+        <source> не записаны: </source>
+        <translation> were not written: </translation>
+    </message>
+    <message>
+        <source> уже записан для файла </source>
+        <translation> was already written for the file </translation>
+    </message>
+</context>
+<context>
+    <name>ShellTexts</name>
+    <message>
+        <source>Дугомер от команды разработчиков Дугомера</source>
+        <translation>Dugomer by the Dugomer development team</translation>
+    </message>
+    <message>
+        <source>Дугомер 1.5</source>
+        <translation>Dugomer 1.5</translation>
+    </message>
+    <message>
+        <source>Дугомер 2005</source>
+        <translation>Dugomer 2005</translation>
+    </message>
+    <message>
+        <source>Дугомер от<byte value="xd"/>команды разработчиков Дугомера<byte value="xd"/>Версия 1.8</source>
+        <translation>Dugomer by<byte value="xd"/>the Dugomer development team<byte value="xd"/>Version 1.8</translation>
+    </message>
+    <message>
+        <source>Показать окно</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>&amp;Новое окно</source>
+        <translation>&amp;New window</translation>
+    </message>
+    <message>
+        <source>Создать новое окно</source>
+        <translation>Create a new window</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Окно №</source>
+        <translation>Window #</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Дугомер 1.5
+<byte value="xd"/>Графовый редактор для практикума по компьютерному
+<byte value="xd"/>моделированию графов и сетей.
+<byte value="xd"/>
+<byte value="xd"/>Разработка: команда разработчиков Дугомера.</source>
+        <translation>Dugomer 1.5
+<byte value="xd"/>A graph editor for the practical course in computer
+<byte value="xd"/>modelling of graphs and networks.
+<byte value="xd"/>
+<byte value="xd"/>Developed by the Dugomer development team.</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите ЗАКРЫТЬ приложение ?</source>
+        <translation>Do you really want to CLOSE the application?</translation>
+    </message>
+    <message>
+        <source>Ошибка:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Файл справки не найден!</source>
+        <translation>The help file was not found!</translation>
+    </message>
+    <message>
+        <source>Дугомер</source>
+        <translation>Dugomer</translation>
+    </message>
+    <message>
+        <source>Рабочих окон не больше десяти, поэтому не открыты файлы (%1):</source>
+        <translation>There can be no more than ten work windows, so these files were not opened (%1):</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Дугомер. Справка</source>
+        <translation>Dugomer. Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Меню значка</source>
+        <translation>Icon menu</translation>
+    </message>
+    <message>
+        <source>Использование: dugomer [КЛЮЧ] [ФАЙЛ...]
+Дугомер — редактор графов для практикума по моделированию графов и сетей.
+
+Каждый файл графа (.tgr) открывается в своём рабочем окне, первый — в окне 1;
+рабочих окон не больше десяти. Если Дугомер уже работает на этом рабочем столе,
+файлы открываются в новых окнах работающей программы, а новая не запускается.
+
+Ключи:
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию программы и выйти
+  --lang ЯЗЫК    язык окон: ru (русский) или en (английский); запоминается
+</source>
+        <translation>Usage: dugomer [OPTION] [FILE...]
+Dugomer is a graph editor for the practical course in modelling graphs and networks.
+
+Each graph file (.tgr) opens in a work window of its own, the first one in window 1;
+there are at most ten work windows. If Dugomer is already running on this desktop,
+the files open in new windows of the running program, and no new one starts.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the program&apos;s version and exit
+  --lang LANG    language of the windows: ru (Russian) or en (English); remembered
+</translation>
+    </message>
+    <message>
+        <source>dugomer (Дугомер) %1
+Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: её можно изменять и распространять.
+Никаких гарантий в пределах, допускаемых законом.
+</source>
+        <translation>dugomer (Dugomer) %1
+Licence GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: dugomer --help
+</source>
+        <translation>More: dugomer --help
+</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ </source>
+        <translation>unknown option </translation>
+    </message>
+    <message>
+        <source>у ключа </source>
+        <translation>the option </translation>
+    </message>
+    <message>
+        <source> не бывает значения</source>
+        <translation> takes no value</translation>
+    </message>
+    <message>
+        <source>после ключа </source>
+        <translation>the option </translation>
+    </message>
+    <message>
+        <source> нужно значение</source>
+        <translation> needs a value</translation>
+    </message>
+    <message>
+        <source>после ключа --lang нужно en или ru</source>
+        <translation>the option --lang needs en or ru</translation>
+    </message>
+    <message>
+        <source>не удалось открыть дисплей: окнам программы нужен графический рабочий стол</source>
+        <translation>could not open a display: the program&apos;s windows need a graphical desktop</translation>
+    </message>
+    <message>
+        <source>Язык/Language</source>
+        <translation>Language/Язык</translation>
+    </message>
+    <message>
+        <source>Окна, открытые после этого, будут на выбранном языке; уже открытые окна остаются на прежнем.</source>
+        <translation>Windows opened from now on will use the language chosen; the windows already open keep their language.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>Лицензия: GPL-3.0-or-later (GNU GPL версии 3 или более поздней).
+<byte value="xd"/>Это свободная программа, она поставляется без каких-либо гарантий.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Licence: GPL-3.0-or-later (GNU GPL version 3 or later).
+<byte value="xd"/>This is free software; it comes with absolutely no warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkTexts</name>
+    <message>
+        <source>Введите № конечной вершины</source>
+        <translation>Enter the number of the end vertex</translation>
+    </message>
+    <message>
+        <source>Введите количество вершин</source>
+        <translation>Enter the number of vertices</translation>
+    </message>
+    <message>
+        <source>Введите требуемый поток</source>
+        <translation>Enter the required flow</translation>
+    </message>
+    <message>
+        <source>Завершить РАБОТУ всего приложения ?</source>
+        <translation>QUIT the whole application?</translation>
+    </message>
+    <message>
+        <source>Введите заголовок документа:</source>
+        <translation>Enter the document title:</translation>
+    </message>
+    <message>
+        <source>Введите пропускную способность</source>
+        <translation>Enter the capacity</translation>
+    </message>
+    <message>
+        <source>Строка должна содержать одно
+целое положительное число!</source>
+        <translation>The line must hold one
+positive whole number!</translation>
+    </message>
+    <message>
+        <source>Кол-во вершин в графе всего </source>
+        <translation>Vertices in the graph in all: </translation>
+    </message>
+    <message>
+        <source>Число вершин должно быть от 2 до </source>
+        <translation>The number of vertices must be from 2 to </translation>
+    </message>
+    <message>
+        <source>Требуемый поток превышает максимальный = </source>
+        <translation>The required flow exceeds the maximum = </translation>
+    </message>
+    <message>
+        <source>Матрица стоимостей не задана!
+Нет всех данных для решения задачи.</source>
+        <translation>No cost matrix is given!
+Not all the data for the problem are there.</translation>
+    </message>
+    <message>
+        <source>Ошибка в данных.
+Поток не был досчитан.</source>
+        <translation>Error in the data.
+The flow was not completed.</translation>
+    </message>
+    <message>
+        <source>Максимальное значение для
+пропускной способности = </source>
+        <translation>The largest value for
+a capacity = </translation>
+    </message>
+    <message>
+        <source>Введите число, больше чем </source>
+        <translation>Enter a number greater than </translation>
+    </message>
+    <message>
+        <source>Матрица стоимостей задана; </source>
+        <translation>Cost matrix given; </translation>
+    </message>
+    <message>
+        <source>Нет матрицы стоимостей; </source>
+        <translation>No cost matrix; </translation>
+    </message>
+    <message>
+        <source>Граф</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Орграф</source>
+        <translation>Digraph</translation>
+    </message>
+    <message>
+        <source>Кол-во вершин = </source>
+        <translation>Vertices = </translation>
+    </message>
+    <message>
+        <source>Кол-во ребер = </source>
+        <translation>Edges = </translation>
+    </message>
+    <message>
+        <source>Количество дуг = </source>
+        <translation>Arcs = </translation>
+    </message>
+    <message>
+        <source>Выделена вершина №</source>
+        <translation>Selected vertex #</translation>
+    </message>
+    <message>
+        <source>Выделено ребро </source>
+        <translation>Selected edge </translation>
+    </message>
+    <message>
+        <source>Выделена дуга </source>
+        <translation>Selected arc </translation>
+    </message>
+    <message>
+        <source>Дугомер</source>
+        <translation>Dugomer</translation>
+    </message>
+    <message>
+        <source>Команда «Дугомер»</source>
+        <translation>The Dugomer team</translation>
+    </message>
+    <message>
+        <source>Разработчики Дугомера</source>
+        <translation>Dugomer developers</translation>
+    </message>
+    <message>
+        <source>Путь min веса = </source>
+        <translation>Shortest path weight = </translation>
+    </message>
+    <message>
+        <source>Остов min веса = </source>
+        <translation>Min spanning tree weight = </translation>
+    </message>
+    <message>
+        <source>Количество цветов = </source>
+        <translation>Number of colours = </translation>
+    </message>
+    <message>
+        <source>Максимальный поток = </source>
+        <translation>Maximum flow = </translation>
+    </message>
+    <message>
+        <source>Стоимость потока = </source>
+        <translation>Flow cost = </translation>
+    </message>
+    <message>
+        <source>Матрица весов дуг </source>
+        <translation>Arc weight matrix </translation>
+    </message>
+    <message>
+        <source>Матрица пропускных способностей</source>
+        <translation>Capacity matrix</translation>
+    </message>
+    <message>
+        <source>Матрица стоимостей дуг</source>
+        <translation>Arc cost matrix</translation>
+    </message>
+    <message>
+        <source>Матрица потоков по дугам</source>
+        <translation>Arc flow matrix</translation>
+    </message>
+    <message>
+        <source>Добро пожаловать!</source>
+        <translation>Welcome!</translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Новый граф</source>
+        <translation>&amp;New graph</translation>
+    </message>
+    <message>
+        <source>Новый граф</source>
+        <translation>New graph</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>&amp;Последние файлы</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Последние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Зак&amp;рыть окно</source>
+        <translation>&amp;Close window</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Выход из программы</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Изменить пропусные способности</source>
+        <translation>Change capacities</translation>
+    </message>
+    <message>
+        <source>Изменить пропускные способности</source>
+        <translation>Change capacities</translation>
+    </message>
+    <message>
+        <source>Изменить матрицу стоимостей</source>
+        <translation>Change the cost matrix</translation>
+    </message>
+    <message>
+        <source>Задать ориентацию</source>
+        <translation>Set orientation</translation>
+    </message>
+    <message>
+        <source>Убрать ориентацию</source>
+        <translation>Remove orientation</translation>
+    </message>
+    <message>
+        <source>Начать внешнее редактирование </source>
+        <translation>Start picture editing</translation>
+    </message>
+    <message>
+        <source>Начать внешнее редактирование</source>
+        <translation>Start picture editing</translation>
+    </message>
+    <message>
+        <source>Принять изменения</source>
+        <translation>Accept changes</translation>
+    </message>
+    <message>
+        <source>&amp;Алгоритмы</source>
+        <translation>&amp;Algorithms</translation>
+    </message>
+    <message>
+        <source>Алгоритмы</source>
+        <translation>Algorithms</translation>
+    </message>
+    <message>
+        <source>Дейкстра (путь min веса)</source>
+        <translation>Dijkstra (shortest path)</translation>
+    </message>
+    <message>
+        <source>Дейкстра</source>
+        <translation>Dijkstra</translation>
+    </message>
+    <message>
+        <source>Наименьший путь</source>
+        <translation>Shortest path</translation>
+    </message>
+    <message>
+        <source>Прим-Краскал (остов min веса)</source>
+        <translation>Prim–Kruskal (minimum spanning tree)</translation>
+    </message>
+    <message>
+        <source>Прим-Краскал</source>
+        <translation>Prim–Kruskal</translation>
+    </message>
+    <message>
+        <source>Наименьший остов</source>
+        <translation>Minimum spanning tree</translation>
+    </message>
+    <message>
+        <source>Минимальная Раскраска</source>
+        <translation>Minimum Colouring</translation>
+    </message>
+    <message>
+        <source>Минимальная раскраска</source>
+        <translation>Minimum colouring</translation>
+    </message>
+    <message>
+        <source>Форд-Фалкерсон (max поток)</source>
+        <translation>Ford–Fulkerson (max flow)</translation>
+    </message>
+    <message>
+        <source>Форд-Фалкерсон</source>
+        <translation>Ford–Fulkerson</translation>
+    </message>
+    <message>
+        <source>Max Поток</source>
+        <translation>Max Flow</translation>
+    </message>
+    <message>
+        <source>Басакер-Гоуэн (поток min стоимости)</source>
+        <translation>Busacker–Gowen (min-cost flow)</translation>
+    </message>
+    <message>
+        <source>Басакер-Гоуэн</source>
+        <translation>Busacker–Gowen</translation>
+    </message>
+    <message>
+        <source>Min Поток</source>
+        <translation>Min-Cost Flow</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Шаги последнего алгоритма</source>
+        <translation>Steps of the last algorithm</translation>
+    </message>
+    <message>
+        <source>&amp;Изображение</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Отобразить веь граф</source>
+        <translation>Show the whole graph</translation>
+    </message>
+    <message>
+        <source>Отобразить весь граф</source>
+        <translation>Show the whole graph</translation>
+    </message>
+    <message>
+        <source>Скопировать граф в буфер</source>
+        <translation>Copy the graph to the clipboard</translation>
+    </message>
+    <message>
+        <source>Скопировать матрицу в буфер</source>
+        <translation>Copy the matrix to the clipboard</translation>
+    </message>
+    <message>
+        <source>Печать изображения графа</source>
+        <translation>Print the graph picture</translation>
+    </message>
+    <message>
+        <source>Печать изображения матрицы</source>
+        <translation>Print the matrix picture</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Перемещение вершины</source>
+        <translation>Move Vertex</translation>
+    </message>
+    <message>
+        <source>Новая дуга</source>
+        <translation>New Arc</translation>
+    </message>
+    <message>
+        <source>Новое ребро</source>
+        <translation>New Edge</translation>
+    </message>
+    <message>
+        <source>Разворот дуги</source>
+        <translation>Reverse Arc</translation>
+    </message>
+    <message>
+        <source>Удаление дуги</source>
+        <translation>Delete Arc</translation>
+    </message>
+    <message>
+        <source>Удаление ребра</source>
+        <translation>Delete Edge</translation>
+    </message>
+    <message>
+        <source>Изменение пропускных способностей</source>
+        <translation>Change Capacities</translation>
+    </message>
+    <message>
+        <source>Изменение стоимостей дуг</source>
+        <translation>Change Arc Costs</translation>
+    </message>
+    <message>
+        <source>Ориентация по умолчанию</source>
+        <translation>Default Orientation</translation>
+    </message>
+    <message>
+        <source>Рабочее окно</source>
+        <translation>Work window</translation>
+    </message>
+    <message>
+        <source>Изображение графа</source>
+        <translation>Graph picture</translation>
+    </message>
+    <message>
+        <source>Главное меню</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Пустая панель</source>
+        <translation>Empty panel</translation>
+    </message>
+    <message>
+        <source>Панель вопроса</source>
+        <translation>Question panel</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Панель матрицы</source>
+        <translation>Matrix panel</translation>
+    </message>
+    <message>
+        <source>Матрица</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Значение ячейки матрицы</source>
+        <translation>Matrix cell value</translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Шаги алгоритма</source>
+        <translation>Algorithm steps</translation>
+    </message>
+    <message>
+        <source>Здесь появятся шаги алгоритма, запущенного из меню «Алгоритмы». После изменения графа протокол начинается заново.</source>
+        <translation>The steps of an algorithm run from the “Algorithms” menu appear here. Once the graph changes, the protocol starts afresh.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Скопировать протокол в буфер обмена</source>
+        <translation>Copy the protocol to the clipboard</translation>
+    </message>
+    <message>
+        <source>Дугомер. Рабочее окно</source>
+        <translation>Dugomer. Work window</translation>
+    </message>
+    <message>
+        <source>Дугомер. Окно №</source>
+        <translation>Dugomer. Window #</translation>
+    </message>
+    <message>
+        <source>Граф не ориентирован. Задать ориентацию по умолчанию?</source>
+        <translation>The graph is undirected. Set the default orientation?</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в файле 
+</source>
+        <translation>Save the changes to the file
+</translation>
+    </message>
+    <message>
+        <source>Файл </source>
+        <translation>The file </translation>
+    </message>
+    <message>
+        <source> уже существует. Заменить его?</source>
+        <translation> already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Дугомер (</source>
+        <translation>Dugomer (</translation>
+    </message>
+    <message>
+        <source>Печать была прервана!</source>
+        <translation>Printing was interrupted!</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения графа…</source>
+        <translation>Export the graph picture…</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения графа</source>
+        <translation>Export the graph picture</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения матрицы…</source>
+        <translation>Export the matrix picture…</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения матрицы</source>
+        <translation>Export the matrix picture</translation>
+    </message>
+    <message>
+        <source>Печать графа с выбором принтера</source>
+        <translation>Print the graph on a chosen printer</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр печати…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр печати графа</source>
+        <translation>Print preview of the graph</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Печать графа на выбранном принтере</source>
+        <translation>Print the graph on the chosen printer</translation>
+    </message>
+    <message>
+        <source>Печать матрицы с выбором принтера</source>
+        <translation>Print the matrix on a chosen printer</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр печати матрицы</source>
+        <translation>Print preview of the matrix</translation>
+    </message>
+    <message>
+        <source>Печать матрицы на выбранном принтере</source>
+        <translation>Print the matrix on the chosen printer</translation>
+    </message>
+    <message>
+        <source> «</source>
+        <translation> “</translation>
+    </message>
+    <message>
+        <source>»</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation>?</translation>
+    </message>
+</context>
+</TS>
