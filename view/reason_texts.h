@@ -91,8 +91,8 @@ inline constexpr const char* EulerAlong = "Идём по ребру ";
 inline constexpr const char* EulerLeast = ": из неиспользованных рёбер вершины ";
 inline constexpr const char* EulerLeastEnd = " оно ведёт к наименьшему номеру";
 inline constexpr const char* EulerJoins =
-    " встаёт в начало цепи: у неё не осталось неиспользованных рёбер";
-inline constexpr const char* EulerDone = "; цепь готова";
+    " ложится в начало пути: у неё не осталось неиспользованных рёбер";
+inline constexpr const char* EulerDone = "; путь готов";
 
 // The topological order and the critical path.
 inline constexpr const char* TopoNoArcs = ": у неё не осталось входящих дуг";
