@@ -47,6 +47,63 @@ inline constexpr const char* CheapestLeast = " — наименьшая; по н
 inline constexpr const char* CheapestBound = ", столько пропускает шаг ";
 inline constexpr const char* CheapestRequired = ", столько ещё требуется";
 
+// The breadth-first search.
+inline constexpr const char* BfsStart = " — начало обхода: она одна в очереди";
+inline constexpr const char* BfsTaken = " берётся из очереди: она стоит в ней первой";
+inline constexpr const char* BfsNewOne = "; её новый сосед ";
+inline constexpr const char* BfsJoinsOne = " встаёт в конец очереди";
+inline constexpr const char* BfsNewMany = "; её новые соседи ";
+inline constexpr const char* BfsJoinMany = " встают в конец очереди, меньший номер раньше";
+inline constexpr const char* BfsNoNew = "; новых соседей у неё нет";
+
+// The depth-first search.
+inline constexpr const char* DfsEnter = "Входим в вершину ";
+inline constexpr const char* DfsStart = " — начало обхода";
+inline constexpr const char* DfsLeast = " — наименьший непосещённый сосед вершины ";
+inline constexpr const char* DfsLeave = "Выходим из вершины ";
+inline constexpr const char* DfsNoneLeft = ": у неё не осталось непосещённых соседей";
+inline constexpr const char* Return = "; возвращаемся в вершину ";
+inline constexpr const char* DfsDone = "; обход окончен";
+
+// The components.
+inline constexpr const char* Component = "Компонента ";
+inline constexpr const char* ComponentVertex = ": вершина ";
+inline constexpr const char* ComponentLeast =
+    " — наименьшая из вершин, не вошедших ни в одну компоненту";
+inline constexpr const char* ComponentReached =
+    "; в компоненту с ней входит всё, до чего от неё можно дойти: ";
+inline constexpr const char* ComponentBothWays =
+    "; в компоненту с ней входит всё, с чем у неё есть пути в обе стороны: ";
+inline constexpr const char* ComponentAlone = "; ни до одной другой вершины от неё не дойти";
+inline constexpr const char* ComponentAloneStrong =
+    "; ни с одной другой вершиной у неё нет путей в обе стороны";
+
+// The distances between all pairs.
+inline constexpr const char* Intermediate = "Промежуточная вершина ";
+inline constexpr const char* ShorterOne = ": путь через неё короче в клетке ";
+inline constexpr const char* ShorterMany = ": путь через неё короче в клетках ";
+inline constexpr const char* Instead = " вместо ";
+inline constexpr const char* NoShorter =
+    " не улучшает ни одной клетки: путь через неё нигде не короче";
+
+// The Euler trail.
+inline constexpr const char* EulerAlong = "Идём по ребру ";
+inline constexpr const char* EulerLeast = ": из неиспользованных рёбер вершины ";
+inline constexpr const char* EulerLeastEnd = " оно ведёт к наименьшему номеру";
+inline constexpr const char* EulerJoins =
+    " ложится в начало пути: у неё не осталось неиспользованных рёбер";
+inline constexpr const char* EulerDone = "; путь готов";
+
+// The topological order and the critical path.
+inline constexpr const char* TopoNoArcs = ": у неё не осталось входящих дуг";
+inline constexpr const char* TopoLeast = ", и её номер наименьший среди готовых (готовы также ";
+inline constexpr const char* TopoAlone = ", и других готовых нет";
+inline constexpr const char* TopoEarliest = "; раннее время ";
+inline constexpr const char* TopoAlong = " по дуге ";
+inline constexpr const char* TopoLongest = ", наибольшее по входящим дугам";
+inline constexpr const char* TopoStart = "; раннее время 0: с неё начинается путь";
+inline constexpr const char* TopoUnreached = "; раннего времени нет: начало до неё не доходит";
+
 // The caption of a step's picture: "Шаг 2 из 4: …", "Шаг 0 из 4: до первого шага".
 inline constexpr const char* StepCaption = "Шаг ";
 inline constexpr const char* StepOf = " из ";
