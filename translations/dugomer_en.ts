@@ -33,6 +33,28 @@ Set up a default printer and print again.</translation>
         <source>Не удалось напечатать в файл «%1».</source>
         <translation>Could not print to the file “%1”.</translation>
     </message>
+    <message>
+        <source>Задание на принтере «%1» задержано: оно ждёт в очереди и будет напечатано, когда его отпустят.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задание на принтере «%1» остановлено планировщиком печати и не печатается: его можно запустить снова или отменить в очереди принтера.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок нельзя записать в файл «%1»: тип рисунка задаёт окончание имени, а записать можно только рисунок PNG (*.png), SVG (*.svg) или PDF (*.pdf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — ссылка на файл «%2», и рисунок будет записан в него.
+Заменить файл «%2»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — ссылка на файл «%2», которого ещё нет, и рисунок будет записан в него.
+Создать файл «%2»?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1210,6 +1232,380 @@ a capacity = </translation>
     <message>
         <source> ?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт графа…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт графа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть граф из файла GraphML, DOT или CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт графа…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт графа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать граф в файл GraphML, DOT, CSV или рисунок TikZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить &amp;вершину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить вершину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поставить новую вершину там, где указатель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить верши&amp;ну</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить вершину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить вершину под указателем вместе с её дугами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расставить по &amp;кругу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расставить по кругу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расставить вершины по кругу в порядке номеров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рас&amp;править граф</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расправить граф</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздвинуть вершины, стянув концы дуг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новая вершина</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удаление вершины</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расстановка по кругу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расправление графа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните, где поставить вершину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которую удалить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В графе уже 10 вершин: больше нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графы других программ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обход в ширину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обход в глубину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Компоненты связности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расстояния между всеми вершинами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эйлеров цикл или путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Топологический порядок и критический путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порядок обхода в ширину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порядок обхода в глубину</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Компоненты связности графа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Матрица расстояний</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь по всем рёбрам по разу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Критический путь сетевого графика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало и конец…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало и конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало и конец пути и потоков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сделать началом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сделать концом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вершина</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало и конец (два номера вершин через пробел):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало и конец — две разные вершины от 1 до %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало — вершина %1, конец — вершина %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вершины начала или конца больше нет: начало и конец снова 1 и %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Другой граф: начало и конец — снова первая и последняя вершины</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать шаги один за другим (пробел)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость показа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,5 шага/с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 шаг/с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 шага/с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 шага/с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тренажёр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кратчайший путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остов min веса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раскраска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Максимальный поток</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которая станет постоянной следующей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкните два конца ребра, которое войдёт в остов следующим.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первый конец — вершина %1; щёлкните второй.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выберите цвет вершины %1 в строке цветов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щёлкайте вершины увеличивающего пути от истока к стоку, затем «Путь готов»: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь %1: сколько по нему пройдёт? Введите число и «Принять».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Готово! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь готов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество по пути</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка цветов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаги ученика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вершина %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ребро %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вершина %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>путь %1, поток %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт шагов алгоритма…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт шагов алгоритма</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждый шаг последнего алгоритма картинкой: PDF или PNG и SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сначала запустите алгоритм из меню «Алгоритмы».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>» прочитан с поправками:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропускная способность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоимость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> в строке </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, столбце </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не принята: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.
+Стоимость — целое число от 0 до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; пустая ячейка — стоимость 0.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
