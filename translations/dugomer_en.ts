@@ -33,6 +33,30 @@ Set up a default printer and print again.</translation>
         <source>Не удалось напечатать в файл «%1».</source>
         <translation>Could not print to the file “%1”.</translation>
     </message>
+    <message>
+        <source>Задание на принтере «%1» задержано: оно ждёт в очереди и будет напечатано, когда его отпустят.</source>
+        <translation>The job on the printer “%1” is held: it is waiting in the queue and will be printed once it is released.</translation>
+    </message>
+    <message>
+        <source>Задание на принтере «%1» остановлено планировщиком печати и не печатается: его можно запустить снова или отменить в очереди принтера.</source>
+        <translation>The job on the printer “%1” was stopped by the print scheduler and is not printing: you can restart or cancel it in the printer’s queue.</translation>
+    </message>
+    <message>
+        <source>Рисунок нельзя записать в файл «%1»: тип рисунка задаёт окончание имени, а записать можно только рисунок PNG (*.png), SVG (*.svg) или PDF (*.pdf).</source>
+        <translation>The picture cannot be saved as “%1”: the file name’s extension sets the picture type, and only PNG (*.png), SVG (*.svg) or PDF (*.pdf) pictures can be saved.</translation>
+    </message>
+    <message>
+        <source>«%1» — ссылка на файл «%2», и рисунок будет записан в него.
+Заменить файл «%2»?</source>
+        <translation>“%1” is a link to the file “%2”, and the picture will be written into it.
+Replace the file “%2”?</translation>
+    </message>
+    <message>
+        <source>«%1» — ссылка на файл «%2», которого ещё нет, и рисунок будет записан в него.
+Создать файл «%2»?</source>
+        <translation>“%1” is a link to the file “%2”, which does not exist yet, and the picture will be written into it.
+Create the file “%2”?</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1210,6 +1234,382 @@ a capacity = </translation>
     <message>
         <source> ?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт графа…</source>
+        <translation>&amp;Import graph…</translation>
+    </message>
+    <message>
+        <source>Импорт графа</source>
+        <translation>Import graph</translation>
+    </message>
+    <message>
+        <source>Открыть граф из файла GraphML, DOT или CSV</source>
+        <translation>Open a graph from a GraphML, DOT or CSV file</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт графа…</source>
+        <translation>&amp;Export graph…</translation>
+    </message>
+    <message>
+        <source>Экспорт графа</source>
+        <translation>Export graph</translation>
+    </message>
+    <message>
+        <source>Записать граф в файл GraphML, DOT, CSV или рисунок TikZ</source>
+        <translation>Save the graph as a GraphML, DOT or CSV file or a TikZ picture</translation>
+    </message>
+    <message>
+        <source>Добавить &amp;вершину</source>
+        <translation>Add &amp;vertex</translation>
+    </message>
+    <message>
+        <source>Добавить вершину</source>
+        <translation>Add vertex</translation>
+    </message>
+    <message>
+        <source>Поставить новую вершину там, где указатель</source>
+        <translation>Place a new vertex where the pointer is</translation>
+    </message>
+    <message>
+        <source>Удалить верши&amp;ну</source>
+        <translation>&amp;Remove vertex</translation>
+    </message>
+    <message>
+        <source>Удалить вершину</source>
+        <translation>Remove vertex</translation>
+    </message>
+    <message>
+        <source>Удалить вершину под указателем вместе с её дугами</source>
+        <translation>Remove the vertex under the pointer together with its arcs</translation>
+    </message>
+    <message>
+        <source>Расставить по &amp;кругу</source>
+        <translation>Arrange in a &amp;circle</translation>
+    </message>
+    <message>
+        <source>Расставить по кругу</source>
+        <translation>Arrange in a circle</translation>
+    </message>
+    <message>
+        <source>Расставить вершины по кругу в порядке номеров</source>
+        <translation>Place the vertices around a circle in the order of their numbers</translation>
+    </message>
+    <message>
+        <source>Рас&amp;править граф</source>
+        <translation>&amp;Force layout</translation>
+    </message>
+    <message>
+        <source>Расправить граф</source>
+        <translation>Force layout</translation>
+    </message>
+    <message>
+        <source>Раздвинуть вершины, стянув концы дуг</source>
+        <translation>Push the vertices apart while pulling the ends of each arc together</translation>
+    </message>
+    <message>
+        <source>Новая вершина</source>
+        <translation>New Vertex</translation>
+    </message>
+    <message>
+        <source>Удаление вершины</source>
+        <translation>Remove Vertex</translation>
+    </message>
+    <message>
+        <source>Расстановка по кругу</source>
+        <translation>Circle Layout</translation>
+    </message>
+    <message>
+        <source>Расправление графа</source>
+        <translation>Force Layout</translation>
+    </message>
+    <message>
+        <source>Щёлкните, где поставить вершину</source>
+        <translation>Click where the vertex should go</translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которую удалить</source>
+        <translation>Click the vertex to remove</translation>
+    </message>
+    <message>
+        <source>В графе уже 10 вершин: больше нельзя.</source>
+        <translation>The graph already has 10 vertices: no more can be added.</translation>
+    </message>
+    <message>
+        <source>Графы других программ</source>
+        <translation>Graphs of other programs</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Обход в ширину</source>
+        <translation>Breadth-first search</translation>
+    </message>
+    <message>
+        <source>Обход в глубину</source>
+        <translation>Depth-first search</translation>
+    </message>
+    <message>
+        <source>Компоненты связности</source>
+        <translation>Connected components</translation>
+    </message>
+    <message>
+        <source>Расстояния между всеми вершинами</source>
+        <translation>Distances between all vertices</translation>
+    </message>
+    <message>
+        <source>Эйлеров цикл или путь</source>
+        <translation>Euler circuit or trail</translation>
+    </message>
+    <message>
+        <source>Топологический порядок и критический путь</source>
+        <translation>Topological order and critical path</translation>
+    </message>
+    <message>
+        <source>Порядок обхода в ширину</source>
+        <translation>The order of a breadth-first search</translation>
+    </message>
+    <message>
+        <source>Порядок обхода в глубину</source>
+        <translation>The order of a depth-first search</translation>
+    </message>
+    <message>
+        <source>Компоненты связности графа</source>
+        <translation>The connected components of the graph</translation>
+    </message>
+    <message>
+        <source>Матрица расстояний</source>
+        <translation>The matrix of distances</translation>
+    </message>
+    <message>
+        <source>Путь по всем рёбрам по разу</source>
+        <translation>A walk along every edge exactly once</translation>
+    </message>
+    <message>
+        <source>Критический путь сетевого графика</source>
+        <translation>The critical path of a project network</translation>
+    </message>
+    <message>
+        <source>Начало и конец…</source>
+        <translation>Source and sink…</translation>
+    </message>
+    <message>
+        <source>Начало и конец</source>
+        <translation>Source and sink</translation>
+    </message>
+    <message>
+        <source>Начало и конец пути и потоков</source>
+        <translation>Where the paths and flows start and end</translation>
+    </message>
+    <message>
+        <source>Сделать началом</source>
+        <translation>Make source</translation>
+    </message>
+    <message>
+        <source>Сделать концом</source>
+        <translation>Make sink</translation>
+    </message>
+    <message>
+        <source>Вершина</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Начало и конец (два номера вершин через пробел):</source>
+        <translation>Source and sink (two vertex numbers separated by a space):</translation>
+    </message>
+    <message>
+        <source>Начало и конец — две разные вершины от 1 до %1</source>
+        <translation>The source and sink must be two different vertices from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Начало — вершина %1, конец — вершина %2</source>
+        <translation>Source: vertex %1, sink: vertex %2</translation>
+    </message>
+    <message>
+        <source>Вершины начала или конца больше нет: начало и конец снова 1 и %1</source>
+        <translation>The source or sink vertex is gone: the source and sink are 1 and %1 again</translation>
+    </message>
+    <message>
+        <source>Другой граф: начало и конец — снова первая и последняя вершины</source>
+        <translation>Another graph: the source and sink are the first and last vertices again</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Показать шаги один за другим (пробел)</source>
+        <translation>Show the steps one after another (Space)</translation>
+    </message>
+    <message>
+        <source>Скорость показа</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>0,5 шага/с</source>
+        <translation>0.5 steps/s</translation>
+    </message>
+    <message>
+        <source>1 шаг/с</source>
+        <translation>1 step/s</translation>
+    </message>
+    <message>
+        <source>2 шага/с</source>
+        <translation>2 steps/s</translation>
+    </message>
+    <message>
+        <source>4 шага/с</source>
+        <translation>4 steps/s</translation>
+    </message>
+    <message>
+        <source>Тренажёр</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь</source>
+        <translation>Shortest path</translation>
+    </message>
+    <message>
+        <source>Остов min веса</source>
+        <translation>Minimum spanning tree</translation>
+    </message>
+    <message>
+        <source>Раскраска</source>
+        <translation>Colouring</translation>
+    </message>
+    <message>
+        <source>Максимальный поток</source>
+        <translation>Maximum flow</translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которая станет постоянной следующей.</source>
+        <translation>Click the vertex that becomes permanent next.</translation>
+    </message>
+    <message>
+        <source>Щёлкните два конца ребра, которое войдёт в остов следующим.</source>
+        <translation>Click both ends of the edge that joins the tree next.</translation>
+    </message>
+    <message>
+        <source>Первый конец — вершина %1; щёлкните второй.</source>
+        <translation>The first end is vertex %1; click the second.</translation>
+    </message>
+    <message>
+        <source>Выберите цвет вершины %1 в строке цветов.</source>
+        <translation>Choose the colour of vertex %1 in the colour row.</translation>
+    </message>
+    <message>
+        <source>Щёлкайте вершины увеличивающего пути от истока к стоку, затем «Путь готов»: %1</source>
+        <translation>Click the vertices of an augmenting path from the source to the sink, then “Path done”: %1</translation>
+    </message>
+    <message>
+        <source>Путь %1: сколько по нему пройдёт? Введите число и «Принять».</source>
+        <translation>Path %1: how much will flow along it? Enter a number and press “Accept”.</translation>
+    </message>
+    <message>
+        <source>Верно.</source>
+        <translation>Correct.</translation>
+    </message>
+    <message>
+        <source>Готово! </source>
+        <translation>Done! </translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Путь готов</source>
+        <translation>Path done</translation>
+    </message>
+    <message>
+        <source>Количество по пути</source>
+        <translation>Amount along the path</translation>
+    </message>
+    <message>
+        <source>Строка цветов</source>
+        <translation>Colour row</translation>
+    </message>
+    <message>
+        <source>Шаги ученика</source>
+        <translation>Student’s steps</translation>
+    </message>
+    <message>
+        <source>вершина %1</source>
+        <translation>vertex %1</translation>
+    </message>
+    <message>
+        <source>ребро %1</source>
+        <translation>edge %1</translation>
+    </message>
+    <message>
+        <source>вершина %1 — %2</source>
+        <translation>vertex %1: %2</translation>
+    </message>
+    <message>
+        <source>путь %1, поток %2</source>
+        <translation>path %1, flow %2</translation>
+    </message>
+    <message>
+        <source>Экспорт шагов алгоритма…</source>
+        <translation>Export algorithm steps…</translation>
+    </message>
+    <message>
+        <source>Экспорт шагов алгоритма</source>
+        <translation>Export algorithm steps</translation>
+    </message>
+    <message>
+        <source>Каждый шаг последнего алгоритма картинкой: PDF или PNG и SVG</source>
+        <translation>Each step of the last algorithm as a picture: PDF, or PNG and SVG</translation>
+    </message>
+    <message>
+        <source>Сначала запустите алгоритм из меню «Алгоритмы».</source>
+        <translation>First run an algorithm from the “Algorithms” menu.</translation>
+    </message>
+    <message>
+        <source>Файл «</source>
+        <translation>The file “</translation>
+    </message>
+    <message>
+        <source>» прочитан с поправками:
+</source>
+        <translation>” was read with corrections:
+</translation>
+    </message>
+    <message>
+        <source>Пропускная способность</source>
+        <translation>The capacity</translation>
+    </message>
+    <message>
+        <source>Стоимость</source>
+        <translation>The cost</translation>
+    </message>
+    <message>
+        <source> в строке </source>
+        <translation> in row </translation>
+    </message>
+    <message>
+        <source>, столбце </source>
+        <translation>, column </translation>
+    </message>
+    <message>
+        <source> не принята: </source>
+        <translation> was not accepted: </translation>
+    </message>
+    <message>
+        <source>.
+Стоимость — целое число от 0 до </source>
+        <translation>.
+A cost is a whole number from 0 to </translation>
+    </message>
+    <message>
+        <source>; пустая ячейка — стоимость 0.</source>
+        <translation>; an empty cell is a cost of 0.</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,11 @@ TEST_F(EnglishTest, TheMenusSpeakEnglishWithTheirOwnKeys) {
       {"mHelp", "Help"},
       {"mUndo", "Undo"},
       {"mRedo", "Redo"},
+      {"mImport", "&Import graph…"},
+      {"mAddVertex", "Add &vertex"},
+      {"mBreadthFirst", "Breadth-first search"},
+      {"mEnds", "Source and sink…"},
+      {"mPracticePath", "Shortest path"},
   };
   for (const auto& item : items) {
     EXPECT_EQ(Caption(Window, item.Name), QString::fromUtf8(item.Caption)) << item.Name;
@@ -81,9 +86,12 @@ TEST_F(EnglishTest, TheMenusSpeakEnglishWithTheirOwnKeys) {
   EXPECT_EQ(Window.Menu("mEdit")->title(), "&Edit");
   EXPECT_EQ(Window.Menu("mAlgor")->title(), "&Algorithms");
   EXPECT_EQ(Window.Menu("mImg")->title(), "&Image");
+  EXPECT_EQ(Window.Menu("mPractice")->title(), "Practice");
   // The shortcuts are those of the Russian menu.
   EXPECT_EQ(Window.Action("mNew")->shortcut(), QKeySequence(Qt::Key_F4));
   EXPECT_EQ(Window.Action("mDejkstra")->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(Window.Action("mAddVertex")->shortcut(), QKeySequence(Qt::Key_Insert));
+  EXPECT_EQ(Window.Action("mBreadthFirst")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
   // Within each menu of the bar, and along the bar, no two items share a key.
   const QMenuBar* bar = Form->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);

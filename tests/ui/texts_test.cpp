@@ -21,14 +21,14 @@
 #include "ui/language/language.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/shell_texts.h"
-#include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/exchange_texts.h"
+#include "ui/work/graph_run_menu_texts.h"
 #include "ui/work/teaching_texts.h"
 #include "ui/work/texts.h"
 #include "view/graph_run_texts.h"
 #include "view/protocol_texts.h"
-#include "view/reason_texts.h"
 #include "view/protocol_words.h"
+#include "view/reason_texts.h"
 
 namespace {
 
@@ -652,6 +652,41 @@ TEST(Texts, InEnglish) {
        "Undo “Move Vertex”"},
       {"export", Text(ExportTexts::ExportGraph.Caption), "Export the graph picture…"},
       {"preview", Text(ExportTexts::GraphPreview.Caption), "Print preview…"},
+      {"import graph", Text(ExchangeTexts::Import.Caption), "&Import graph…"},
+      {"add vertex", Text(ExchangeTexts::AddVertex.Caption), "Add &vertex"},
+      {"circle layout", Text(ExchangeTexts::CircleLayout.Caption), "Arrange in a &circle"},
+      {"force layout", Text(ExchangeTexts::SpringLayout.Caption), "&Force layout"},
+      {"undo new vertex",
+       Text(MenuTexts::Undo.Caption) + Text(StepNames::QuoteStart) +
+           Text(ExchangeTexts::AddVertexStep) + Text(StepNames::QuoteEnd),
+       "Undo “New Vertex”"},
+      {"vertex limit", Text(ExchangeTexts::VertexLimit),
+       "The graph already has 10 vertices: no more can be added."},
+      {"breadth-first item", Text(GraphRunMenuTexts::Breadth.Caption), "Breadth-first search"},
+      {"ends item", Text(TeachingTexts::Ends.Caption), "Source and sink…"},
+      {"ends chosen", Text(TeachingTexts::EndsChosen).arg(2).arg(5),
+       "Source: vertex 2, sink: vertex 5"},
+      {"play", Text(TeachingTexts::Play), "Play"},
+      {"pause", Text(TeachingTexts::Pause), "Pause"},
+      {"speed", Text(TeachingTexts::SpeedNames[0]), "0.5 steps/s"},
+      {"practice", Text(TeachingTexts::Practice), "Practice"},
+      {"practice edge", Text(TeachingTexts::AskEdgeSecond).arg(3),
+       "The first end is vertex 3; click the second."},
+      {"export steps", Text(TeachingTexts::ExportSteps.Caption), "Export algorithm steps…"},
+      {"capacity refused",
+       Text(GridTexts::CapacityKind) + Text(GridTexts::Row) + "X1" + Text(GridTexts::Column) +
+           "X3" + Text(GridTexts::NotTaken) + "«x»" + Text(GridTexts::CapacityEnd),
+       "The capacity in row X1, column X3 was not accepted: «x».\n"},
+      {"cost refused", Text(GridTexts::CostStart) + "1000" + Text(GridTexts::CostEnd),
+       ".\nA cost is a whole number from 0 to 1000; an empty cell is a cost of 0."},
+      {"mended", Text(WindowTexts::MendedStart) + "a.tgr" + Text(WindowTexts::MendedEnd),
+       "The file “a.tgr” was read with corrections:\n"},
+      {"job held", DesktopText(DesktopTexts::JobHeldByScheduler).arg("PDF"),
+       "The job on the printer “PDF” is held: it is waiting in the queue and will be printed "
+       "once it is released."},
+      {"picture type", DesktopText(DesktopTexts::PictureTypeRefused).arg("a.bmp"),
+       "The picture cannot be saved as “a.bmp”: the file name’s extension sets the picture "
+       "type, and only PNG (*.png), SVG (*.svg) or PDF (*.pdf) pictures can be saved."},
       {"prompt 2", Text(PromptTexts[VertexCountPrompt]), "Enter the number of vertices"},
       {"prompt 3", Text(PromptTexts[RequiredFlowPrompt]), "Enter the required flow"},
       {"prompt 4", Text(PromptTexts[QuitQuestion]), "QUIT the whole application?"},

@@ -20,9 +20,8 @@ std::optional<QString> QtDesktop::ImportFileName(QWidget* parent, const QString&
       patterns << filter.mid(filter.indexOf('(') + 1).chopped(1);
     }
   }
-  filters.prepend(QString::fromUtf8(ExchangeTexts::AllImportable) + " (" + patterns.join(' ') +
-                  ")");
-  filters << QString::fromUtf8(ExchangeTexts::AllFiles);
+  filters.prepend(Text(ExchangeTexts::AllImportable) + " (" + patterns.join(' ') + ")");
+  filters << Text(ExchangeTexts::AllFiles);
   QFileDialog dialog(parent, caption, DialogFolder());
   dialog.setObjectName(QStringLiteral("ImportDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -60,7 +60,7 @@ class PictureDialog : public QFileDialog {
         })) {
       AskInDialog(
           this, QMessageBox::Warning,
-          QString::fromUtf8(DesktopTexts::PictureTypeRefused).arg(ShownFileName(chosen.fileName())),
+          DesktopText(DesktopTexts::PictureTypeRefused).arg(ShownFileName(chosen.fileName())),
           QMessageBox::Ok);
       return;
     }
@@ -70,9 +70,9 @@ class PictureDialog : public QFileDialog {
     }
     const bool exists = chosen.exists();
     const QString target = exists ? chosen.canonicalFilePath() : chosen.symLinkTarget();
-    const QString question = QString::fromUtf8(exists ? DesktopTexts::LinkReplaceQuestion
-                                                      : DesktopTexts::LinkCreateQuestion)
-                                 .arg(ShownFileName(chosen.fileName()), ShownFileName(target));
+    const QString question =
+        DesktopText(exists ? DesktopTexts::LinkReplaceQuestion : DesktopTexts::LinkCreateQuestion)
+            .arg(ShownFileName(chosen.fileName()), ShownFileName(target));
     if (AskInDialog(this, QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes) {
       return;

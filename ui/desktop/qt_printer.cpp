@@ -184,7 +184,7 @@ struct DialogPrint {
     const QString file = printer.outputFileName();
     const QString shown = ShownFileName(AbsoluteFileName(file));
     const auto fail = [this, &shown](const QString& cause) {
-      FileError = QString::fromUtf8(DesktopTexts::PrintFileFailed).arg(shown) + QChar('\n') + cause;
+      FileError = DesktopText(DesktopTexts::PrintFileFailed).arg(shown) + QChar('\n') + cause;
     };
     const QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/dugomer-print-XXXXXX"));
     if (!scratch.isValid()) {

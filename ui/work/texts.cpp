@@ -202,14 +202,14 @@ const char* const MendedEnd = QT_TRANSLATE_NOOP("WorkTexts", "» прочита�
 }  // namespace WindowTexts
 
 namespace GridTexts {
-const char* const CapacityKind = "Пропускная способность";
-const char* const CostKind = "Стоимость";
-const char* const Row = " в строке ";
-const char* const Column = ", столбце ";
-const char* const NotTaken = " не принята: ";
+const char* const CapacityKind = QT_TRANSLATE_NOOP("WorkTexts", "Пропускная способность");
+const char* const CostKind = QT_TRANSLATE_NOOP("WorkTexts", "Стоимость");
+const char* const Row = QT_TRANSLATE_NOOP("WorkTexts", " в строке ");
+const char* const Column = QT_TRANSLATE_NOOP("WorkTexts", ", столбце ");
+const char* const NotTaken = QT_TRANSLATE_NOOP("WorkTexts", " не принята: ");
 const char* const CapacityEnd = ".\n";
-const char* const CostStart = ".\nСтоимость — целое число от 0 до ";
-const char* const CostEnd = "; пустая ячейка — стоимость 0.";
+const char* const CostStart = QT_TRANSLATE_NOOP("WorkTexts", ".\nСтоимость — целое число от 0 до ");
+const char* const CostEnd = QT_TRANSLATE_NOOP("WorkTexts", "; пустая ячейка — стоимость 0.");
 }  // namespace GridTexts
 
 namespace ExportTexts {
