@@ -71,7 +71,17 @@ TEST(HelpWindow, ShowsTheHelpAsABrowserDoes) {
     // window's own width and wider nothing is wider than the page.
     for (const int width : {820, 460, 1000}) {
       help.resize(width, 600);
-      QTest::qWait(20);
+      // The page is laid out anew after the resize arrives; on a busy machine that takes a while.
+      const auto fits = [&help, &document, width] {
+        const int room = help.Browser->viewport()->width();
+        for (const qreal picture : PictureWidths(document)) {
+          if (picture > room) {
+            return false;
+          }
+        }
+        return width < 820 || help.Browser->horizontalScrollBar()->maximum() == 0;
+      };
+      (void)QTest::qWaitFor(fits, 3000);  // the checks below say what did not fit
       const int room = help.Browser->viewport()->width();
       for (const qreal picture : PictureWidths(document)) {
         EXPECT_LE(picture, room) << "window " << width;
