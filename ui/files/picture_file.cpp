@@ -91,7 +91,8 @@ QByteArray SvgBytes(QSize size, const QString& title, const PicturePainting& pai
   return bytes;
 }
 
-QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& paint) {
+// A PDF of the given number of pages, each the picture's size, each painted by paint(page).
+QByteArray PdfPagesBytes(QSize size, int pages, const QString& title, const PagePaintings& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -103,13 +104,46 @@ QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& pai
     const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (pages < 1 || !painter.begin(&writer)) {
       return QByteArray();
     }
-    PaintOnWhite(painter, size, paint);
+    for (int k = 0; k < pages; ++k) {
+      if (k > 0) {
+        writer.newPage();
+      }
+      PaintOnWhite(painter, size, [&paint, k](QPainter& p) { paint(p, k); });
+    }
     painter.end();
   }
   return bytes;
+}
+
+QByteArray PdfBytes(QSize size, const QString& title, const PicturePainting& paint) {
+  return PdfPagesBytes(size, 1, title, [&paint](QPainter& p, int) { paint(p); });
+}
+
+// Puts the bytes made for the picture file into it through the safe writer; no bytes: the
+// picture could not be put into its format.
+bool WriteBytes(const QString& file, PictureFormat format, const QByteArray& bytes,
+                QString* errorText) {
+  if (bytes.isEmpty()) {
+    if (errorText) {
+      *errorText =
+          FileText(FileTexts::NoPicture)
+              .arg(ShownFileName(AbsoluteFileName(file)), QString::fromLatin1(FormatName(format)));
+    }
+    return false;
+  }
+  std::string error;
+  if (!WriteFileSafely(EncodeFileName(file).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       &error)) {
+    if (errorText) {
+      *errorText = QString::fromStdString(error);
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -158,67 +192,11 @@ QByteArray PictureBytes(PictureFormat format, QSize size, int scale, const QStri
 
 bool WritePdfPages(const QString& file, QSize size, int pages, const QString& title,
                    const PagePaintings& paint, QString* errorText) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(ScreenDpi);
-    writer.setTitle(title);
-    writer.setCreator(FileText(FileTexts::ProgramName));
-    const QPageSize page(PageSizeInPoints(size), QString(), QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (pages < 1 || !painter.begin(&writer)) {
-      bytes.clear();
-    } else {
-      for (int k = 0; k < pages; ++k) {
-        if (k > 0) {
-          writer.newPage();
-        }
-        PaintOnWhite(painter, size, [&paint, k](QPainter& p) { paint(p, k); });
-      }
-      painter.end();
-    }
-  }
-  if (bytes.isEmpty()) {
-    if (errorText) {
-      *errorText = FileText(FileTexts::NoPicture)
-                       .arg(QFileInfo(file).absoluteFilePath(), QStringLiteral("PDF"));
-    }
-    return false;
-  }
-  std::string error;
-  if (!WriteFileSafely(QFile::encodeName(file).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       &error)) {
-    if (errorText) {
-      *errorText = QString::fromStdString(error);
-    }
-    return false;
-  }
-  return true;
+  return WriteBytes(file, PictureFormat::Pdf, PdfPagesBytes(size, pages, title, paint), errorText);
 }
 
 bool WritePictureFile(const PictureChoice& choice, QSize size, const QString& title,
                       const PicturePainting& paint, QString* errorText) {
-  const QByteArray bytes = PictureBytes(choice.Format, size, choice.Scale, title, paint);
-  if (bytes.isEmpty()) {
-    if (errorText) {
-      *errorText = FileText(FileTexts::NoPicture)
-                       .arg(ShownFileName(AbsoluteFileName(choice.File)),
-                            QString::fromLatin1(FormatName(choice.Format)));
-    }
-    return false;
-  }
-  std::string error;
-  if (!WriteFileSafely(EncodeFileName(choice.File).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       &error)) {
-    if (errorText) {
-      *errorText = QString::fromStdString(error);
-    }
-    return false;
-  }
-  return true;
+  return WriteBytes(choice.File, choice.Format,
+                    PictureBytes(choice.Format, size, choice.Scale, title, paint), errorText);
 }
