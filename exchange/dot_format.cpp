@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "exchange/dot_texts.h"
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 
@@ -110,7 +111,7 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
   agseterrf(previous);
   agreseterrors();
   if (more) {
-    problem = "в нём после графа есть ещё текст, а граф в файле должен быть один";
+    problem = Said(DotTexts::TextAfterGraph);
     return std::nullopt;
   }
   if (!parsed) {
@@ -118,7 +119,8 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
     while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) {
       said.pop_back();
     }
-    problem = said.empty() ? "в нём нет графа DOT" : "это не граф DOT: " + QuotedText(said, 120);
+    problem =
+        said.empty() ? Said(DotTexts::NoGraph) : Said(DotTexts::NotDot, {QuotedText(said, 120)});
     return std::nullopt;
   }
   Agraph_t* g = parsed.get();
@@ -163,8 +165,7 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
     ExchangePosition p;
     if (comma == std::string_view::npos || !ReadNumber(place.substr(0, comma), p.X) ||
         !ReadNumber(place.substr(comma + 1, end - comma - 1), p.Y)) {
-      problem = "у вершины " + VertexName(v) + " положение " + QuotedText(*pos, MaxQuoted) +
-                " не пара чисел";
+      problem = Said(DotTexts::BadPosition, {VertexName(v), QuotedText(*pos, MaxQuoted)});
       return std::nullopt;
     }
     if (!pinned && upright) {
@@ -184,13 +185,13 @@ std::optional<ExchangeGraph> ParseDot(std::string_view bytes, std::string& probl
         capacity = Attribute(edge, "weight");
       }
       if (capacity && !ReadNumber(*capacity, arc.Capacity)) {
-        problem = "вес ребра " + name + " " + QuotedText(*capacity, MaxQuoted) + " не число";
+        problem = Said(DotTexts::BadWeight, {name, QuotedText(*capacity, MaxQuoted)});
         return std::nullopt;
       }
       if (const std::optional<std::string> cost = Attribute(edge, "cost")) {
         double value = 0;
         if (!ReadNumber(*cost, value)) {
-          problem = "стоимость ребра " + name + " " + QuotedText(*cost, MaxQuoted) + " не число";
+          problem = Said(DotTexts::BadCost, {name, QuotedText(*cost, MaxQuoted)});
           return std::nullopt;
         }
         arc.Cost = value;

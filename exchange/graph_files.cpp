@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "exchange/dot_format.h"
+#include "exchange/graph_file_texts.h"
 #include "exchange/graphml_format.h"
 #include "model/csv_format.h"
 #include "model/exchange_graph.h"
@@ -38,10 +39,10 @@ std::string SuffixOf(const std::string& fileName) {
 
 const std::vector<GraphFormatInfo>& GraphFormats() {
   static const std::vector<GraphFormatInfo> formats = {
-      {GraphFormat::Graphml, "graphml", "graphml", "GraphML (*.graphml)", true},
-      {GraphFormat::Dot, "gv", "gv", "DOT Graphviz (*.gv *.dot)", true},
-      {GraphFormat::Csv, "csv", "csv", "Матрица весов CSV (*.csv)", true},
-      {GraphFormat::Tikz, "tex", "tex", "Рисунок TikZ для LaTeX (*.tex)", false},
+      {GraphFormat::Graphml, "graphml", "graphml", GraphFileTexts::GraphmlFilter, true},
+      {GraphFormat::Dot, "gv", "gv", GraphFileTexts::DotFilter, true},
+      {GraphFormat::Csv, "csv", "csv", GraphFileTexts::CsvFilter, true},
+      {GraphFormat::Tikz, "tex", "tex", GraphFileTexts::TikzFilter, false},
   };
   return formats;
 }
@@ -87,11 +88,10 @@ bool IsImportableFile(const std::string& fileName) {
 }
 
 std::optional<TgrContents> ImportGraphFile(const std::string& fileName, std::string* errorText) {
-  const std::string refused = "Файл " + QuotedFileName(fileName) + " не импортирован: ";
   const std::optional<GraphFormat> format = FormatOfFile(fileName);
   if (!format || !InfoOf(*format).Importable) {
     if (errorText) {
-      *errorText = refused + "по его расширению не понять, граф какого формата в нём.";
+      *errorText = Said(GraphFileTexts::UnknownFormat, {QuotedFileName(fileName)});
     }
     return std::nullopt;
   }
@@ -102,8 +102,8 @@ std::optional<TgrContents> ImportGraphFile(const std::string& fileName, std::str
   }
   if (read == ReadResult::TooLong) {
     if (errorText) {
-      *errorText = refused + "он длиннее " + std::to_string(MaxImportSize / 1024) +
-                   " КиБ, такого графа не бывает.";
+      *errorText = Said(GraphFileTexts::TooLong,
+                        {QuotedFileName(fileName), std::to_string(MaxImportSize / 1024)});
     }
     return std::nullopt;
   }
@@ -127,7 +127,7 @@ std::optional<TgrContents> ImportGraphFile(const std::string& fileName, std::str
     contents = MakeTgrContents(*graph, problem);
   }
   if (!contents && errorText) {
-    *errorText = refused + problem + ".";
+    *errorText = Said(GraphFileTexts::NotImported, {QuotedFileName(fileName), problem});
   }
   return contents;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/message_words.h"
 #include "model/tgr_format.h"
 
 class PolyGraph;
@@ -18,7 +19,7 @@ struct GraphFormatInfo {
   GraphFormat Format;
   const char* Name;    // as tgr-report --to names it: "graphml", "gv", "csv", "tex"
   const char* Suffix;  // the suffix written, without the dot
-  const char* Filter;  // the file dialog's filter
+  MessageText Filter;  // the file dialog's filter
   bool Importable;
 };
 

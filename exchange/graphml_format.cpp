@@ -11,6 +11,7 @@
 #include <charconv>
 #include <vector>
 
+#include "exchange/graphml_texts.h"
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 
@@ -146,23 +147,21 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
         key.HasDefault = true;
       } else if (name == u"graph") {
         if (inGraph || ++graphs > 1) {
-          problem = inGraph ? "в нём граф внутри вершины или графа, а граф бывает только один"
-                            : "в нём больше одного графа";
+          problem = Said(inGraph ? GraphmlTexts::GraphInGraph : GraphmlTexts::TwoGraphs);
           return std::nullopt;
         }
         inGraph = true;
         const QString kind = attributes.value("edgedefault").toString();
         if (kind != u"directed" && kind != u"undirected") {
-          problem = kind.isEmpty() ? "у графа не сказано, ориентирован ли он (edgedefault)"
-                                   : "у графа edgedefault " + Quoted(kind) +
-                                         ", а бывает directed или undirected";
+          problem = kind.isEmpty() ? Said(GraphmlTexts::NoEdgeDefault)
+                                   : Said(GraphmlTexts::BadEdgeDefault, {Quoted(kind)});
           return std::nullopt;
         }
         directedDefault = kind == u"directed";
       } else if (name == u"node" && inGraph && dataTarget == nullptr) {
         const QString id = attributes.value("id").toString();
         if (nodes.contains(id)) {
-          problem = "вершина " + Quoted(id) + " описана дважды";
+          problem = Said(GraphmlTexts::TwiceDescribed, {Quoted(id)});
           return std::nullopt;
         }
         ++nodeCount;
@@ -177,7 +176,7 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
         depthInItem = 0;
       } else if (name == u"edge" && inGraph && dataTarget == nullptr) {
         if (edges.size() > static_cast<std::size_t>(MaxNodesKept) * MaxNodesKept) {
-          problem = "в нём слишком много рёбер";
+          problem = Said(GraphmlTexts::TooManyEdges);
           return std::nullopt;
         }
         PendingEdge edge;
@@ -191,7 +190,7 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
         dataTarget = &edges.back().Data;
         depthInItem = 0;
       } else if (name == u"hyperedge") {
-        problem = "в нём гиперребро, а ребро соединяет две вершины";
+        problem = Said(GraphmlTexts::Hyperedge);
         return std::nullopt;
       } else if (name == u"data" && dataTarget != nullptr) {
         const QString key = attributes.value("key").toString();
@@ -214,12 +213,12 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
     }
   }
   if (xml.hasError()) {
-    problem = "это не XML: строка " + std::to_string(xml.lineNumber()) + ", " +
-              QuotedText(xml.errorString().toStdString(), 80);
+    problem = Said(GraphmlTexts::NotXml, {std::to_string(xml.lineNumber()),
+                                          QuotedText(xml.errorString().toStdString(), 80)});
     return std::nullopt;
   }
   if (!sawGraphml || graphs == 0) {
-    problem = "в нём нет графа GraphML";
+    problem = Said(GraphmlTexts::NoGraph);
     return std::nullopt;
   }
 
@@ -257,8 +256,7 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
     ExchangePosition p;
     if (x && y) {
       if (!ReadNumber(*x, p.X) || !ReadNumber(*y, p.Y)) {
-        problem = "у вершины " + VertexName(v) + " координаты " + Quoted(*x) + " и " + Quoted(*y) +
-                  " не числа";
+        problem = Said(GraphmlTexts::BadCoordinates, {VertexName(v), Quoted(*x), Quoted(*y)});
         return std::nullopt;
       }
       graph.Positions[static_cast<std::size_t>(v)] = p;
@@ -270,8 +268,8 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
     const auto tail = nodes.constFind(edge.Source);
     const auto head = nodes.constFind(edge.Target);
     if (tail == nodes.cend() || head == nodes.cend()) {
-      problem = "ребро ведёт к вершине " +
-                Quoted(tail == nodes.cend() ? edge.Source : edge.Target) + ", которой в нём нет";
+      problem = Said(GraphmlTexts::NoSuchVertex,
+                     {Quoted(tail == nodes.cend() ? edge.Source : edge.Target)});
       return std::nullopt;
     }
     (edge.Directed ? anyDirected : anyUndirected) = true;
@@ -284,13 +282,13 @@ std::optional<ExchangeGraph> ParseGraphml(std::string_view bytes, std::string& p
     }
     const std::string name = "(" + VertexName(arc.Tail) + ", " + VertexName(arc.Head) + ")";
     if (weight && !ReadNumber(*weight, arc.Capacity)) {
-      problem = "вес ребра " + name + " " + Quoted(*weight) + " не число";
+      problem = Said(GraphmlTexts::BadWeight, {name, Quoted(*weight)});
       return std::nullopt;
     }
     if (const std::optional<QString> cost = keyValue(edge.Data, "edge", "cost")) {
       double value = 0;
       if (!ReadNumber(*cost, value)) {
-        problem = "стоимость ребра " + name + " " + Quoted(*cost) + " не число";
+        problem = Said(GraphmlTexts::BadCost, {name, Quoted(*cost)});
         return std::nullopt;
       }
       arc.Cost = value;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "model/csv_texts.h"
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 
@@ -150,8 +151,7 @@ bool ReadBlock(const Block& block, std::vector<std::vector<std::optional<double>
       }
       double value = 0;
       if (!ReadNumber(row[c], value)) {
-        problem =
-            "в строке " + std::to_string(line) + " " + QuotedText(row[c], MaxQuoted) + " не число";
+        problem = Said(CsvTexts::NotANumber, {std::to_string(line), QuotedText(row[c], MaxQuoted)});
         return false;
       }
       numbers.emplace_back(value);
@@ -161,8 +161,8 @@ bool ReadBlock(const Block& block, std::vector<std::vector<std::optional<double>
       numbers.pop_back();
     }
     if (numbers.size() != rows) {
-      problem = "матрица не квадратная: в ней " + std::to_string(rows) + " строк, а в строке " +
-                std::to_string(line) + " " + std::to_string(numbers.size()) + " чисел";
+      problem = Said(CsvTexts::NotSquare,
+                     {std::to_string(rows), std::to_string(line), std::to_string(numbers.size())});
       return false;
     }
     matrix.push_back(std::move(numbers));
@@ -219,7 +219,7 @@ std::optional<ExchangeGraph> ParseCsv(std::string_view bytes, std::string& probl
   }
   const std::vector<std::string_view> lines = Lines(bytes);
   if (lines.empty()) {
-    problem = "файл пуст";
+    problem = Said(CsvTexts::Empty);
     return std::nullopt;
   }
   char separator = ',';
@@ -245,12 +245,11 @@ std::optional<ExchangeGraph> ParseCsv(std::string_view bytes, std::string& probl
       continue;
     }
     if (blocks.size() > 2) {
-      problem = "в строке " + std::to_string(i + 1) +
-                " начинается третий блок, а в файле бывают только веса и стоимости";
+      problem = Said(CsvTexts::ThirdBlock, {std::to_string(i + 1)});
       return std::nullopt;
     }
     if (blocks.back().Rows.size() > MaxCells) {
-      problem = "в нём больше " + std::to_string(MaxCells) + " строк";
+      problem = Said(CsvTexts::TooManyRows, {std::to_string(MaxCells)});
       return std::nullopt;
     }
     blocks.back().Rows.push_back(row);
@@ -267,12 +266,11 @@ std::optional<ExchangeGraph> ParseCsv(std::string_view bytes, std::string& probl
   }
   const std::size_t n = weights.size();
   if (n == 0) {
-    problem = "в нём нет ни одной строки матрицы весов";
+    problem = Said(CsvTexts::NoWeights);
     return std::nullopt;
   }
   if (blocks.size() > 1 && costs.size() != n) {
-    problem = "в матрице стоимостей " + std::to_string(costs.size()) +
-              " строк, а в матрице весов " + std::to_string(n);
+    problem = Said(CsvTexts::CostRows, {std::to_string(costs.size()), std::to_string(n)});
     return std::nullopt;
   }
   ExchangeGraph graph;

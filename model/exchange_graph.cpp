@@ -9,16 +9,17 @@
 #include <cstdio>
 
 #include "model/graph_layout.h"
+#include "model/import_texts.h"
 
 namespace {
 
 // A number of the file as the user would recognise it: whole numbers without a fraction.
 std::string NumberText(double value) {
   if (std::isnan(value)) {
-    return "не число";
+    return Said(ImportTexts::NotANumber);
   }
   if (std::isinf(value)) {
-    return value > 0 ? "бесконечность" : "минус бесконечность";
+    return Said(value > 0 ? ImportTexts::Infinity : ImportTexts::MinusInfinity);
   }
   char text[64];
   if (value == std::trunc(value) && std::fabs(value) < 1e15) {
@@ -34,8 +35,8 @@ bool IsWholeIn(double value, double lowest, double highest) {
 }
 
 std::string ArcName(const ExchangeGraph& graph, const ExchangeArc& arc) {
-  return (graph.Undirected ? "ребра (" : "дуги (") + VertexName(arc.Tail) + ", " +
-         VertexName(arc.Head) + ")";
+  return Said(graph.Undirected ? ImportTexts::EdgeName : ImportTexts::ArcName,
+              {VertexName(arc.Tail), VertexName(arc.Head)});
 }
 
 }  // namespace
@@ -47,14 +48,11 @@ std::string VertexName(int v) {
 std::optional<TgrContents> MakeTgrContents(const ExchangeGraph& graph, std::string& problem) {
   const int n = graph.VertexCount;
   if (n > MaxVertices) {
-    problem = "в нём " + std::to_string(n) + " вершин, а в графе может быть не больше " +
-              std::to_string(MaxVertices);
+    problem = Said(ImportTexts::TooManyVertices, {std::to_string(n), std::to_string(MaxVertices)});
     return std::nullopt;
   }
   if (graph.Mixed) {
-    problem =
-        "в нём есть и ориентированные, и неориентированные рёбра, а граф бывает только "
-        "одного из этих видов";
+    problem = Said(ImportTexts::Mixed);
     return std::nullopt;
   }
   TgrContents contents;
@@ -70,31 +68,29 @@ std::optional<TgrContents> MakeTgrContents(const ExchangeGraph& graph, std::stri
   }
   for (const ExchangeArc& arc : graph.Arcs) {
     if (arc.Tail < 0 || arc.Head < 0 || arc.Tail >= n || arc.Head >= n) {
-      problem = "у одной из дуг нет вершины";
+      problem = Said(ImportTexts::NoVertex);
       return std::nullopt;
     }
     if (arc.Tail == arc.Head) {
-      problem = "в нём петля у вершины " + VertexName(arc.Tail) +
-                ", а дуга должна соединять две разные вершины";
+      problem = Said(ImportTexts::Loop, {VertexName(arc.Tail)});
       return std::nullopt;
     }
     if (!IsWholeIn(arc.Capacity, 1, MaxWeight)) {
-      problem = "вес " + ArcName(graph, arc) + " равен " + NumberText(arc.Capacity) +
-                ", а допускается целое число от 1 до " + std::to_string(MaxWeight);
+      problem = Said(ImportTexts::BadWeight,
+                     {ArcName(graph, arc), NumberText(arc.Capacity), std::to_string(MaxWeight)});
       return std::nullopt;
     }
     const double cost = arc.Cost.value_or(0);
     if (!IsWholeIn(cost, 0, MaxWeight)) {
-      problem = "стоимость " + ArcName(graph, arc) + " равна " + NumberText(cost) +
-                ", а допускается целое число от 0 до " + std::to_string(MaxWeight);
+      problem = Said(ImportTexts::BadCost,
+                     {ArcName(graph, arc), NumberText(cost), std::to_string(MaxWeight)});
       return std::nullopt;
     }
     if (contents.Weights[arc.Tail][arc.Head] != NoEdge) {
       problem = graph.Undirected
-                    ? "между вершинами " + VertexName(std::min(arc.Tail, arc.Head)) + " и " +
-                          VertexName(std::max(arc.Tail, arc.Head)) + " больше одного ребра"
-                    : "из вершины " + VertexName(arc.Tail) + " в вершину " + VertexName(arc.Head) +
-                          " ведёт больше одной дуги";
+                    ? Said(ImportTexts::TwoEdges, {VertexName(std::min(arc.Tail, arc.Head)),
+                                                   VertexName(std::max(arc.Tail, arc.Head))})
+                    : Said(ImportTexts::TwoArcs, {VertexName(arc.Tail), VertexName(arc.Head)});
       return std::nullopt;
     }
     const auto capacity = static_cast<std::int32_t>(arc.Capacity);
@@ -122,9 +118,8 @@ std::optional<TgrContents> MakeTgrContents(const ExchangeGraph& graph, std::stri
     const double y = std::nearbyint(p.Y);
     if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x > MaxTgrCoordinate ||
         y > MaxTgrCoordinate) {
-      problem = "вершина " + VertexName(v) + " лежит вне рисунка, в точке (" + NumberText(p.X) +
-                ", " + NumberText(p.Y) + "), а координаты допускаются от 0 до " +
-                std::to_string(MaxTgrCoordinate);
+      problem = Said(ImportTexts::OutsidePicture, {VertexName(v), NumberText(p.X), NumberText(p.Y),
+                                                   std::to_string(MaxTgrCoordinate)});
       return std::nullopt;
     }
     contents.Positions.push_back(Point{static_cast<int>(x), static_cast<int>(y)});

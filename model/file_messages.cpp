@@ -1,4 +1,4 @@
-// The pieces of the Russian messages about files: failure reasons, kinds of file, quoted text.
+// The pieces of the messages about files: failure reasons, kinds of file, quoted text.
 #include "model/file_messages.h"
 
 #include <sys/stat.h>
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "model/file_message_texts.h"
 #include "model/utf8.h"
 
 namespace {
@@ -61,101 +62,101 @@ std::string Printable(std::string_view text, std::size_t maxCharacters) {
 std::string FailureReason(int error) {
   switch (error) {
     case ENOENT:
-      return "нет такого файла или папки";
+      return Said(FileMessageTexts::NoSuchFile);
     case EACCES:
     case EPERM:
-      return "нет прав доступа";
+      return Said(FileMessageTexts::NoAccess);
     case EROFS:
-      return "файловая система доступна только для чтения";
+      return Said(FileMessageTexts::ReadOnlyFileSystem);
     case ENOSPC:
-      return "на диске нет места";
+      return Said(FileMessageTexts::NoSpace);
 #ifdef EDQUOT
     case EDQUOT:
-      return "превышена дисковая квота";
+      return Said(FileMessageTexts::QuotaExceeded);
 #endif
     case EISDIR:
-      return "это папка, а не файл";
+      return Said(FileMessageTexts::IsAFolder);
     case ENOTDIR:
-      return "часть пути не является папкой";
+      return Said(FileMessageTexts::NotAFolder);
     case ENAMETOOLONG:
-      return "слишком длинное имя";
+      return Said(FileMessageTexts::NameTooLong);
     case ELOOP:
-      return "символические ссылки на пути зациклены или их слишком много";
+      return Said(FileMessageTexts::LinkLoop);
     case EMFILE:
     case ENFILE:
-      return "открыто слишком много файлов";
+      return Said(FileMessageTexts::TooManyOpen);
     case EIO:
-      return "ошибка ввода-вывода";
+      return Said(FileMessageTexts::InputOutput);
     case ENXIO:
     case ENODEV:
-      return "нет такого устройства";
+      return Said(FileMessageTexts::NoDevice);
     case ETXTBSY:
-      return "файл занят: это программа, которая сейчас выполняется";
+      return Said(FileMessageTexts::ProgramRunning);
     case EFBIG:
     case EOVERFLOW:
-      return "файл слишком велик";
+      return Said(FileMessageTexts::TooLarge);
     case EBUSY:
-      return "файл или папка заняты системой";
+      return Said(FileMessageTexts::Busy);
     case EXDEV:
-      return "файл лежит на другой файловой системе";
+      return Said(FileMessageTexts::OtherFileSystem);
     case EMLINK:
-      return "у файла слишком много ссылок";
+      return Said(FileMessageTexts::TooManyLinks);
     case EEXIST:
-      return "файл с таким именем уже есть";
+      return Said(FileMessageTexts::Exists);
     case ENOTEMPTY:
-      return "на этом месте стоит непустая папка";
+      return Said(FileMessageTexts::FolderNotEmpty);
     case EAGAIN:
-      return "файл временно недоступен";
+      return Said(FileMessageTexts::Unavailable);
     case EINTR:
-      return "операция прервана";
+      return Said(FileMessageTexts::Interrupted);
     case ENOMEM:
-      return "не хватает памяти";
+      return Said(FileMessageTexts::NoMemory);
     case EINVAL:
-      return "файловая система не допускает такого имени или такой операции";
+      return Said(FileMessageTexts::NotAllowedHere);
     case EOPNOTSUPP:
 #if ENOTSUP != EOPNOTSUPP
     case ENOTSUP:
 #endif
     case ENOSYS:
-      return "файловая система не поддерживает эту операцию";
+      return Said(FileMessageTexts::NotSupported);
     case ESTALE:
-      return "файл на сетевом диске больше недоступен";
+      return Said(FileMessageTexts::Stale);
     case ETIMEDOUT:
-      return "сетевой диск не отвечает";
+      return Said(FileMessageTexts::TimedOut);
     case ENOTCONN:
     case ECONNABORTED:
     case ENETDOWN:
     case ENETUNREACH:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-      return "нет связи с сетевым диском";
+      return Said(FileMessageTexts::NoConnection);
 #ifdef EUCLEAN
     case EUCLEAN:
-      return "файловая система повреждена, её нужно проверить";
+      return Said(FileMessageTexts::Damaged);
 #endif
     default:
-      return "системная ошибка " + std::to_string(error);
+      return Said(FileMessageTexts::SystemError, {std::to_string(error)});
   }
 }
 
 std::string NotARegularFileReason(mode_t mode) {
   if (S_ISDIR(mode)) {
-    return "это папка, а не файл";
+    return Said(FileMessageTexts::IsAFolder);
   }
   if (S_ISFIFO(mode)) {
-    return "это канал (FIFO), а не обычный файл";
+    return Said(FileMessageTexts::Fifo);
   }
   if (S_ISSOCK(mode)) {
-    return "это сокет, а не обычный файл";
+    return Said(FileMessageTexts::Socket);
   }
   if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    return "это устройство, а не обычный файл";
+    return Said(FileMessageTexts::Device);
   }
-  return "это не обычный файл";
+  return Said(FileMessageTexts::NotRegular);
 }
 
 std::string QuotedText(std::string_view text, std::size_t maxCharacters) {
-  return "«" + Printable(text, maxCharacters) + "»";
+  return Said(FileMessageTexts::Quoted, {Printable(text, maxCharacters)});
 }
 
 std::string QuotedFileName(const std::string& fileName) {

@@ -2,6 +2,7 @@
 // changed.
 #include "model/matrix_mending.h"
 
+#include "model/mending_texts.h"
 #include "model/poly_graph.h"
 
 namespace {
@@ -106,23 +107,16 @@ std::string MendingText(const MatrixMending& mending, const std::string& separat
     text += text.empty() ? part : separator + part;
   };
   if (mending.Mirrored > 0) {
-    add("у ребра неориентированного графа число (вес или стоимость) стоит только с одной стороны "
-        "диагонали — взято для обеих (рёбер: " +
-        std::to_string(mending.Mirrored) + ")");
+    add(Said(MendingTexts::Mirrored, {std::to_string(mending.Mirrored)}));
   }
   if (mending.Differing > 0) {
-    const std::string above = std::to_string(mending.Above);
-    add("у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: " +
-        std::to_string(mending.Differing) + "; первое " +
-        Pair(mending.DifferRow, mending.DifferCol) +
-        (mending.DifferInCost ? ": стоимость " : ": вес ") + above + " и " +
-        std::to_string(mending.Below) + (mending.DifferInCost ? ", взята " : ", взят ") + above +
-        ")");
+    add(Said(mending.DifferInCost ? MendingTexts::DifferingCosts : MendingTexts::DifferingWeights,
+             {std::to_string(mending.Differing), Pair(mending.DifferRow, mending.DifferCol),
+              std::to_string(mending.Above), std::to_string(mending.Below)}));
   }
   if (mending.Loops > 0) {
-    add("число на диагонали — петля, а петля не дуга: отброшено (петель: " +
-        std::to_string(mending.Loops) + "; первая у вершины " +
-        std::to_string(mending.FirstLoop + 1) + ")");
+    add(Said(MendingTexts::Loops,
+             {std::to_string(mending.Loops), std::to_string(mending.FirstLoop + 1)}));
   }
   return text;
 }

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/file_message_texts.h"
 #include "model/file_messages.h"
 
 namespace {
@@ -32,8 +33,6 @@ namespace {
 // Symbolic links followed one after another before the chain counts as a loop, as the kernel
 // counts them.
 constexpr int MaxLinkHops = 40;
-// Why a read that kept waiting was given up.
-constexpr const char* NoDataReason = "файл не отдаёт данные";
 // Temporary names tried in one folder before giving up.
 constexpr int MaxTemporaryNames = 100;
 
@@ -546,13 +545,10 @@ bool Write(const std::string& fileName, std::string_view bytes, LinkPolicy polic
   bool existed = false;  // a regular file stood at the name
   const auto fail = [&]() {
     std::string reason = failure.Reason.empty() ? FailureReason(failure.Error) : failure.Reason;
-    std::string text = "Не удалось записать файл " + QuotedFileName(fileName) + ": " + reason + ".";
-    if (failure.Touched) {
-      text += " Файл мог остаться записанным не полностью.";
-    } else if (existed) {
-      text += " Прежний файл не изменён.";
-    }
-    SetError(errorText, std::move(text));
+    const MessageText& text = failure.Touched ? FileMessageTexts::WriteFailedPartly
+                              : existed       ? FileMessageTexts::WriteFailedKept
+                                              : FileMessageTexts::WriteFailed;
+    SetError(errorText, Said(text, {QuotedFileName(fileName), reason}));
     return false;
   };
 
@@ -615,8 +611,8 @@ bool Write(const std::string& fileName, std::string_view bytes, LinkPolicy polic
           // The folder's rule, not the file's, stops the new copy.
           written = WriteInPlace(folder.Get(), name, bytes, failure);
         } else {
-          failure.Reason = FailureReason(failure.Error) + ": в папку " +
-                           QuotedFileName(folderName) + " нельзя записывать";
+          failure.Reason = Said(FileMessageTexts::FolderRefuses,
+                                {FailureReason(failure.Error), QuotedFileName(folderName)});
         }
         break;
     }
@@ -632,36 +628,36 @@ bool Write(const std::string& fileName, std::string_view bytes, LinkPolicy polic
 
 ReadResult ReadRegularFile(const std::string& fileName, std::size_t limit, std::string& bytes,
                            std::string* errorText) {
-  const auto refuse = [&](const char* what, const std::string& reason) {
-    SetError(errorText, std::string("Не удалось ") + what + " файл " + QuotedFileName(fileName) +
-                            ": " + reason + ".");
+  const auto refuse = [&](const MessageText& what, const std::string& reason) {
+    SetError(errorText, Said(what, {QuotedFileName(fileName), reason}));
     return ReadResult::Failed;
   };
   // Only a regular file is opened: a FIFO would wait for a writer, a device might do anything.
   struct stat info {};
   if (::stat(fileName.c_str(), &info) != 0) {
-    return refuse("открыть", FailureReason(errno));
+    return refuse(FileMessageTexts::OpenFailed, FailureReason(errno));
   }
   if (!S_ISREG(info.st_mode)) {
-    return refuse("открыть", NotARegularFileReason(info.st_mode));
+    return refuse(FileMessageTexts::OpenFailed, NotARegularFileReason(info.st_mode));
   }
   Descriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.Valid()) {
-    return refuse("открыть", FailureReason(errno));
+    return refuse(FileMessageTexts::OpenFailed, FailureReason(errno));
   }
   // What was opened may differ from what was looked at, when the name was changed between.
   if (::fstat(file.Get(), &info) != 0) {
-    return refuse("прочитать", FailureReason(errno));
+    return refuse(FileMessageTexts::ReadFailed, FailureReason(errno));
   }
   if (!S_ISREG(info.st_mode)) {
-    return refuse("открыть", NotARegularFileReason(info.st_mode));
+    return refuse(FileMessageTexts::OpenFailed, NotARegularFileReason(info.st_mode));
   }
   // The descriptor stays non-blocking (which a regular file of a disk ignores): a read that
   // would wait is waited for a short time only.
   bool tooLong = false;
   bytes.clear();
   if (!ReadAll(file.Get(), limit, bytes, tooLong)) {
-    return refuse("прочитать", errno == ETIME ? std::string(NoDataReason) : FailureReason(errno));
+    return refuse(FileMessageTexts::ReadFailed,
+                  errno == ETIME ? Said(FileMessageTexts::NoData) : FailureReason(errno));
   }
   return tooLong ? ReadResult::TooLong : ReadResult::Read;
 }

@@ -8,6 +8,7 @@
 #include "model/safe_file.h"
 #include "model/scratch_file.h"
 #include "model/tgr_format.h"
+#include "model/tgr_texts.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool CheckSize(const PolyGraph& graph, const std::string& fileName, std::string*
     return true;
   }
   if (errorText) {
-    *errorText = "Не удалось записать файл " + QuotedFileName(fileName) + ": граф повреждён.";
+    *errorText = Said(TgrTexts::Damaged, {QuotedFileName(fileName)});
   }
   return false;
 }
@@ -36,11 +37,10 @@ bool PolyGraph::LoadFromFile(const std::string& fileName, std::string* errorText
   if (read == ReadResult::Failed) {
     return false;
   }
-  const std::string refused = "Файл " + QuotedFileName(fileName) + " не прочитан: ";
   if (read == ReadResult::TooLong) {
     if (errorText) {
-      *errorText = refused + "он длиннее " + std::to_string(MaxTgrFileSize / 1024) +
-                   " КиБ, это не файл графа.";
+      *errorText = Said(TgrTexts::TooLong,
+                        {QuotedFileName(fileName), std::to_string(MaxTgrFileSize / 1024)});
     }
     return false;
   }
@@ -48,7 +48,7 @@ bool PolyGraph::LoadFromFile(const std::string& fileName, std::string* errorText
   const std::optional<TgrContents> contents = ParseTgr(bytes, problem);
   if (!contents) {
     if (errorText) {
-      *errorText = refused + problem + ".";
+      *errorText = Said(TgrTexts::NotRead, {QuotedFileName(fileName), problem});
     }
     return false;
   }

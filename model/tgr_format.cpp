@@ -10,6 +10,7 @@
 
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
+#include "model/tgr_texts.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ bool ParseInt32(std::string_view text, std::int32_t& value, bool& tooLarge) {
 
 // What is wrong with a token that is not a 32-bit integer.
 std::string NotANumber(int line, std::string_view token, bool tooLarge) {
-  return "в строке " + std::to_string(line) + " " + QuotedText(token, MaxQuoted) +
-         (tooLarge ? " — число вне 32-битного диапазона" : " не целое число");
+  return Said(tooLarge ? TgrTexts::OutOfRange : TgrTexts::NotAnInteger,
+              {std::to_string(line), QuotedText(token, MaxQuoted)});
 }
 
 // Walks through the bytes of a file as the reader of a text file does: whole lines, or
@@ -156,8 +157,9 @@ bool CheckCoordinate(std::int32_t value, const TgrReader& reader, std::string& p
   if (value <= MaxTgrCoordinate) {
     return true;
   }
-  problem = "в строке " + std::to_string(reader.LastLine()) + " координата " +
-            std::to_string(value) + " больше " + std::to_string(MaxTgrCoordinate);
+  problem = Said(
+      TgrTexts::CoordinateTooLarge,
+      {std::to_string(reader.LastLine()), std::to_string(value), std::to_string(MaxTgrCoordinate)});
   return false;
 }
 
@@ -172,7 +174,7 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
   TgrContents file;
   std::int32_t count = 0;
   if (reader.AtEnd()) {
-    problem = "файл пуст";
+    problem = Said(TgrTexts::Empty);
     return std::nullopt;
   }
 
@@ -190,14 +192,12 @@ std::optional<TgrContents> ParseTgr(std::string_view bytes, std::string& problem
     const std::string_view number = TrimBlanks(first);
     if (!ParseInt32(number, count, tooLarge)) {
       problem = tooLarge ? NotANumber(1, number, true)
-                         : "первая строка должна содержать TRUE, FALSE или число вершин, а в ней " +
-                               QuotedText(first, MaxQuoted);
+                         : Said(TgrTexts::BadFirstLine, {QuotedText(first, MaxQuoted)});
       return std::nullopt;
     }
   }
   if (count < 0 || count > MaxVertices) {
-    problem = "число вершин " + std::to_string(count) + ", а допускается от 0 до " +
-              std::to_string(MaxVertices);
+    problem = Said(TgrTexts::BadVertexCount, {std::to_string(count), std::to_string(MaxVertices)});
     return std::nullopt;
   }
   const int n = count;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CsvTexts</name>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>в строке %1 %2 не число</source>
+        <translation>on line %1, %2 is not a number</translation>
+    </message>
+    <message>
+        <source>матрица не квадратная: в ней %1 строк, а в строке %2 %3 чисел</source>
+        <translation>the matrix is not square: it has %1 rows, but line %2 has %3 numbers</translation>
+    </message>
+    <message>
+        <source>в строке %1 начинается третий блок, а в файле бывают только веса и стоимости</source>
+        <translation>a third block begins on line %1, but a file holds only weights and costs</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 строк</source>
+        <translation>it has more than %1 lines</translation>
+    </message>
+    <message>
+        <source>в нём нет ни одной строки матрицы весов</source>
+        <translation>it has not a single row of a weight matrix</translation>
+    </message>
+    <message>
+        <source>в матрице стоимостей %1 строк, а в матрице весов %2</source>
+        <translation>the cost matrix has %1 rows, but the weight matrix has %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTexts</name>
     <message>
         <source>Текстовые GRaph файлы|*.tgr|Все файлы|*.*</source>
@@ -59,6 +90,200 @@ Create the file “%2”?</translation>
     </message>
 </context>
 <context>
+    <name>DotTexts</name>
+    <message>
+        <source>в нём после графа есть ещё текст, а граф в файле должен быть один</source>
+        <translation>it has more text after the graph, but a file must hold one graph</translation>
+    </message>
+    <message>
+        <source>в нём нет графа DOT</source>
+        <translation>it has no DOT graph</translation>
+    </message>
+    <message>
+        <source>это не граф DOT: %1</source>
+        <translation>it is not a DOT graph: %1</translation>
+    </message>
+    <message>
+        <source>у вершины %1 положение %2 не пара чисел</source>
+        <translation>the position %2 of vertex %1 is not a pair of numbers</translation>
+    </message>
+    <message>
+        <source>вес ребра %1 %2 не число</source>
+        <translation>the weight %2 of edge %1 is not a number</translation>
+    </message>
+    <message>
+        <source>стоимость ребра %1 %2 не число</source>
+        <translation>the cost %2 of edge %1 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessageTexts</name>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>the disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>символические ссылки на пути зациклены или их слишком много</source>
+        <translation>the symbolic links on the path loop or are too many</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>файл занят: это программа, которая сейчас выполняется</source>
+        <translation>the file is busy: it is a program running now</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>файл или папка заняты системой</source>
+        <translation>the file or folder is busy in the system</translation>
+    </message>
+    <message>
+        <source>файл лежит на другой файловой системе</source>
+        <translation>the file is on another file system</translation>
+    </message>
+    <message>
+        <source>у файла слишком много ссылок</source>
+        <translation>the file has too many links</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>на этом месте стоит непустая папка</source>
+        <translation>a folder that is not empty stands in its place</translation>
+    </message>
+    <message>
+        <source>файл временно недоступен</source>
+        <translation>the file is unavailable for the moment</translation>
+    </message>
+    <message>
+        <source>операция прервана</source>
+        <translation>the operation was interrupted</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файловая система не допускает такого имени или такой операции</source>
+        <translation>the file system does not allow such a name or such an operation</translation>
+    </message>
+    <message>
+        <source>файловая система не поддерживает эту операцию</source>
+        <translation>the file system does not support this operation</translation>
+    </message>
+    <message>
+        <source>файл на сетевом диске больше недоступен</source>
+        <translation>the file on the network drive is no longer available</translation>
+    </message>
+    <message>
+        <source>сетевой диск не отвечает</source>
+        <translation>the network drive does not answer</translation>
+    </message>
+    <message>
+        <source>нет связи с сетевым диском</source>
+        <translation>no connection to the network drive</translation>
+    </message>
+    <message>
+        <source>файловая система повреждена, её нужно проверить</source>
+        <translation>the file system is damaged and needs checking</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), а не обычный файл</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не обычный файл</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не обычный файл</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>файл не отдаёт данные</source>
+        <translation>the file gives no data</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2.</source>
+        <translation>Could not open the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: %2.</source>
+        <translation>Could not read the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2.</source>
+        <translation>Could not write the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2. Файл мог остаться записанным не полностью.</source>
+        <translation>Could not write the file %1: %2. The file may have been left partly written.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2. Прежний файл не изменён.</source>
+        <translation>Could not write the file %1: %2. The former file is unchanged.</translation>
+    </message>
+    <message>
+        <source>%1: в папку %2 нельзя записывать</source>
+        <translation>%1: the folder %2 cannot be written to</translation>
+    </message>
+</context>
+<context>
     <name>FileTexts</name>
     <message>
         <source>Дугомер</source>
@@ -87,6 +312,170 @@ Create the file “%2”?</translation>
     <message>
         <source>Не удалось записать файл «%1»: картинку не удалось представить в формате %2.</source>
         <translation>Could not write the file “%1”: the picture could not be converted to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphFileTexts</name>
+    <message>
+        <source>GraphML (*.graphml)</source>
+        <translation>GraphML (*.graphml)</translation>
+    </message>
+    <message>
+        <source>DOT Graphviz (*.gv *.dot)</source>
+        <translation>DOT Graphviz (*.gv *.dot)</translation>
+    </message>
+    <message>
+        <source>Матрица весов CSV (*.csv)</source>
+        <translation>CSV weight matrix (*.csv)</translation>
+    </message>
+    <message>
+        <source>Рисунок TikZ для LaTeX (*.tex)</source>
+        <translation>TikZ picture for LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Файл %1 не импортирован: по его расширению не понять, граф какого формата в нём.</source>
+        <translation>The file %1 was not imported: its suffix does not tell what format of graph it holds.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не импортирован: он длиннее %2 КиБ, такого графа не бывает.</source>
+        <translation>The file %1 was not imported: it is longer than %2 KiB, no graph is that long.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не импортирован: %2.</source>
+        <translation>The file %1 was not imported: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphmlTexts</name>
+    <message>
+        <source>в нём граф внутри вершины или графа, а граф бывает только один</source>
+        <translation>it has a graph inside a vertex or a graph, but there is only one graph</translation>
+    </message>
+    <message>
+        <source>в нём больше одного графа</source>
+        <translation>it has more than one graph</translation>
+    </message>
+    <message>
+        <source>у графа не сказано, ориентирован ли он (edgedefault)</source>
+        <translation>the graph does not say whether it is directed (edgedefault)</translation>
+    </message>
+    <message>
+        <source>у графа edgedefault %1, а бывает directed или undirected</source>
+        <translation>the graph’s edgedefault is %1, but it is directed or undirected</translation>
+    </message>
+    <message>
+        <source>вершина %1 описана дважды</source>
+        <translation>vertex %1 is described twice</translation>
+    </message>
+    <message>
+        <source>в нём слишком много рёбер</source>
+        <translation>it has too many edges</translation>
+    </message>
+    <message>
+        <source>в нём гиперребро, а ребро соединяет две вершины</source>
+        <translation>it has a hyperedge, but an edge joins two vertices</translation>
+    </message>
+    <message>
+        <source>это не XML: строка %1, %2</source>
+        <translation>it is not XML: line %1, %2</translation>
+    </message>
+    <message>
+        <source>в нём нет графа GraphML</source>
+        <translation>it has no GraphML graph</translation>
+    </message>
+    <message>
+        <source>у вершины %1 координаты %2 и %3 не числа</source>
+        <translation>the coordinates %2 and %3 of vertex %1 are not numbers</translation>
+    </message>
+    <message>
+        <source>ребро ведёт к вершине %1, которой в нём нет</source>
+        <translation>an edge leads to vertex %1, which it does not have</translation>
+    </message>
+    <message>
+        <source>вес ребра %1 %2 не число</source>
+        <translation>the weight %2 of edge %1 is not a number</translation>
+    </message>
+    <message>
+        <source>стоимость ребра %1 %2 не число</source>
+        <translation>the cost %2 of edge %1 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>бесконечность</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>минус бесконечность</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>ребра (%1, %2)</source>
+        <translation>edge (%1, %2)</translation>
+    </message>
+    <message>
+        <source>дуги (%1, %2)</source>
+        <translation>arc (%1, %2)</translation>
+    </message>
+    <message>
+        <source>в нём %1 вершин, а в графе может быть не больше %2</source>
+        <translation>it has %1 vertices, but a graph may have no more than %2</translation>
+    </message>
+    <message>
+        <source>в нём есть и ориентированные, и неориентированные рёбра, а граф бывает только одного из этих видов</source>
+        <translation>it has both directed and undirected edges, but a graph is of only one of these kinds</translation>
+    </message>
+    <message>
+        <source>у одной из дуг нет вершины</source>
+        <translation>one of the arcs has no vertex</translation>
+    </message>
+    <message>
+        <source>в нём петля у вершины %1, а дуга должна соединять две разные вершины</source>
+        <translation>it has a loop at vertex %1, but an arc must join two different vertices</translation>
+    </message>
+    <message>
+        <source>вес %1 равен %2, а допускается целое число от 1 до %3</source>
+        <translation>the weight of %1 is %2, but a whole number from 1 to %3 is allowed</translation>
+    </message>
+    <message>
+        <source>стоимость %1 равна %2, а допускается целое число от 0 до %3</source>
+        <translation>the cost of %1 is %2, but a whole number from 0 to %3 is allowed</translation>
+    </message>
+    <message>
+        <source>между вершинами %1 и %2 больше одного ребра</source>
+        <translation>there is more than one edge between vertices %1 and %2</translation>
+    </message>
+    <message>
+        <source>из вершины %1 в вершину %2 ведёт больше одной дуги</source>
+        <translation>more than one arc leads from vertex %1 to vertex %2</translation>
+    </message>
+    <message>
+        <source>вершина %1 лежит вне рисунка, в точке (%2, %3), а координаты допускаются от 0 до %4</source>
+        <translation>vertex %1 lies outside the picture, at the point (%2, %3), but coordinates from 0 to %4 are allowed</translation>
+    </message>
+</context>
+<context>
+    <name>MendingTexts</name>
+    <message>
+        <source>у ребра неориентированного графа число (вес или стоимость) стоит только с одной стороны диагонали — взято для обеих (рёбер: %1)</source>
+        <translation>an edge of the undirected graph has its number (weight or cost) on one side of the diagonal only — taken for both (edges: %1)</translation>
+    </message>
+    <message>
+        <source>у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: %1; первое %2: вес %3 и %4, взят %3)</source>
+        <translation>an edge has different numbers on the two sides of the diagonal — the number above the diagonal is taken (edges: %1; the first %2: weight %3 and %4, %3 taken)</translation>
+    </message>
+    <message>
+        <source>у ребра с двух сторон диагонали разные числа — взято число над диагональю (рёбер: %1; первое %2: стоимость %3 и %4, взята %3)</source>
+        <translation>an edge has different numbers on the two sides of the diagonal — the number above the diagonal is taken (edges: %1; the first %2: cost %3 and %4, %3 taken)</translation>
+    </message>
+    <message>
+        <source>число на диагонали — петля, а петля не дуга: отброшено (петель: %1; первая у вершины %2)</source>
+        <translation>a number on the diagonal is a loop, and a loop is no arc: dropped (loops: %1; the first at vertex %2)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1030,56 @@ There is NO WARRANTY, to the extent permitted by law.
 <byte value="xd"/>
 <byte value="xd"/>Licence: GPL-3.0-or-later (GNU GPL version 3 or later).
 <byte value="xd"/>This is free software; it comes with absolutely no warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardInputTexts</name>
+    <message>
+        <source>Стандартный ввод не прочитан: %1.</source>
+        <translation>The standard input was not read: %1.</translation>
+    </message>
+    <message>
+        <source>Стандартный ввод не прочитан: в нём больше %1 КиБ, это не граф.</source>
+        <translation>The standard input was not read: it has more than %1 KiB, it is not a graph.</translation>
+    </message>
+</context>
+<context>
+    <name>TgrTexts</name>
+    <message>
+        <source>Не удалось записать файл %1: граф повреждён.</source>
+        <translation>Could not write the file %1: the graph is damaged.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не прочитан: %2.</source>
+        <translation>The file %1 was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не прочитан: он длиннее %2 КиБ, это не файл графа.</source>
+        <translation>The file %1 was not read: it is longer than %2 KiB, it is not a graph file.</translation>
+    </message>
+    <message>
+        <source>в строке %1 %2 — число вне 32-битного диапазона</source>
+        <translation>on line %1, %2 is a number outside the 32-bit range</translation>
+    </message>
+    <message>
+        <source>в строке %1 %2 не целое число</source>
+        <translation>on line %1, %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>в строке %1 координата %2 больше %3</source>
+        <translation>on line %1, the coordinate %2 is greater than %3</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>первая строка должна содержать TRUE, FALSE или число вершин, а в ней %1</source>
+        <translation>the first line must hold TRUE, FALSE or the number of vertices, but it holds %1</translation>
+    </message>
+    <message>
+        <source>число вершин %1, а допускается от 0 до %2</source>
+        <translation>the number of vertices is %1, but from 0 to %2 are allowed</translation>
     </message>
 </context>
 <context>

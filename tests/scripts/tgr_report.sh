@@ -257,6 +257,13 @@ for line in "Digraph; Vertices = 3; Arcs = 3; Cost matrix given" "Maximum flow =
   grep -qxF "$line" out.txt || fail "English report: no line '$line'"
 done
 grep -q "[А-Яа-яЁё]" out.txt && fail "English report has Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+run missing.tgr
+[ "$(cat err.txt)" = "tgr-report: Could not open the file “$scratch/missing.tgr”: no such file or folder." ] ||
+  fail "English unreadable file: $(cat err.txt)"
+printf 'TRUE\n2\n0 x\n' | env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language" "$report" - \
+  >out.txt 2>err.txt
+[ "$(cat err.txt)" = "tgr-report: The standard input was not read: on line 3, “x” is not a whole number." ] ||
+  fail "English unreadable standard input: $(cat err.txt)"
 run --colour example.tgr
 [ "$(cat err.txt)" = "$(printf 'tgr-report: unknown option --colour\nMore: tgr-report --help')" ] ||
   fail "English usage error: $(cat err.txt)"

@@ -154,6 +154,32 @@ TEST_F(EnglishTest, APromptARefusalAndAResult) {
   EXPECT_EQ(Named<QLabel>(Form.get(), "ProtocolPosition")->text(), "Step 3 of 3");
 }
 
+// What the model says of a file, as the window shows it: a file that cannot be opened and a
+// graph an import cannot hold, each in English with the file's name in English quotes.
+TEST_F(EnglishTest, TheFileMessagesSpeakEnglish) {
+  const QString folder = QString::fromStdString(ScratchFolder("english_file_messages"));
+  const QString missing = folder + "/missing.tgr";
+  Desk.OpenNames.push_back(missing);
+  Window.Trigger("mLoad");
+  ASSERT_EQ(Desk.Messages.size(), 1u);
+  EXPECT_EQ(Desk.Messages[0].Text,
+            "Could not open the file “" + missing + "”: no such file or folder.");
+
+  const QString loop = folder + "/loop.gv";
+  {
+    QFile out(loop);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("digraph { 1 -> 2; 2 -> 2 }");
+  }
+  Desk.ImportNames.push_back(loop);
+  Window.Trigger("mImport");
+  ASSERT_EQ(Desk.Messages.size(), 2u);
+  EXPECT_EQ(Desk.Messages[1].Text,
+            "The file “" + loop +
+                "” was not imported: it has a loop at vertex 2, but an arc must join two "
+                "different vertices.");
+}
+
 // The tray menu's choice: the windows opened afterwards speak it, those open keep theirs, the
 // tray menu speaks it at once, and the settings keep it.
 TEST(LanguageChoice, TheTrayMenuSwitchesTheWindowsOpenedAfterwards) {

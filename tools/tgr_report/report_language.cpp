@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include "model/message_words.h"
 #include "tools/tgr_report/report_texts.h"
 #include "ui/language/language.h"
 #include "view/protocol_words.h"
@@ -29,6 +30,7 @@ std::string TranslatedWord(const char* word) {
 void UseReportLanguage() {
   if (LoadProgramTranslation(Translator(), DesktopLanguage())) {
     SetWordTranslation(&TranslatedWord);
+    SetMessageTranslation(&Translated);
   }
 }
 

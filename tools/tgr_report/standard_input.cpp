@@ -8,12 +8,7 @@
 #include "model/file_messages.h"
 #include "model/poly_graph.h"
 #include "model/tgr_format.h"
-
-namespace {
-
-const char* const NotRead = "Стандартный ввод не прочитан: ";
-
-}  // namespace
+#include "tools/tgr_report/standard_input_texts.h"
 
 bool LoadFromStandardInput(PolyGraph& graph, std::string& error, MatrixMending& mending) {
   std::string bytes;
@@ -24,7 +19,7 @@ bool LoadFromStandardInput(PolyGraph& graph, std::string& error, MatrixMending& 
       continue;
     }
     if (got < 0) {
-      error = std::string(NotRead) + FailureReason(errno) + ".";
+      error = Said(StandardInputTexts::NotRead, {FailureReason(errno)});
       return false;
     }
     if (got == 0) {
@@ -32,15 +27,14 @@ bool LoadFromStandardInput(PolyGraph& graph, std::string& error, MatrixMending& 
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (bytes.size() > MaxTgrFileSize) {
-      error = std::string(NotRead) + "в нём больше " + std::to_string(MaxTgrFileSize / 1024) +
-              " КиБ, это не граф.";
+      error = Said(StandardInputTexts::TooLong, {std::to_string(MaxTgrFileSize / 1024)});
       return false;
     }
   }
   std::string problem;
   const std::optional<TgrContents> contents = ParseTgr(bytes, problem);
   if (!contents) {
-    error = std::string(NotRead) + problem + ".";
+    error = Said(StandardInputTexts::NotRead, {problem});
     return false;
   }
   ApplyTgr(*contents, graph);

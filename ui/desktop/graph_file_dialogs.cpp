@@ -15,8 +15,8 @@ std::optional<QString> QtDesktop::ImportFileName(QWidget* parent, const QString&
   QStringList patterns;
   for (const GraphFormatInfo& info : GraphFormats()) {
     if (info.Importable) {
-      filters << QString::fromUtf8(info.Filter);
-      const QString filter = QString::fromUtf8(info.Filter);
+      filters << QString::fromStdString(Said(info.Filter));
+      const QString filter = QString::fromStdString(Said(info.Filter));
       patterns << filter.mid(filter.indexOf('(') + 1).chopped(1);
     }
   }
@@ -40,7 +40,7 @@ std::optional<QString> QtDesktop::GraphFileName(QWidget* parent, const QString& 
   const std::vector<GraphFormatInfo>& formats = GraphFormats();
   QStringList filters;
   for (const GraphFormatInfo& info : formats) {
-    filters << QString::fromUtf8(info.Filter);
+    filters << QString::fromStdString(Said(info.Filter));
   }
   QFileDialog dialog(parent, caption, DialogFolder());
   dialog.setObjectName(QStringLiteral("GraphExportDialog"));

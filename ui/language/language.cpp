@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <string>
 
+#include "model/message_words.h"
 #include "view/protocol_words.h"
 
 namespace {
@@ -41,6 +42,10 @@ void Remove(QTranslator*& translator) {
 
 std::string TranslatedWord(const char* word) {
   return QCoreApplication::translate("ProtocolTexts", word).toStdString();
+}
+
+std::string TranslatedMessage(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
 }
 
 }  // namespace
@@ -138,6 +143,7 @@ void UseLanguage(Language language) {
     }
   }
   SetWordTranslation(&TranslatedWord);
+  SetMessageTranslation(&TranslatedMessage);
 }
 
 Language LanguageInUse() {
