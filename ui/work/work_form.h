@@ -1,7 +1,7 @@
 // TWorkForm: the window in which the user works on one graph document. It owns the document
 // (GraphDocument), the off-screen picture, the menu and status bar, and its panels
-// (PromptPanel, MatrixPanel, ProtocolPanel), which it connects. It tells the shell by signals what
-// the shell must do. The class is one, its commands are defined in files of their own:
+// (PromptPanel, MatrixPanel, ProtocolPanel), which it connects. It tells the shell by signals what the shell must do. The class is one,
+// its commands are defined in files of their own:
 //   work_form.cpp          window, menu, status bar, picture, painting, resizing, keys
 //   matrix_commands.cpp    the matrix panel's grid and keys, and the Edit menu
 //   mouse_editing.cpp      editing the picture with the mouse
