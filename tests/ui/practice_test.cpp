@@ -246,6 +246,37 @@ TEST_F(PracticeTest, TheNextAnswersVertexOutlastsTheWrongOnesMoment) {
   EXPECT_EQ(Label("PracticeWord"), U("Верно."));
 }
 
+// An edit ends the practice: the panel goes, the picture is the graph's again, and a click on
+// a vertex answers nothing.
+TEST_F(PracticeTest, AnEditEndsThePractice) {
+  for (const char* edit : {"mEditOn", "mOrient"}) {
+    SCOPED_TRACE(edit);
+    Window.Put(GraphOf(false, Places, Arcs));
+    Window.Trigger("mPracticePath");
+    Click(0);
+    ASSERT_EQ(Label("PracticeWord"), U("Верно."));
+    Window.Trigger(edit);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_TRUE(FaintLabels(Window.get()).empty());
+    Window.Trigger("mEditOn");  // picture editing ends with its own item again
+    Click(2);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_TRUE(FaintLabels(Window.get()).empty());
+  }
+}
+
+// "Копировать" in the middle of a practice copies the counts so far with the steps.
+TEST_F(PracticeTest, CopyingInTheMiddleHasTheCountsSoFar) {
+  Window.Trigger("mPracticePath");
+  Click(0);
+  Click(3);  // vertex 4 is not reached yet
+  QTest::mouseClick(Button("PracticeCopy"), Qt::LeftButton);
+  EXPECT_EQ(Desk.ClipboardText, U("Тренажёр: Кратчайший путь\n"
+                                  "Шагов: 1, ошибок: 1, подсказок: 0\n"
+                                  "№\tОтвет\n"
+                                  "1\tвершина 1\n"));
+}
+
 }  // namespace
 
 DUGOMER_GUI_TEST_MAIN()
