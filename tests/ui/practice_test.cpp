@@ -246,6 +246,25 @@ TEST_F(PracticeTest, TheNextAnswersVertexOutlastsTheWrongOnesMoment) {
   EXPECT_EQ(Label("PracticeWord"), U("Верно."));
 }
 
+// A refused edge is drawn red for its moment, not as the edges taken are.
+TEST_F(PracticeTest, ARefusedEdgeIsDrawnRed) {
+  Window.Put(GraphOf(true, Places, Arcs));
+  Window.Trigger("mPracticeTree");
+  Click(0);
+  Click(1);  // 1 - 2 weighs 7; 2 - 4 weighs 1
+  ASSERT_NE(Label("PracticeWord"), U("Верно."));
+  // A quarter of the way from vertex 1 to vertex 2.
+  const QImage picture = Window->OffscreenPicture();
+  bool red = false;
+  for (int y = 114; y <= 121; ++y) {
+    for (int x = 66; x <= 74; ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      red = red || (c.red() > 180 && c.green() < 100 && c.blue() < 100);
+    }
+  }
+  EXPECT_TRUE(red);
+}
+
 // An edit ends the practice: the panel goes, the picture is the graph's again, and a click on
 // a vertex answers nothing.
 TEST_F(PracticeTest, AnEditEndsThePractice) {

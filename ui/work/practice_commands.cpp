@@ -158,7 +158,10 @@ void TWorkForm::PracticeAnswered(const PracticeAnswer& answer, const QString& te
   if (answer.Vertex >= 0 && answer.Vertex < Graph->VertexCount) {
     DrawVertex(*Graph, *ScrSurface, answer.Vertex, WrongColour);
   } else if (answer.Edge.first >= 0) {
-    DrawEdge(*Graph, *ScrSurface, true, answer.Edge.first, answer.Edge.second);
+    // Red, so that it does not pass for an edge taken.
+    PictureStyle wrong = StyleOf(*Graph);
+    wrong.LabelFont.Color = WrongColour;
+    DrawEdge(*Graph, *ScrSurface, wrong, true, answer.Edge.first, answer.Edge.second);
     DrawVertex(*Graph, *ScrSurface, answer.Edge.first, WrongColour);
     DrawVertex(*Graph, *ScrSurface, answer.Edge.second, WrongColour);
   } else if (Practice->Kind() == PracticeKind::Colouring) {
