@@ -103,7 +103,10 @@ press F5
 shot chosen-ends
 # The practice of the shortest path from the Algorithms menu: the start, then a vertex whose
 # label is not the least, refused and explained.
-press ctrl+a
+# Ctrl+A runs the menu's own handler without opening it: the menu is opened on the menu bar.
+focus
+xdotool mousemove --window "$window" 140 $((menu_bar / 2)) click 1
+sleep 0.8
 xdotool key Up Up Up Right Return
 sleep 0.8
 click_vertex 1 140 70 "$panel"

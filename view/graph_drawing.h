@@ -33,17 +33,29 @@ struct PictureStyle {
   std::optional<ContMatrix> Flows;
   // Every pair drawn as an arc from its first vertex, also in an undirected graph.
   bool AsArcs = false;
+  // Beneath the picture, under its frame: the whole graph drawn faintly, every arc thin and
+  // light gray with its label, so that a picture showing only part of the graph still shows
+  // the rest.
+  bool Underlay = false;
 };
 
 // The style the graph itself holds: its view, editing, selection, image size, fonts, colours.
 PictureStyle StyleOf(const PolyGraph& graph);
 
 // ---- The graph (view/rendering.cpp) ----
-// The image cleared to the background with the frame around the picture.
+// The image cleared to the background with the frame around the picture; with Underlay, the
+// faint graph between the two.
 void ClearPicture(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style);
 // The cleared picture, every edge with its label and arrowhead, every vertex, the selected
 // vertex on top; nothing for a graph that is not Ready.
 void DrawGraph(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style);
+// The faint graph's lines and labels.
+constexpr TColor UnderlayLineColour = 0xD0D0D0;
+constexpr TColor UnderlayTextColour = 0xA0A0A0;
+// The faint graph: every arc of a digraph and every edge of a graph once, from its lower
+// vertex, thin and light gray, with its weight (in the cost views with its cost); in the flow
+// views "flow/capacity", a line below where the flow's own label goes.
+void DrawUnderlay(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style);
 // The arc a -> b (or, in a digraph without it, b -> a) with its label; false when there is none.
 bool DrawEdge(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style,
               bool highlight, int a, int b);

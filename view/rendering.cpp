@@ -63,7 +63,56 @@ void ClearPicture(const PolyGraph& graph, DrawingSurface& surface, const Picture
   surface.SetBrushColor(style.BackColor);
   surface.SetPenColor(style.BackColor);
   surface.Rectangle(0, 0, style.Width, style.Height);
+  if (style.Underlay) {
+    DrawUnderlay(graph, surface, style);
+  }
   DrawFrame(graph, surface, style.FrameColor);
+}
+
+void DrawUnderlay(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style) {
+  const bool flowView = style.View == FlowView || style.View == CostFlowView;
+  const bool costs = style.View == CostView || style.View == CostFlowView;
+  const ContMatrix& flows = style.Flows ? *style.Flows : graph.Flows;
+  const int n = graph.VertexCount;
+  for (int a = 0; a < n; ++a) {
+    for (int b = 0; b < n; ++b) {
+      const std::int32_t weight = graph.Weights[a][b];
+      if (a == b || (graph.Undirected && a > b) || PolyGraph::IsMissingWeight(weight, true)) {
+        continue;
+      }
+      std::string text = std::to_string(weight);
+      if (costs) {
+        const std::int32_t cost = graph.Costs[a][b];
+        text += "(" + std::to_string(cost < 0 || cost > MaxWeight ? 0 : cost) + ")";
+      }
+      VertexRec tail = graph.Vertices[a];
+      VertexRec head = graph.Vertices[b];
+      surface.SetPenColor(UnderlayLineColour);
+      surface.SetPenWidth(1);
+      surface.SetPenStyle(PenStyle::psSolid);
+      if (graph.Undirected) {
+        DrawLine(surface, tail.X, tail.Y, head.X, head.Y);
+      } else {
+        DrawArrow(surface, tail.X, tail.Y, head.X, head.Y, graph.VertexRadius, ArrowAngle);
+      }
+      surface.SetFont(style.LabelFont);
+      surface.SetFontColor(UnderlayTextColour);
+      if (flowView) {
+        const std::int32_t flow = a < flows.Size() && b < flows.Size() ? flows[a][b] : 0;
+        text = std::to_string(std::max(flow, 0)) + "/" + text;
+        // A line below the flow's label, which the flow drawn over the faint graph puts at
+        // the arc's own place.
+        const int below = surface.TextHeight(text);
+        tail.Y += below;
+        head.Y += below;
+      }
+      // The label stands on a box of the background, over the faint lines.
+      surface.SetBrushColor(style.BackColor);
+      surface.SetBrushStyle(BrushStyle::bsSolid);
+      DrawArcLabel(surface, tail, head, text);
+      surface.SetBrushStyle(BrushStyle::bsClear);
+    }
+  }
 }
 
 void DrawGraph(const PolyGraph& graph, DrawingSurface& surface, const PictureStyle& style) {

@@ -43,6 +43,7 @@ void DrawShownPicture(const PolyGraph& graph, const ShownPicture& shown, Drawing
   const DrawingBatch batch(&surface);
   PictureStyle inView = style;
   inView.View = shown.View;
+  inView.Underlay = shown.Underlay;
   const std::size_t step = shown.Step;
   if (!shown.Run) {
     DrawGraph(graph, surface, inView);

@@ -15,8 +15,8 @@
 #include "algorithms/spanning_tree.h"
 #include "model/graph_types.h"
 #include "model/poly_graph.h"
-#include "view/graph_runs.h"
 #include "view/graph_drawing.h"
+#include "view/graph_runs.h"
 
 class DrawingSurface;
 
@@ -43,6 +43,8 @@ struct ShownPicture {
   // The ends of the runs the user chose, marked on the picture; -1 where none was chosen.
   int SourceMark = -1;
   int SinkMark = -1;
+  // The whole graph drawn faintly beneath the run (PictureStyle::Underlay).
+  bool Underlay = false;
 };
 
 // Draws the whole picture on the surface in the style given, in the picture's view: the

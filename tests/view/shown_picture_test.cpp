@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,64 @@ TEST(ShownPicture, WithoutARunTheGraphInItsView) {
             DrawnOnItsOwn([&](DrawingSurface& surface) {
               DrawColouring(g, surface, std::get<ColouringResult>(*colouring));
             }));
+}
+
+// The faint graph beneath a run: every arc's label in the faint colour, in the flow view with
+// the flow so far, all of it between the clear and the frame, so that the run draws over it.
+TEST(ShownPicture, TheUnderlayDrawsEveryArcFaintlyBeneathTheRun) {
+  struct Case {
+    const char* Name;
+    bool Undirected;
+    std::uint8_t View;
+    std::multiset<std::string> Labels;
+  };
+  const Case cases[] = {
+      {"digraph", false, WeightsView, {"4", "4", "3", "3", "4"}},
+      {"graph", true, WeightsView, {"4", "4", "3", "3", "4"}},
+      {"costs", false, CostView, {"4(2)", "4(4)", "3(1)", "3(5)", "4(3)"}},
+      {"flow after a path", false, FlowView, {"3/4", "0/4", "0/3", "3/3", "0/4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const PolyGraph g = MakeGraph(
+        4, c.Undirected, {{1, 2, 4, 2}, {1, 3, 4, 4}, {2, 3, 3, 1}, {2, 4, 3, 5}, {3, 4, 4, 3}});
+    AlgorithmRun run = ShortestPath(g, 0, 3);
+    std::size_t step = 0;
+    if (c.View == FlowView) {
+      run = MaxFlow(g, 0, 3);
+      step = 1;
+    }
+    ShownPicture shown{c.View, std::make_shared<const AlgorithmRun>(run), step};
+    const auto drawn = [&] {
+      RecordingSurface surface;
+      DrawShownPicture(g, shown, surface);
+      return surface.Calls();
+    };
+    const std::vector<SurfaceCall> plain = drawn();
+    shown.Underlay = true;
+    const std::vector<SurfaceCall> faint = drawn();
+    std::multiset<std::string> labels;
+    std::size_t lastFaint = 0;
+    for (std::size_t k = 0; k < faint.size(); ++k) {
+      const SurfaceCall& call = faint[k];
+      if (call.Op == SurfaceOp::TextOut && call.Font.Color == UnderlayTextColour) {
+        labels.insert(call.Text);
+        lastFaint = k;
+      }
+      if (call.Op == SurfaceOp::LineTo && call.Pen.Color == UnderlayLineColour) {
+        EXPECT_EQ(call.Pen.Width, 1);
+        lastFaint = k;
+      }
+    }
+    EXPECT_EQ(labels, c.Labels);
+    // The clear, the faint graph, then the frame and the run's own picture, as without it.
+    ASSERT_EQ(faint.size(), lastFaint + 1 + plain.size() - 1);
+    for (std::size_t k = 1; k < plain.size(); ++k) {
+      const SurfaceCall& was = plain[k];
+      const SurfaceCall& now = faint[lastFaint + k];
+      EXPECT_EQ(now.Describe(), was.Describe()) << k;
+    }
+  }
 }
 
 TEST(ShownPicture, StepsAndViews) {

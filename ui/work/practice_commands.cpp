@@ -8,11 +8,11 @@
 #include <memory>
 #include <utility>
 
+#include "paint/painter_surface.h"
 #include "ui/work/picture_widget.h"
 #include "ui/work/practice_panel.h"
 #include "ui/work/teaching_texts.h"
 #include "ui/work/work_form.h"
-#include "paint/painter_surface.h"
 #include "view/graph_drawing.h"
 #include "view/picking.h"
 #include "view/protocol.h"
@@ -99,6 +99,10 @@ std::optional<ShownPicture> TWorkForm::PracticePicture() const {
     shown.Step = path->Steps.size() - 1;
   }
   shown.Run = std::make_shared<const AlgorithmRun>(std::move(run));
+  // Until the end the whole graph lies faintly beneath, so that the student sees every arc the
+  // next step may take, with its weight or its capacity; the colouring draws every edge of its
+  // own. The end is the command's own picture.
+  shown.Underlay = !Practice->Finished() && Practice->Kind() != PracticeKind::Colouring;
   if (Ends.Chosen()) {
     shown.SourceMark = RunSource();
     shown.SinkMark = RunSink();
@@ -143,7 +147,8 @@ void TWorkForm::PracticeAnswered(const PracticeAnswer& answer, const QString& te
       Practising->AddStep(text);
       PracticePicked.clear();
     }
-    RedrawGraph();
+    // A path whose amount is asked stays green.
+    RedrawPractice();
     AskPractice();
     return;
   }
@@ -153,7 +158,10 @@ void TWorkForm::PracticeAnswered(const PracticeAnswer& answer, const QString& te
   if (answer.Vertex >= 0 && answer.Vertex < Graph->VertexCount) {
     DrawVertex(*Graph, *ScrSurface, answer.Vertex, WrongColour);
   } else if (answer.Edge.first >= 0) {
-    DrawEdge(*Graph, *ScrSurface, true, answer.Edge.first, answer.Edge.second);
+    // Red, so that it does not pass for an edge taken.
+    PictureStyle wrong = StyleOf(*Graph);
+    wrong.LabelFont.Color = WrongColour;
+    DrawEdge(*Graph, *ScrSurface, wrong, true, answer.Edge.first, answer.Edge.second);
     DrawVertex(*Graph, *ScrSurface, answer.Edge.first, WrongColour);
     DrawVertex(*Graph, *ScrSurface, answer.Edge.second, WrongColour);
   } else if (Practice->Kind() == PracticeKind::Colouring) {
@@ -169,12 +177,21 @@ void TWorkForm::PracticeAnswered(const PracticeAnswer& answer, const QString& te
   if (Practice->Kind() != PracticeKind::MaxFlow || !Practice->AsksAmount()) {
     PracticePicked.clear();
   }
+  // The vertices clicked meanwhile for the next answer stay green.
   QTimer::singleShot(WrongShownMs, this, [this] {
     if (Practice) {
-      RedrawGraph();
+      RedrawPractice();
     }
   });
   AskPractice();
+}
+
+void TWorkForm::RedrawPractice() {
+  RedrawGraph();
+  for (const int v : PracticePicked) {
+    DrawVertex(*Graph, *ScrSurface, v, PickedColour);
+  }
+  ShowPicture();
 }
 
 void TWorkForm::PracticeMouse(Qt::MouseButton button, bool, int x, int y) {

@@ -189,9 +189,11 @@ void PracticePanel::Finish(const QString& summary) {
 }
 
 QString PracticePanel::StepsText() const {
+  // The counts at the end, or those so far.
   QString text = windowTitle() + '\n';
-  if (!Summary.isEmpty()) {
-    text += Summary + '\n';
+  const QString counts = Summary.isEmpty() ? PracticeCounts->text() : Summary;
+  if (!counts.isEmpty()) {
+    text += counts + '\n';
   }
   text += Text(TeachingTexts::StepColumn) + '\t' + Text(TeachingTexts::AnswerColumn) + '\n';
   for (int row = 0; row < PracticeSteps->rowCount(); ++row) {

@@ -34,7 +34,8 @@ class PracticePanel : public QDockWidget {
   void Finish(const QString& summary);
 
   bool IsOpen() const { return !isHidden(); }
-  // The table as text for the clipboard: the summary, then a row a line, cells apart by tabs.
+  // The table as text for the clipboard: the counts so far (at the end the summary), then a row
+  // a line, cells apart by tabs.
   QString StepsText() const;
 
  signals:

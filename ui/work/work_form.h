@@ -324,6 +324,8 @@ class TWorkForm : public QMainWindow {
   // Takes a right answer as the step and says so; a wrong one is drawn apart for a moment.
   void PracticeAnswered(const PracticeAnswer& answer, const QString& text);
   void AskPractice();
+  // The picture anew with the vertices of the answer being given green over it.
+  void RedrawPractice();
   void EndPractice();
 
   // ---- The last run and its replay (protocol_commands.cpp) ----
