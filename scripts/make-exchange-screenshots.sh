@@ -36,31 +36,14 @@ sleep 1
 pid=$!
 trap 'kill $pid $wm 2>/dev/null; wait $pid $wm 2>/dev/null; rm -rf "$work"' EXIT
 
-wide_windows() {
-  local w width
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
-    [ "${width:-0}" -ge 400 ] && echo "$w"
-  done
-  return 0
-}
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || { echo "timed out: $*" >&2; exit 1; }
-    sleep 0.1
-  done
-}
-one_window() { [ "$(wide_windows | wc -l)" -eq 1 ]; }
-two_windows() { [ "$(wide_windows | wc -l)" -ge 2 ]; }
-titled() { xdotool getwindowname "$window" | grep -qF -- "$1"; }
+
+# shellcheck source=lib/screenshot_windows.sh
+source "$here/scripts/lib/screenshot_windows.sh"
 
 wait_for 20 one_window
 window=$(wide_windows)
 sleep 2 # the splash fades
 focus() { xdotool windowactivate --sync "$window" 2>/dev/null || true; sleep 0.3; }
-press() { focus; xdotool key --clearmodifiers "$@"; sleep 0.8; }
 
 press ctrl+shift+i
 wait_for 10 two_windows
