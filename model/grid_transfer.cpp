@@ -65,6 +65,10 @@ std::optional<RefusedCell> FirstRefusedCell(const PolyGraph& graph, const String
 }
 
 void PolyGraph::FillGrid(StringGrid& grid) const {
+  FillGrid(grid, Flows);
+}
+
+void PolyGraph::FillGrid(StringGrid& grid, const ContMatrix& flows) const {
   const int n = VertexCount;
   const int f = grid.FixedCols();
   grid.SetColCount(f + n);
@@ -75,7 +79,7 @@ void PolyGraph::FillGrid(StringGrid& grid) const {
       switch (DisplayMode) {
         case FlowView:
         case CostFlowView:
-          value = Flows[i][j];
+          value = flows[i][j];
           break;
         case CostView:
           value = IsMissingWeight(Weights[i][j], true) ? 0 : Costs[i][j];

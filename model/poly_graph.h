@@ -53,6 +53,8 @@ class PolyGraph {
 
   // ---- Matrix grid (model/grid_transfer.cpp) ----
   void FillGrid(StringGrid& grid) const;
+  // The same with other flows in the flow views (a step of a run's replay).
+  void FillGrid(StringGrid& grid, const ContMatrix& flows) const;
   void ReadGrid(const StringGrid& grid);
 
   // ---- Undo (model/document_state.cpp) ----

@@ -195,9 +195,7 @@ void TWorkForm::ShowStepFlows() {
     return;
   }
   // The graph keeps its final flows; the grid is filled with the step's.
-  std::swap(Graph->Flows, *flows);
-  Graph->FillGrid(MtrPanel->Grid());
-  std::swap(Graph->Flows, *flows);
+  Graph->FillGrid(MtrPanel->Grid(), *flows);
 }
 
 void TWorkForm::ProtocolCopyClick() {
