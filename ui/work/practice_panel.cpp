@@ -12,31 +12,11 @@
 #include <QVBoxLayout>
 
 #include "algorithms/vertex_palette.h"
+#include "ui/work/panel_controls.h"
 #include "ui/work/teaching_texts.h"
 #include "view/protocol.h"
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-void SetLabel(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setAccessibleName(text);
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(Text(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(button->text());
-  button->setAutoDefault(false);
-  return button;
-}
 
 // $BBGGRR as a Qt colour.
 QString CssColour(TColor colour) {
@@ -58,12 +38,12 @@ PracticePanel::PracticePanel(QWidget* parent)
   body->setObjectName("PracticeBody");
   body->setMinimumWidth(260);
   auto* column = new QVBoxLayout(body);
-  PracticeTask = MakeLabel(body, "PracticeTask");
+  PracticeTask = MakePanelLabel(body, "PracticeTask", true, false);
   QFont bold = PracticeTask->font();
   bold.setBold(true);
   PracticeTask->setFont(bold);
-  PracticeWord = MakeLabel(body, "PracticeWord");
-  PracticeCounts = MakeLabel(body, "PracticeCounts");
+  PracticeWord = MakePanelLabel(body, "PracticeWord", true, false);
+  PracticeCounts = MakePanelLabel(body, "PracticeCounts", true, false);
 
   PracticePalette = new QWidget(body);
   PracticePalette->setObjectName("PracticePalette");
@@ -89,11 +69,12 @@ PracticePanel::PracticePanel(QWidget* parent)
   PracticeFlowRow->setObjectName("PracticeFlowRow");
   auto* flow = new QHBoxLayout(PracticeFlowRow);
   flow->setContentsMargins(0, 0, 0, 0);
-  PracticePathDone = MakeButton(PracticeFlowRow, "PracticePathDone", TeachingTexts::PathDone);
+  PracticePathDone = MakePanelButton(PracticeFlowRow, "PracticePathDone", TeachingTexts::PathDone);
   PracticeAmount = new QLineEdit(PracticeFlowRow);
   PracticeAmount->setObjectName("PracticeAmount");
   PracticeAmount->setAccessibleName(Text(TeachingTexts::AmountName));
-  PracticeAmountGo = MakeButton(PracticeFlowRow, "PracticeAmountGo", TeachingTexts::AmountAccept);
+  PracticeAmountGo =
+      MakePanelButton(PracticeFlowRow, "PracticeAmountGo", TeachingTexts::AmountAccept);
   flow->addWidget(PracticePathDone);
   flow->addWidget(PracticeAmount, 1);
   flow->addWidget(PracticeAmountGo);
@@ -108,8 +89,8 @@ PracticePanel::PracticePanel(QWidget* parent)
   PracticeSteps->horizontalHeader()->setStretchLastSection(true);
 
   auto* buttons = new QHBoxLayout();
-  PracticeHint = MakeButton(body, "PracticeHint", TeachingTexts::HintButton);
-  PracticeCopy = MakeButton(body, "PracticeCopy", ControlTexts::CopyProtocol);
+  PracticeHint = MakePanelButton(body, "PracticeHint", TeachingTexts::HintButton);
+  PracticeCopy = MakePanelButton(body, "PracticeCopy", ControlTexts::CopyProtocol);
   buttons->addWidget(PracticeHint);
   buttons->addStretch(1);
   buttons->addWidget(PracticeCopy);
@@ -151,11 +132,11 @@ void PracticePanel::Start(const QString& title, bool palette, bool flow) {
 }
 
 void PracticePanel::Ask(const QString& question) {
-  SetLabel(PracticeTask, question);
+  SetPanelLabel(PracticeTask, question);
 }
 
 void PracticePanel::Say(const QString& word) {
-  SetLabel(PracticeWord, word);
+  SetPanelLabel(PracticeWord, word);
 }
 
 void PracticePanel::AddStep(const QString& answer) {
@@ -167,7 +148,7 @@ void PracticePanel::AddStep(const QString& answer) {
 }
 
 void PracticePanel::SetCounts(const QString& counts) {
-  SetLabel(PracticeCounts, counts);
+  SetPanelLabel(PracticeCounts, counts);
 }
 
 void PracticePanel::AskAmount(bool asked) {

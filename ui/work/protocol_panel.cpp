@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "ui/work/key_table.h"
+#include "ui/work/panel_controls.h"
 #include "ui/work/protocol_player.h"
 #include "ui/work/teaching_texts.h"
 #include "ui/work/texts.h"
@@ -25,29 +26,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A label is read by a screen reader as what it shows.
-void SetLabel(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setAccessibleName(text);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, bool wraps) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(wraps);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(Text(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(button->text());
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -65,11 +43,11 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(6, 4, 6, 6);
 
-  ProtocolHeading = MakeLabel(body, "ProtocolHeading", true);
+  ProtocolHeading = MakePanelLabel(body, "ProtocolHeading", true, true);
   QFont bold = ProtocolHeading->font();
   bold.setBold(true);
   ProtocolHeading->setFont(bold);
-  ProtocolLegend = MakeLabel(body, "ProtocolLegend", true);
+  ProtocolLegend = MakePanelLabel(body, "ProtocolLegend", true, true);
 
   ProtocolSteps = new QTableWidget(body);
   ProtocolSteps->setObjectName("ProtocolSteps");
@@ -83,15 +61,15 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
   ProtocolSteps->horizontalHeader()->setHighlightSections(false);
   ProtocolSteps->setWordWrap(false);
 
-  ProtocolNotes = MakeLabel(body, "ProtocolNotes", true);
-  ProtocolReason = MakeLabel(body, "ProtocolReason", true);
+  ProtocolNotes = MakePanelLabel(body, "ProtocolNotes", true, true);
+  ProtocolReason = MakePanelLabel(body, "ProtocolReason", true, true);
 
   auto* buttons = new QHBoxLayout();
-  ProtocolBack = MakeButton(body, "ProtocolBack", ControlTexts::Back);
-  ProtocolPosition = MakeLabel(body, "ProtocolPosition", false);
+  ProtocolBack = MakePanelButton(body, "ProtocolBack", ControlTexts::Back);
+  ProtocolPosition = MakePanelLabel(body, "ProtocolPosition", false, true);
   ProtocolPosition->setAlignment(Qt::AlignCenter);
-  ProtocolForward = MakeButton(body, "ProtocolForward", ControlTexts::Forward);
-  ProtocolCopy = MakeButton(body, "ProtocolCopy", ControlTexts::CopyProtocol);
+  ProtocolForward = MakePanelButton(body, "ProtocolForward", ControlTexts::Forward);
+  ProtocolCopy = MakePanelButton(body, "ProtocolCopy", ControlTexts::CopyProtocol);
   ProtocolCopy->setToolTip(Text(ProtocolPanelTexts::CopyHint));
   buttons->addWidget(ProtocolBack);
   buttons->addWidget(ProtocolPosition, 1);
@@ -101,7 +79,7 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
 
   // Playing the run: "Пуск"/"Пауза" and the pace.
   auto* playing = new QHBoxLayout();
-  ProtocolPlay = MakeButton(body, "ProtocolPlay", TeachingTexts::Play);
+  ProtocolPlay = MakePanelButton(body, "ProtocolPlay", TeachingTexts::Play);
   ProtocolPlay->setToolTip(Text(TeachingTexts::PlayHint));
   ProtocolSpeed = new QComboBox(body);
   ProtocolSpeed->setObjectName("ProtocolSpeed");
@@ -152,8 +130,8 @@ ProtocolPanel::ProtocolPanel(QWidget* parent)
 void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, std::size_t step) {
   StopPlaying();
   const bool focused = HoldsFocus();
-  SetLabel(ProtocolHeading, heading);
-  SetLabel(ProtocolLegend, FromUtf8(table.Legend));
+  SetPanelLabel(ProtocolHeading, heading);
+  SetPanelLabel(ProtocolLegend, FromUtf8(table.Legend));
   ProtocolLegend->show();
 
   Moving = true;
@@ -189,7 +167,7 @@ void ProtocolPanel::ShowRun(const QString& heading, const ProtocolTable& table, 
   for (const std::string& reason : table.Reasons) {
     Reasons.push_back(FromUtf8(reason));
   }
-  SetLabel(ProtocolNotes, notes);
+  SetPanelLabel(ProtocolNotes, notes);
   ProtocolNotes->setVisible(!notes.isEmpty());
   ProtocolPosition->show();
   ProtocolCopy->setEnabled(true);
@@ -208,7 +186,7 @@ void ProtocolPanel::ShowNoRun() {
   if (HoldsFocus()) {
     setFocus();
   }
-  SetLabel(ProtocolHeading, Text(ProtocolPanelTexts::NoRun));
+  SetPanelLabel(ProtocolHeading, Text(ProtocolPanelTexts::NoRun));
   ProtocolLegend->hide();
   Moving = true;
   ProtocolSteps->clear();
@@ -249,9 +227,9 @@ void ProtocolPanel::TakeFocus() {
 
 void ProtocolPanel::ShowStep() {
   const std::size_t count = StepCount();
-  SetLabel(ProtocolPosition, Text(ProtocolPanelTexts::Position)
-                                 .arg(static_cast<qulonglong>(CurrentStep))
-                                 .arg(static_cast<qulonglong>(count)));
+  SetPanelLabel(ProtocolPosition, Text(ProtocolPanelTexts::Position)
+                                      .arg(static_cast<qulonglong>(CurrentStep))
+                                      .arg(static_cast<qulonglong>(count)));
   // A button that goes off while it holds the keyboard hands it to the table.
   for (auto [button, enabled] : {std::pair{ProtocolBack, CurrentStep > 0},
                                  std::pair{ProtocolForward, CurrentStep < count}}) {
@@ -262,7 +240,7 @@ void ProtocolPanel::ShowStep() {
   }
   ProtocolPlay->setEnabled(count > 0);
   const bool reason = CurrentStep > 0 && CurrentStep <= Reasons.size();
-  SetLabel(ProtocolReason, reason ? Reasons[CurrentStep - 1] : QString());
+  SetPanelLabel(ProtocolReason, reason ? Reasons[CurrentStep - 1] : QString());
   ProtocolReason->setVisible(reason);
   Moving = true;
   if (CurrentStep == 0) {
