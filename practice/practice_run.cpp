@@ -1,4 +1,5 @@
-// Checking a student's steps of a run against the algorithm's rule.
+// Checking a student's steps of a run against the algorithm's rule; the explanations in the
+// language in use.
 #include "practice/practice_run.h"
 
 #include <algorithm>
@@ -133,8 +134,8 @@ PracticeAnswer PracticeRun::Hint() {
 }
 
 std::string PracticeRun::Summary() const {
-  return T::StepsCount + Number(StepsDone) + T::MistakesCount + Number(MistakesMade) +
-         T::HintsCount + Number(HintsTaken);
+  return T::Word(T::StepsCount) + Number(StepsDone) + T::Word(T::MistakesCount) +
+         Number(MistakesMade) + T::Word(T::HintsCount) + Number(HintsTaken);
 }
 
 // ---- The shortest path ----
@@ -159,22 +160,23 @@ std::vector<int> PracticeRun::LeastOpen() const {
 PracticeVerdict PracticeRun::PathAnswer(int v) {
   const int n = static_cast<int>(Path.Labels.size());
   if (v < 0 || v >= n) {
-    return Wrong(T::Vertex + VertexNumber(v) + T::NotFit + T::Outside);
+    return Wrong(T::Word(T::Vertex) + VertexNumber(v) + T::Word(T::NotFit) + T::Word(T::Outside));
   }
   const PathLabel& label = Path.Labels[static_cast<std::size_t>(v)];
-  const std::string head = T::Vertex + VertexNumber(v) + T::NotFit;
+  const std::string head = T::Word(T::Vertex) + VertexNumber(v) + T::Word(T::NotFit);
   if (label.Permanent) {
-    return Wrong(head + T::AlreadyPermanent);
+    return Wrong(head + T::Word(T::AlreadyPermanent));
   }
   const std::vector<int> least = LeastOpen();
   if (std::find(least.begin(), least.end(), v) == least.end()) {
     const int best = least.front();
     if (label.Dist >= NoEdge) {
-      return Wrong(head + T::NoLabel);
+      return Wrong(head + T::Word(T::NoLabel));
     }
-    return Wrong(head + T::ItsLabel + LabelValue(label.Dist) + T::LargerThanLabel +
-                 LabelValue(Path.Labels[static_cast<std::size_t>(best)].Dist) + T::OfVertex +
-                 VertexNumber(best));
+    return Wrong(head + T::Word(T::ItsLabel) + LabelValue(label.Dist) +
+                 T::Word(T::LargerThanLabel) +
+                 LabelValue(Path.Labels[static_cast<std::size_t>(best)].Dist) +
+                 T::Word(T::OfVertex) + VertexNumber(best));
   }
   // Made permanent, and the open vertices relaxed from it, as the search does.
   std::vector<PathLabel>& labels = Path.Labels;
@@ -232,22 +234,24 @@ std::vector<std::pair<int, int>> PracticeRun::LightestJoining() const {
 PracticeVerdict PracticeRun::TreeAnswer(std::pair<int, int> edge) {
   const auto [a, b] = LowerFirst(edge);
   const int n = Graph.VertexCount;
-  const std::string name = T::Edge + EdgeText({a, b});
+  const std::string name = T::Word(T::Edge) + EdgeText({a, b});
   if (a < 0 || b >= n || a == b || Graph.Weights[a][b] >= NoEdge) {
-    return Wrong(T::NoEdgeBetween + VertexNumber(a) + T::And + VertexNumber(b) + T::NoEdgeEnd);
+    return Wrong(T::Word(T::NoEdgeBetween) + VertexNumber(a) + T::Word(T::And) + VertexNumber(b) +
+                 T::Word(T::NoEdgeEnd));
   }
   if (std::find(Tree.Edges.begin(), Tree.Edges.end(), std::pair{a, b}) != Tree.Edges.end()) {
-    return Wrong(name + T::NotFit + T::InTree);
+    return Wrong(name + T::Word(T::NotFit) + T::Word(T::InTree));
   }
   std::vector<int>& component = Tree.Component;
   if (component[static_cast<std::size_t>(a)] == component[static_cast<std::size_t>(b)]) {
-    return Wrong(name + T::NotFit + T::ClosesCycle);
+    return Wrong(name + T::Word(T::NotFit) + T::Word(T::ClosesCycle));
   }
   const std::vector<std::pair<int, int>> lightest = LightestJoining();
   if (std::find(lightest.begin(), lightest.end(), std::pair{a, b}) == lightest.end()) {
     const auto [c, d] = lightest.front();
-    return Wrong(name + T::NotFit + T::ItsWeight + Number(Graph.Weights[a][b]) +
-                 T::LargerThanWeight + Number(Graph.Weights[c][d]) + T::OfEdge + EdgeText({c, d}));
+    return Wrong(name + T::Word(T::NotFit) + T::Word(T::ItsWeight) + Number(Graph.Weights[a][b]) +
+                 T::Word(T::LargerThanWeight) + Number(Graph.Weights[c][d]) + T::Word(T::OfEdge) +
+                 EdgeText({c, d}));
   }
   // The edges lighter than this one that were passed over close cycles: the protocol lists
   // them as refused before it, as the method does.
@@ -294,16 +298,17 @@ void PracticeRun::RefusePassedEdges(std::tuple<std::int32_t, int, int> below,
 PracticeVerdict PracticeRun::ColourAnswer(int colour) {
   const ColouringStep& step = Colours.Steps[Coloured];
   const int v = step.Vertex;
-  const std::string head = T::Colour + ColourText(colour) + T::NotFit;
+  const std::string head = T::Word(T::Colour) + ColourText(colour) + T::Word(T::NotFit);
   if (colour != step.Colour) {
     // A neighbour coloured before that has it.
     for (int u = 0; u < Graph.VertexCount; ++u) {
       const bool joined = Graph.Weights[u][v] < NoEdge || Graph.Weights[v][u] < NoEdge;
       if (u != v && joined && Colours.Colour[static_cast<std::size_t>(u)] == colour) {
-        return Wrong(head + T::NeighbourHas + VertexNumber(u));
+        return Wrong(head + T::Word(T::NeighbourHas) + VertexNumber(u));
       }
     }
-    return Wrong(head + T::LessFree + ColourText(step.Colour) + T::ForVertex + VertexNumber(v));
+    return Wrong(head + T::Word(T::LessFree) + ColourText(step.Colour) + T::Word(T::ForVertex) +
+                 VertexNumber(v));
   }
   Colours.Colour[static_cast<std::size_t>(v)] = colour;
   ++Coloured;
@@ -366,29 +371,31 @@ std::int64_t PracticeRun::Bottleneck(const std::vector<int>& path,
 
 PracticeVerdict PracticeRun::FlowPathAnswer(const std::vector<int>& path) {
   const int n = Graph.VertexCount;
-  const std::string head = T::Path + VertexList(path, " → ") + T::NotFit;
+  const std::string head = T::Word(T::Path) + VertexList(path, " → ") + T::Word(T::NotFit);
   if (path.size() < 2 || path.front() != Source || path.back() != Sink) {
-    return Wrong(head + T::NotFromSource + VertexNumber(Source) + T::ToSink + VertexNumber(Sink));
+    return Wrong(head + T::Word(T::NotFromSource) + VertexNumber(Source) + T::Word(T::ToSink) +
+                 VertexNumber(Sink));
   }
   std::vector<bool> seen(static_cast<std::size_t>(n), false);
   for (const int v : path) {
     if (v < 0 || v >= n) {
-      return Wrong(head + T::Vertex + VertexNumber(v) + ": " + T::Outside);
+      return Wrong(head + T::Word(T::Vertex) + VertexNumber(v) + ": " + T::Word(T::Outside));
     }
     if (seen[static_cast<std::size_t>(v)]) {
-      return Wrong(head + T::Repeats);
+      return Wrong(head + T::Word(T::Repeats));
     }
     seen[static_cast<std::size_t>(v)] = true;
   }
   for (std::size_t k = 1; k < path.size(); ++k) {
     if (Residual(path[k - 1], path[k]) <= 0) {
-      return Wrong(head + T::NoResidual + ArcText(path[k - 1], path[k]) + T::NoResidualEnd);
+      return Wrong(head + T::Word(T::NoResidual) + ArcText(path[k - 1], path[k]) +
+                   T::Word(T::NoResidualEnd));
     }
   }
   const std::size_t fewest = ShortestAugmenting(nullptr);
   if (path.size() - 1 > fewest) {
-    return Wrong(head + T::Longer + Number(static_cast<std::int64_t>(path.size() - 1)) +
-                 T::ShorterExists + Number(static_cast<std::int64_t>(fewest)));
+    return Wrong(head + T::Word(T::Longer) + Number(static_cast<std::int64_t>(path.size() - 1)) +
+                 T::Word(T::ShorterExists) + Number(static_cast<std::int64_t>(fewest)));
   }
   ChosenPath = path;
   PathChosen = true;
@@ -399,8 +406,8 @@ PracticeVerdict PracticeRun::FlowAmountAnswer(std::int64_t amount) {
   std::pair<int, int> step{-1, -1};
   const std::int64_t bottleneck = Bottleneck(ChosenPath, &step);
   if (amount != bottleneck) {
-    return Wrong(T::Amount + Number(amount) + T::NotFit +
-                 (amount > bottleneck ? T::AboveBottleneck : T::BelowBottleneck) +
+    return Wrong(T::Word(T::Amount) + Number(amount) + T::Word(T::NotFit) +
+                 (amount > bottleneck ? T::Word(T::AboveBottleneck) : T::Word(T::BelowBottleneck)) +
                  Number(bottleneck));
   }
   for (std::size_t k = 1; k < ChosenPath.size(); ++k) {

@@ -479,6 +479,392 @@ Create the file “%2”?</translation>
     </message>
 </context>
 <context>
+    <name>GraphRunTexts</name>
+    <message>
+        <source>Обход в ширину</source>
+        <translation>Breadth-first search</translation>
+    </message>
+    <message>
+        <source>Обход в глубину</source>
+        <translation>Depth-first search</translation>
+    </message>
+    <message>
+        <source>Компоненты связности</source>
+        <translation>Connected components</translation>
+    </message>
+    <message>
+        <source>Расстояния между всеми вершинами</source>
+        <translation>Distances between all vertices</translation>
+    </message>
+    <message>
+        <source>Эйлеров цикл или путь</source>
+        <translation>Euler circuit or trail</translation>
+    </message>
+    <message>
+        <source>Топологический порядок и критический путь</source>
+        <translation>Topological order and critical path</translation>
+    </message>
+    <message>
+        <source>вершина берётся из очереди</source>
+        <translation>a vertex is taken from the queue</translation>
+    </message>
+    <message>
+        <source>вход в вершину и выход из неё</source>
+        <translation>entering a vertex and leaving it</translation>
+    </message>
+    <message>
+        <source>компоненты по наименьшей вершине</source>
+        <translation>components by their least vertex</translation>
+    </message>
+    <message>
+        <source>компоненты сильной связности по наименьшей вершине</source>
+        <translation>strongly connected components by their least vertex</translation>
+    </message>
+    <message>
+        <source>промежуточная вершина; улучшенные клетки</source>
+        <translation>intermediate vertex; improved cells</translation>
+    </message>
+    <message>
+        <source>ход по ребру или возврат (вершина ложится в путь)</source>
+        <translation>a move along an edge or a step back (the vertex joins the trail)</translation>
+    </message>
+    <message>
+        <source>вершина без входящих дуг с наименьшим номером; раннее время</source>
+        <translation>the lowest-numbered vertex with no incoming arcs; earliest time</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>новые вершины</source>
+        <translation>discovered</translation>
+    </message>
+    <message>
+        <source>очередь</source>
+        <translation>queue</translation>
+    </message>
+    <message>
+        <source>событие</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>стек</source>
+        <translation>stack</translation>
+    </message>
+    <message>
+        <source>компонента</source>
+        <translation>component</translation>
+    </message>
+    <message>
+        <source>вершины</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source>через вершину</source>
+        <translation>via vertex</translation>
+    </message>
+    <message>
+        <source>улучшено</source>
+        <translation>improved</translation>
+    </message>
+    <message>
+        <source>ход</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>готовы</source>
+        <translation>ready</translation>
+    </message>
+    <message>
+        <source>раннее время</source>
+        <translation>earliest time</translation>
+    </message>
+    <message>
+        <source>вход</source>
+        <translation>enter</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>leave</translation>
+    </message>
+    <message>
+        <source>возврат</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>итог</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>порядок обхода</source>
+        <translation>traversal order</translation>
+    </message>
+    <message>
+        <source>порядок завершения</source>
+        <translation>finishing order</translation>
+    </message>
+    <message>
+        <source>топологический порядок</source>
+        <translation>topological order</translation>
+    </message>
+    <message>
+        <source>компонент слабой связности</source>
+        <translation>weakly connected components</translation>
+    </message>
+    <message>
+        <source>путь</source>
+        <translation>trail</translation>
+    </message>
+    <message>
+        <source>позднее время</source>
+        <translation>latest time</translation>
+    </message>
+    <message>
+        <source>резерв</source>
+        <translation>slack</translation>
+    </message>
+    <message>
+        <source>критический путь</source>
+        <translation>critical path</translation>
+    </message>
+    <message>
+        <source>длина</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>Порядок обхода: </source>
+        <translation>Traversal order: </translation>
+    </message>
+    <message>
+        <source>Компонент связности = </source>
+        <translation>Connected components = </translation>
+    </message>
+    <message>
+        <source>Компонент сильной связности = </source>
+        <translation>Strongly connected components = </translation>
+    </message>
+    <message>
+        <source>, слабой = </source>
+        <translation>, weakly connected = </translation>
+    </message>
+    <message>
+        <source>Пар вершин без пути = </source>
+        <translation>Vertex pairs with no path = </translation>
+    </message>
+    <message>
+        <source>; завершения: </source>
+        <translation>; finishing order: </translation>
+    </message>
+    <message>
+        <source>Эйлеров цикл: </source>
+        <translation>Euler circuit: </translation>
+    </message>
+    <message>
+        <source>Эйлеров путь: </source>
+        <translation>Euler trail: </translation>
+    </message>
+    <message>
+        <source>Топологический порядок: </source>
+        <translation>Topological order: </translation>
+    </message>
+    <message>
+        <source>; критический путь = </source>
+        <translation>; critical path = </translation>
+    </message>
+    <message>
+        <source>Есть контур: </source>
+        <translation>There is a directed cycle: </translation>
+    </message>
+    <message>
+        <source>Топологический порядок есть только у орграфа</source>
+        <translation>Only a digraph has a topological order</translation>
+    </message>
+    <message>
+        <source>; нет пути из вершины </source>
+        <translation>; there is no path from vertex </translation>
+    </message>
+    <message>
+        <source> в вершину </source>
+        <translation> to vertex </translation>
+    </message>
+    <message>
+        <source>Нет графа</source>
+        <translation>No graph</translation>
+    </message>
+    <message>
+        <source>Матрица расстояний</source>
+        <translation>Distance matrix</translation>
+    </message>
+    <message>
+        <source>Эйлерова пути нет: </source>
+        <translation>No Euler trail: </translation>
+    </message>
+    <message>
+        <source>в графе нет рёбер</source>
+        <translation>the graph has no edges</translation>
+    </message>
+    <message>
+        <source>рёбра графа не связны</source>
+        <translation>the edges of the graph are not connected</translation>
+    </message>
+    <message>
+        <source>вершин нечётной степени — </source>
+        <translation>vertices of odd degree: </translation>
+    </message>
+    <message>
+        <source>вершин с неравными полустепенями захода и исхода — </source>
+        <translation>vertices whose in-degree and out-degree differ: </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Вершина </source>
+        <translation>Vertex </translation>
+    </message>
+    <message>
+        <source> не годится: </source>
+        <translation> is not the right choice: </translation>
+    </message>
+    <message>
+        <source>её метка уже постоянна</source>
+        <translation>its label is already permanent</translation>
+    </message>
+    <message>
+        <source>до неё ещё нет пути, её метка ∞</source>
+        <translation>there is no path to it yet, its label is ∞</translation>
+    </message>
+    <message>
+        <source>её метка </source>
+        <translation>its label </translation>
+    </message>
+    <message>
+        <source> больше, чем метка </source>
+        <translation> is greater than the label </translation>
+    </message>
+    <message>
+        <source> вершины </source>
+        <translation> of vertex </translation>
+    </message>
+    <message>
+        <source>такой вершины в графе нет</source>
+        <translation>the graph has no such vertex</translation>
+    </message>
+    <message>
+        <source>Ребро </source>
+        <translation>Edge </translation>
+    </message>
+    <message>
+        <source>Между вершинами </source>
+        <translation>Vertices </translation>
+    </message>
+    <message>
+        <source> нет ребра</source>
+        <translation> are not joined by an edge</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>оно уже в остове</source>
+        <translation>it is already in the spanning tree</translation>
+    </message>
+    <message>
+        <source>его концы уже в одном дереве, оно замкнуло бы цикл</source>
+        <translation>its ends are already in one tree, it would close a cycle</translation>
+    </message>
+    <message>
+        <source>его вес </source>
+        <translation>its weight </translation>
+    </message>
+    <message>
+        <source> больше, чем вес </source>
+        <translation> is greater than the weight </translation>
+    </message>
+    <message>
+        <source> ребра </source>
+        <translation> of edge </translation>
+    </message>
+    <message>
+        <source>Цвет </source>
+        <translation>Colour </translation>
+    </message>
+    <message>
+        <source>он уже у соседки — вершины </source>
+        <translation>it is already taken by a neighbour, vertex </translation>
+    </message>
+    <message>
+        <source>свободен меньший цвет </source>
+        <translation>the smaller colour </translation>
+    </message>
+    <message>
+        <source> для вершины </source>
+        <translation> is still free for vertex </translation>
+    </message>
+    <message>
+        <source>Путь </source>
+        <translation>Path </translation>
+    </message>
+    <message>
+        <source>он должен идти от истока </source>
+        <translation>it must lead from the source </translation>
+    </message>
+    <message>
+        <source> к стоку </source>
+        <translation> to the sink </translation>
+    </message>
+    <message>
+        <source>вершина в нём повторяется</source>
+        <translation>a vertex appears in it twice</translation>
+    </message>
+    <message>
+        <source>по шагу </source>
+        <translation>nothing can pass along </translation>
+    </message>
+    <message>
+        <source> в остаточной сети ничего не пройдёт</source>
+        <translation> in the residual network</translation>
+    </message>
+    <message>
+        <source>в нём дуг: </source>
+        <translation>arcs in it: </translation>
+    </message>
+    <message>
+        <source>, а есть увеличивающий путь из </source>
+        <translation>, but there is an augmenting path of </translation>
+    </message>
+    <message>
+        <source>Количество </source>
+        <translation>The amount </translation>
+    </message>
+    <message>
+        <source>больше узкого места пути: </source>
+        <translation>it exceeds the bottleneck of the path: </translation>
+    </message>
+    <message>
+        <source>по пути можно послать больше: </source>
+        <translation>more can be sent along the path: </translation>
+    </message>
+    <message>
+        <source>Шагов: </source>
+        <translation>Steps: </translation>
+    </message>
+    <message>
+        <source>, ошибок: </source>
+        <translation>, mistakes: </translation>
+    </message>
+    <message>
+        <source>, подсказок: </source>
+        <translation>, hints: </translation>
+    </message>
+</context>
+<context>
     <name>ProtocolTexts</name>
     <message>
         <source>шаги</source>
@@ -736,55 +1122,6 @@ Create the file “%2”?</translation>
         <translation>Flow cost: not computed, the required flow is 0</translation>
     </message>
     <message>
-        <source>Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]
-                          ФАЙЛ...
-Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.
-Файл «-» — стандартный ввод.
-  --json      по одному объекту JSON на файл, каждый в своей строке
-  --flow N    требуемый поток для потока min стоимости (N &gt;= 1);
-              без него требуется максимальный поток
-  --orient    неориентированный граф перед расчётом потоков делается
-              ориентированным (ответ «Да» на вопрос об ориентации)
-  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра
-              остова, порядок раскраски, увеличивающие пути и минимальный
-              разрез, пути наименьшей стоимости
-  --picture ПАПКА
-              для каждого прочитанного файла ещё и картинка графа (вид весов),
-              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя
-              файла без «.tgr» (для стандартного ввода — stdin); папка
-              создаётся, если её нет; дисплей не нужен
-  -h, --help  показать эту справку и выйти
-  -v, --version  показать версию и выйти
-Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан
-или его картинка не записана;
-2 при ошибке в командной строке.
-</source>
-        <translation>Usage: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture FOLDER]
-                  FILE...
-Prints for each graph file (.tgr) what Dugomer&apos;s five algorithms give.
-The file &quot;-&quot; is standard input.
-  --json      one JSON object per file, each on a line of its own
-  --flow N    the required flow for the minimum-cost flow (N &gt;= 1);
-              without it the maximum flow is required
-  --orient    an undirected graph is made directed before the flows are
-              computed (the answer &quot;Yes&quot; to the question about orientation)
-  --steps     with the steps of each algorithm: the order of permanent
-              vertices, the tree&apos;s edges, the colouring order, the augmenting
-              paths and the minimum cut, the cheapest paths
-  --picture FOLDER
-              for each file read, also the graph&apos;s picture (weights view),
-              as the window draws it: FOLDER/NAME.png and FOLDER/NAME.svg,
-              where NAME is the file&apos;s name without &quot;.tgr&quot; (stdin for
-              standard input); the folder is created if missing; no display
-              is needed
-  -h, --help  show this help and exit
-  -v, --version  show the version and exit
-Exit status: 0 if all files were read; 1 if some file was not read
-or its picture was not written;
-2 for an error on the command line.
-</translation>
-    </message>
-    <message>
         <source>tgr-report (Дугомер) %1
 Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.
 Это свободная программа: её можно изменять и распространять.
@@ -841,6 +1178,163 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source> уже записан для файла </source>
         <translation> was already written for the file </translation>
+    </message>
+    <message>
+        <source>Использование: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture ПАПКА]
+                          [--source S] [--sink T] [--to ФОРМАТ ПАПКА] ФАЙЛ...
+Печатает для каждого файла графа (.tgr), что дают пять алгоритмов Дугомера.
+Читает и графы других программ: GraphML (.graphml), DOT (.gv, .dot), CSV (.csv).
+Файл «-» — стандартный ввод.
+  --json      по одному объекту JSON на файл, каждый в своей строке
+  --flow N    требуемый поток для потока min стоимости (N &gt;= 1);
+              без него требуется максимальный поток
+  --orient    неориентированный граф перед расчётом потоков делается
+              ориентированным (ответ «Да» на вопрос об ориентации)
+  --steps     с шагами каждого алгоритма: порядок постоянных вершин, рёбра
+              остова, порядок раскраски, увеличивающие пути и минимальный
+              разрез, пути наименьшей стоимости, с причиной каждого шага;
+              с --picture ещё и картинки шагов каждого алгоритма:
+              ПАПКА/ИМЯ-path-step-00.png, … (path, tree, colours, flow, costflow)
+  --source S, --sink T
+              начало и конец пути и потоков (номера вершин); без них —
+              первая и последняя вершины; файл, где их нет или где они
+              совпадают, не считается (код 2)
+  --algorithms СПИСОК
+              только названные алгоритмы, через запятую: path, tree, colouring,
+              flow, costflow (пять алгоритмов меню), bfs, dfs, components,
+              distances, euler, topological (обходы в ширину и глубину,
+              компоненты, расстояния между всеми вершинами, эйлеров цикл или
+              путь, топологический порядок и критический путь) или all — все
+  --picture ПАПКА
+              для каждого прочитанного файла ещё и картинка графа (вид весов),
+              как её рисует окно: ПАПКА/ИМЯ.png и ПАПКА/ИМЯ.svg, где ИМЯ — имя
+              файла без «.tgr» (для стандартного ввода — stdin); папка
+              создаётся, если её нет; дисплей не нужен
+  --to ФОРМАТ ПАПКА
+              каждый прочитанный файл ещё и записать в ПАПКА/ИМЯ.ФОРМАТ, где
+              ФОРМАТ — graphml, gv, csv или tex (рисунок TikZ), а ИМЯ — имя
+              файла без расширения; папка создаётся, если её нет
+  -h, --help  показать эту справку и выйти
+  -v, --version  показать версию и выйти
+Код завершения: 0, если прочитаны все файлы; 1, если какой-то файл не прочитан,
+его картинка или файл --to не записаны или не удалось записать сам отчёт;
+2 при ошибке в командной строке или в начале и конце для какого-то файла.
+</source>
+        <translation>Usage: tgr-report [--json] [--flow N] [--orient] [--steps] [--picture FOLDER]
+                  [--source S] [--sink T] [--to FORMAT FOLDER] FILE...
+Prints for each graph file (.tgr) what Dugomer&apos;s five algorithms give.
+Also reads the graphs of other programs: GraphML (.graphml), DOT (.gv, .dot), CSV (.csv).
+The file &quot;-&quot; is standard input.
+  --json      one JSON object per file, each on a line of its own
+  --flow N    the required flow for the minimum-cost flow (N &gt;= 1);
+              without it the maximum flow is required
+  --orient    an undirected graph is made directed before the flows are
+              computed (the answer &quot;Yes&quot; to the question about orientation)
+  --steps     with the steps of each algorithm: the order of permanent
+              vertices, the tree&apos;s edges, the colouring order, the augmenting
+              paths and the minimum cut, the cheapest paths, with the reason
+              for each step; with --picture also the pictures of each
+              algorithm&apos;s steps:
+              FOLDER/NAME-path-step-00.png, ... (path, tree, colours, flow, costflow)
+  --source S, --sink T
+              the start and the end of the path and the flows (vertex
+              numbers); without them the first and the last vertex; a file
+              that lacks them or where they coincide is not reported (status 2)
+  --algorithms LIST
+              only the algorithms named, separated by commas: path, tree,
+              colouring, flow, costflow (the five algorithms of the menu), bfs,
+              dfs, components, distances, euler, topological (breadth-first
+              and depth-first search, components, distances between all
+              vertices, Euler circuit or trail, topological order and critical
+              path) or all for all of them
+  --picture FOLDER
+              for each file read, also the graph&apos;s picture (weights view),
+              as the window draws it: FOLDER/NAME.png and FOLDER/NAME.svg,
+              where NAME is the file&apos;s name without &quot;.tgr&quot; (stdin for
+              standard input); the folder is created if missing; no display
+              is needed
+  --to FORMAT FOLDER
+              also write each file read to FOLDER/NAME.FORMAT, where FORMAT is
+              graphml, gv, csv or tex (a TikZ picture) and NAME is the file&apos;s
+              name without its extension; the folder is created if missing
+  -h, --help  show this help and exit
+  -v, --version  show the version and exit
+Exit status: 0 if all files were read; 1 if some file was not read, its
+picture or --to file was not written, or the report itself could not be
+written; 2 for an error on the command line or in the start and end for some file.
+</translation>
+    </message>
+    <message>
+        <source>после --to нужны формат (graphml, gv, csv или tex) и папка</source>
+        <translation>--to needs a format (graphml, gv, csv or tex) and a folder</translation>
+    </message>
+    <message>
+        <source>после --algorithms нужен список через запятую из path, tree, colouring, flow, costflow, bfs, dfs, components, distances, euler, topological или all</source>
+        <translation>--algorithms needs a comma-separated list of path, tree, colouring, flow, costflow, bfs, dfs, components, distances, euler, topological or all</translation>
+    </message>
+    <message>
+        <source>предупреждение: </source>
+        <translation>warning: </translation>
+    </message>
+    <message>
+        <source>файл </source>
+        <translation>the file </translation>
+    </message>
+    <message>
+        <source>стандартный ввод</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source> прочитан с поправками: </source>
+        <translation> was read with corrections: </translation>
+    </message>
+    <message>
+        <source>не удалось записать отчёт: </source>
+        <translation>could not write the report: </translation>
+    </message>
+    <message>
+        <source>стандартный вывод закрыт</source>
+        <translation>standard output is closed</translation>
+    </message>
+    <message>
+        <source>после --source нужен номер вершины от 1 до 10</source>
+        <translation>--source needs a vertex number from 1 to 10</translation>
+    </message>
+    <message>
+        <source>после --sink нужен номер вершины от 1 до 10</source>
+        <translation>--sink needs a vertex number from 1 to 10</translation>
+    </message>
+    <message>
+        <source>начало и конец должны быть разными вершинами</source>
+        <translation>the start and the end must be different vertices</translation>
+    </message>
+    <message>
+        <source>Начало — вершина </source>
+        <translation>Start: vertex </translation>
+    </message>
+    <message>
+        <source>, конец — вершина </source>
+        <translation>, end: vertex </translation>
+    </message>
+    <message>
+        <source>конец не достижим из начала</source>
+        <translation>the end cannot be reached from the start</translation>
+    </message>
+    <message>
+        <source>: в графе вершин </source>
+        <translation>: the graph has vertices: </translation>
+    </message>
+    <message>
+        <source>, а начало и конец — </source>
+        <translation>, but the start and the end are </translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>: файл не считается</source>
+        <translation>: the file is not reported</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-// The results of the runs over the graph's structure as the status bar says them.
+// The results of the runs over the graph's structure as the status bar says them, in the
+// language in use.
 #include <string>
 
 #include "view/graph_run_texts.h"
@@ -9,23 +10,25 @@ namespace G = GraphRunTexts;
 
 RunStatusText RunStatus(const BreadthFirstResult& r) {
   if (r.Start < 0) {
-    return {G::NoGraph, ""};
+    return {G::Word(G::NoGraph), ""};
   }
-  return {G::BreadthStatus, VertexList(r.Order, ", ")};
+  return {G::Word(G::BreadthStatus), VertexList(r.Order, ", ")};
 }
 
 RunStatusText RunStatus(const DepthFirstResult& r) {
   if (r.Start < 0) {
-    return {G::NoGraph, ""};
+    return {G::Word(G::NoGraph), ""};
   }
-  return {G::DepthStatus, VertexList(r.Order, ", ") + G::FinishStatus + VertexList(r.Finish, ", ")};
+  return {G::Word(G::DepthStatus),
+          VertexList(r.Order, ", ") + G::Word(G::FinishStatus) + VertexList(r.Finish, ", ")};
 }
 
 RunStatusText RunStatus(const ComponentsResult& r) {
   if (r.Strong) {
-    return {G::StrongStatus, std::to_string(r.Count) + G::WeakStatus + std::to_string(r.WeakCount)};
+    return {G::Word(G::StrongStatus),
+            std::to_string(r.Count) + G::Word(G::WeakStatus) + std::to_string(r.WeakCount)};
   }
-  return {G::ComponentsStatus, std::to_string(r.Count)};
+  return {G::Word(G::ComponentsStatus), std::to_string(r.Count)};
 }
 
 RunStatusText RunStatus(const AllDistancesResult& r) {
@@ -35,15 +38,15 @@ RunStatusText RunStatus(const AllDistancesResult& r) {
       apart += d == NoPath ? 1 : 0;
     }
   }
-  return {G::DistancesStatus, std::to_string(apart)};
+  return {G::Word(G::DistancesStatus), std::to_string(apart)};
 }
 
 RunStatusText RunStatus(const EulerTrailResult& r) {
   switch (r.Kind) {
     case EulerKind::Cycle:
-      return {G::EulerCycleStatus, VertexList(r.Trail, " → ")};
+      return {G::Word(G::EulerCycleStatus), VertexList(r.Trail, " → ")};
     case EulerKind::Path:
-      return {G::EulerPathStatus, VertexList(r.Trail, " → ")};
+      return {G::Word(G::EulerPathStatus), VertexList(r.Trail, " → ")};
     case EulerKind::None:
       break;
   }
@@ -52,18 +55,18 @@ RunStatusText RunStatus(const EulerTrailResult& r) {
 
 RunStatusText RunStatus(const TopologicalResult& r) {
   if (r.Refused) {
-    return {G::UndirectedRefused, ""};
+    return {G::Word(G::UndirectedRefused), ""};
   }
   if (!r.Acyclic) {
-    return {G::CycleStatus, VertexList(r.Cycle, " → ")};
+    return {G::Word(G::CycleStatus), VertexList(r.Cycle, " → ")};
   }
   std::string value = VertexList(r.Order, ", ");
   if (r.Critical) {
-    value += G::CriticalStatus + std::to_string(r.Critical->Length) + " (" +
+    value += G::Word(G::CriticalStatus) + std::to_string(r.Critical->Length) + " (" +
              VertexList(r.Critical->Path, " → ") + ")";
   } else if (r.EndUnreached) {
-    value +=
-        G::EndUnreachedStatus + VertexNumber(r.Start) + G::EndUnreachedTo + VertexNumber(r.End);
+    value += G::Word(G::EndUnreachedStatus) + VertexNumber(r.Start) + G::Word(G::EndUnreachedTo) +
+             VertexNumber(r.End);
   }
-  return {G::TopologicalStatus, value};
+  return {G::Word(G::TopologicalStatus), value};
 }

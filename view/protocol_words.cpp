@@ -14,5 +14,17 @@ void SetWordTranslation(WordTranslation translation) {
 }
 
 std::string Word(const char* word) {
-  return Translation() != nullptr ? Translation()(word) : std::string(word);
+  return Word("ProtocolTexts", word);
+}
+
+std::string Word(const char* context, const char* word) {
+  return Translation() != nullptr ? Translation()(context, word) : std::string(word);
+}
+
+WordsAsWritten::WordsAsWritten() : Saved(Translation()) {
+  Translation() = nullptr;
+}
+
+WordsAsWritten::~WordsAsWritten() {
+  Translation() = Saved;
 }

@@ -1,14 +1,32 @@
-// The words of the protocols (view/protocol_texts.h) in the language in use. The ui layer and the
-// console report, which load the translations, set the translation once at start; until then,
-// and where a word has none, each word stands as written.
+// The words of the protocols (view/protocol_texts.h) and of the other tables of view/ and
+// practice/ in the language in use. The ui layer and the console report, which load the
+// translations, set the translation once at start; until then, and where a word has none, each
+// word stands as written.
 #pragma once
 
 #include <string>
 
-// Gives a word of ProtocolTexts in the language in use.
-using WordTranslation = std::string (*)(const char* word);
+// Gives a word of the table named by context ("ProtocolTexts", "GraphRunTexts", …) in the
+// language in use.
+using WordTranslation = std::string (*)(const char* context, const char* word);
 
 void SetWordTranslation(WordTranslation translation);
 
-// The word in the language in use.
+// A word of ProtocolTexts in the language in use.
 std::string Word(const char* word);
+
+// A word of the table named by context in the language in use.
+std::string Word(const char* context, const char* word);
+
+// While one lives, every word stands as written, for what reads the same in every language
+// (the report's JSON).
+class WordsAsWritten {
+ public:
+  WordsAsWritten();
+  ~WordsAsWritten();
+  WordsAsWritten(const WordsAsWritten&) = delete;
+  WordsAsWritten& operator=(const WordsAsWritten&) = delete;
+
+ private:
+  WordTranslation Saved;
+};

@@ -417,6 +417,26 @@ expect_output "distances and topological with steps" 'Файл: example.tgr
     критический путь: 1 → 2 → 3, длина = 12
     раннее время/позднее время: 1: 0/0, 2: 5/5, 3: 12/12
     резерв: 1→2 = 0, 1→3 = 9, 2→3 = 0'
+# The same runs over the structure in English, their steps included; the JSON stays as it is.
+language=en_US.UTF-8
+run --steps --algorithms bfs,euler,topological undirected.tgr example.tgr
+expect_status "English structure runs" 0
+for line in "Breadth-first search: Traversal order: 1, 3, 2, 4" \
+  "  Steps: a vertex is taken from the queue:" \
+  "    2. Vertex 3; Level 1; Predecessor 1; Discovered 2; Queue 2" "    traversal order: 1, 3, 2, 4" \
+  "Euler circuit or trail: Euler trail: 1 → 3 → 2 → 4" \
+  "Topological order and critical path: Only a digraph has a topological order" \
+  "Euler circuit or trail: No Euler trail: vertices whose in-degree and out-degree differ: 2" \
+  "    critical path: 1 → 2 → 3, length = 12" "    slack: 1→2 = 0, 1→3 = 9, 2→3 = 0"; do
+  grep -qxF "$line" out.txt || fail "English structure runs: no line '$line'"
+done
+grep -q "[А-Яа-яЁё]" out.txt &&
+  fail "English structure runs have Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+run --json --steps --algorithms all undirected.tgr example.tgr
+english_json=$(cat out.txt)
+language=C.UTF-8
+run --json --steps --algorithms all undirected.tgr example.tgr
+[ "$(cat out.txt)" = "$english_json" ] || fail "the structure runs' JSON differs between the languages"
 run --json --algorithms topological,components undirected.tgr
 if ! grep -qF '"components": {"strong": false, "count": 1, "component": [1, 1, 1, 1]}, "topological": null}' out.txt; then
   fail "topological of an undirected graph in JSON: $(cat out.txt)"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "practice/practice_run.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
@@ -618,6 +619,16 @@ TEST(Texts, TheTeachingAids) {
 TEST(Texts, InEnglish) {
   UseLanguage(Language::English);
   const auto word = [](const char* w) { return QString::fromStdString(Word(w)); };
+  const auto run = [](const std::string& text) { return QString::fromStdString(text); };
+  // 1 -> 2 (7), 1 -> 3 (3), 3 -> 4 (6), 2 -> 4 (1): after 1 and 3, vertex 2 has 7, vertex 4 has 9.
+  PracticeRun practice(GraphOf(false, {{40, 40}, {200, 40}, {40, 200}, {200, 200}},
+                               {{0, 1, 7}, {0, 2, 3}, {2, 3, 6}, {1, 3, 1}}),
+                       PracticeKind::ShortestPath, 0, 3);
+  practice.Answer(PracticeAnswer{0});
+  practice.Answer(PracticeAnswer{2});
+  const auto practiceWhy = [&practice](const PracticeAnswer& answer) {
+    return practice.Answer(answer).Why;
+  };
   ExpectSpelled({
       {"file menu", Text(MenuTexts::File.Caption), "&File"},
       {"new", Text(MenuTexts::New.Caption), "&New graph"},
@@ -724,6 +735,20 @@ TEST(Texts, InEnglish) {
       {"refused", word(ProtocolTexts::Refused), "rejected (would close a cycle)"},
       {"cut", word(ProtocolTexts::CutCapacity), "cut capacity"},
       {"colour 7", word(ProtocolTexts::ColourNames[7]), "light green"},
+      {"run name", run(GraphRunTexts::Word(GraphRunTexts::TopologicalName)),
+       "Topological order and critical path"},
+      {"run legend", run(GraphRunTexts::Word(GraphRunTexts::StrongLegend)),
+       "strongly connected components by their least vertex"},
+      {"distance matrix", run(GraphRunTexts::Word(GraphRunTexts::DistancesTitle)),
+       "Distance matrix"},
+      {"slack", run(GraphRunTexts::Word(GraphRunTexts::Slack)), "slack"},
+      {"euler odd", run(GraphRunTexts::EulerReasonText(EulerReason::OddVertices, 4)),
+       "No Euler trail: vertices of odd degree: 4"},
+      {"euler unbalanced", run(GraphRunTexts::EulerReasonText(EulerReason::Unbalanced, 2)),
+       "No Euler trail: vertices whose in-degree and out-degree differ: 2"},
+      {"practice label", run(practiceWhy(PracticeAnswer{3})),
+       "Vertex 4 is not the right choice: its label 9 is greater than the label 7 of vertex 2"},
+      {"practice summary", run(practice.Summary()), "Steps: 2, mistakes: 1, hints: 0"},
       {"tray new", ShellText(ShellTexts::NewWindow), "&New window"},
       {"tray about", ShellText(ShellTexts::About), "&About"},
       {"tray exit", ShellText(ShellTexts::Exit), "&Quit"},

@@ -1,6 +1,6 @@
 // The English translation is complete: every text of every text table (each file named
-// *texts.cpp or *texts.h under ui/, view/, tools/, model/ and exchange/, found afresh at each
-// run) that holds a Cyrillic letter is marked for the translation tools, and the built
+// *texts.cpp or *texts.h under ui/, view/, tools/, model/, exchange/ and practice/, found afresh
+// at each run) that holds a Cyrillic letter is marked for the translation tools, and the built
 // translation gives each marked text a finished English text of its own, with the & of a menu key where the Russian
 // has one. A failure names the table, the line and the text, so that a new text is added to
 // translations/dugomer_en.ts (cmake --build build -t update_translations, then its
@@ -115,7 +115,7 @@ std::vector<TableText> TextsOf(const QString& path, const QString& name) {
 std::vector<TableText> AllTableTexts() {
   std::vector<TableText> texts;
   const QString top = QStringLiteral(DUGOMER_SOURCE_DIR);
-  for (const char* folder : {"ui", "view", "tools", "model", "exchange"}) {
+  for (const char* folder : {"ui", "view", "tools", "model", "exchange", "practice"}) {
     QDirIterator files(top + QChar('/') + QLatin1String(folder),
                        {QStringLiteral("*texts.cpp"), QStringLiteral("*texts.h")}, QDir::Files,
                        QDirIterator::Subdirectories);

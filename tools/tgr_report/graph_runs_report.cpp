@@ -11,6 +11,7 @@
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
 #include "view/step_reasons.h"
+#include "view/protocol_words.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ void WriteEuler(std::ostream& out, const EulerTrailResult& r, bool steps) {
   WriteVertices(out, r.Trail);
   out << ", \"reason\": ";
   if (r.Kind == EulerKind::None) {
+    const WordsAsWritten russian;  // the JSON reads the same in every language
     WriteText(out, G::EulerReasonText(r.Reason, r.Count));
   } else {
     out << "null";
@@ -249,7 +251,7 @@ void WriteTopological(std::ostream& out, const TopologicalResult& r, bool steps)
 // "Обход в ширину: Порядок обхода: 1, 2, 4, 3", then with steps the protocol's rows, each
 // cell under its column's name, and its notes.
 template <typename R>
-void WriteRunText(std::ostream& out, const char* name, const R& r, bool steps) {
+void WriteRunText(std::ostream& out, const std::string& name, const R& r, bool steps) {
   const RunStatusText status = RunStatus(r);
   out << name << ": " << status.first << status.second << '\n';
   const ProtocolTable table = ProtocolOf(AlgorithmRun(r));
@@ -263,7 +265,7 @@ void WriteRunText(std::ostream& out, const char* name, const R& r, bool steps) {
   }
   out << "  " << table.Legend << ":\n";
   if (table.Rows.empty()) {
-    out << "    " << ProtocolTexts::None << '\n';
+    out << "    " << Word(ProtocolTexts::None) << '\n';
   }
   for (std::size_t r = 0; r < table.Rows.size(); ++r) {
     const std::vector<std::string>& row = table.Rows[r];
@@ -334,21 +336,21 @@ void WriteGraphRunsJson(std::ostream& out, const GraphRunsReport& r, bool steps)
 
 void WriteGraphRunsText(std::ostream& out, const GraphRunsReport& r, bool steps) {
   if (r.Bfs) {
-    WriteRunText(out, G::BreadthName, *r.Bfs, steps);
+    WriteRunText(out, G::Word(G::BreadthName), *r.Bfs, steps);
   }
   if (r.Dfs) {
-    WriteRunText(out, G::DepthName, *r.Dfs, steps);
+    WriteRunText(out, G::Word(G::DepthName), *r.Dfs, steps);
   }
   if (r.Components) {
-    WriteRunText(out, G::ComponentsName, *r.Components, steps);
+    WriteRunText(out, G::Word(G::ComponentsName), *r.Components, steps);
   }
   if (r.Distances) {
-    WriteRunText(out, G::DistancesName, *r.Distances, steps);
+    WriteRunText(out, G::Word(G::DistancesName), *r.Distances, steps);
   }
   if (r.Euler) {
-    WriteRunText(out, G::EulerName, *r.Euler, steps);
+    WriteRunText(out, G::Word(G::EulerName), *r.Euler, steps);
   }
   if (r.Topological) {
-    WriteRunText(out, G::TopologicalName, *r.Topological, steps);
+    WriteRunText(out, G::Word(G::TopologicalName), *r.Topological, steps);
   }
 }

@@ -84,8 +84,8 @@ bool WriteOut(std::string_view text) {
 }
 
 int OutputError(int error) {
-  std::cerr << ReportTexts::Program << ReportTexts::CannotWriteReport
-            << (error == EBADF ? std::string(ReportTexts::OutputClosed) : FailureReason(error))
+  std::cerr << ReportTexts::Program << ReportText(ReportTexts::CannotWriteReport)
+            << (error == EBADF ? ReportText(ReportTexts::OutputClosed) : FailureReason(error))
             << '\n';
   return ExitUnreadFile;
 }
@@ -136,14 +136,14 @@ int main(int argc, char** argv) {
       std::string_view value;
       if (arg == "--algorithms") {
         if (i + 1 >= argc) {
-          return CommandLineError(ReportTexts::BadAlgorithms);
+          return CommandLineError(ReportText(ReportTexts::BadAlgorithms));
         }
         value = argv[++i];
       } else {
         value = arg.substr(13);
       }
       if (!ParseRunSelection(value, options.Runs)) {
-        return CommandLineError(ReportTexts::BadAlgorithms);
+        return CommandLineError(ReportText(ReportTexts::BadAlgorithms));
       }
     } else if (arg == "--picture" || arg.substr(0, 10) == "--picture=") {
       std::string_view value;
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--to") {
       // Each file read is written again in another tool's format.
       if (i + 2 >= argc || !FormatNamed(argv[i + 1])) {
-        return CommandLineError(ReportTexts::BadTo);
+        return CommandLineError(ReportText(ReportTexts::BadTo));
       }
       exchangeFormat = FormatNamed(argv[i + 1]);
       exchangeFolder = std::string(argv[i + 2]);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         value = arg.substr(name + 1);
       }
       if (!ParseVertex(value, source ? options.Source : options.Sink)) {
-        return CommandLineError(source ? ReportTexts::BadSource : ReportTexts::BadSink);
+        return CommandLineError(ReportText(source ? ReportTexts::BadSource : ReportTexts::BadSink));
       }
     } else if (arg == "--flow" || arg.substr(0, 7) == "--flow=") {
       std::string_view value;
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     return CommandLineError(ReportText(ReportTexts::NoFiles));
   }
   if (options.Source && options.Sink && *options.Source == *options.Sink) {
-    return CommandLineError(ReportTexts::SameEnds);
+    return CommandLineError(ReportText(ReportTexts::SameEnds));
   }
 
   std::unique_ptr<PictureDrawing> drawing;
@@ -238,7 +238,8 @@ int main(int argc, char** argv) {
     if (!loaded) {
       // The message names the file itself.
       std::cerr << ReportText(ReportTexts::Program)
-                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error) << '\n';
+                << (error.empty() ? file + ": " + ReportText(ReportTexts::CannotRead) : error)
+                << '\n';
       status = std::max(status, ExitUnreadFile);
       continue;
     }
@@ -246,9 +247,10 @@ int main(int argc, char** argv) {
     if (int source = 0, sink = 0;
         options.EndsGiven() && !EndsFit(options, graph.VertexCount, source, sink)) {
       std::cout.flush();
-      std::cerr << ReportText(ReportTexts::Program) << file << ReportText(ReportTexts::EndsOutside) << graph.VertexCount
-                << ReportText(ReportTexts::EndsOutsideMiddle) << source + 1 << ReportText(ReportTexts::EndsOutsideAnd)
-                << sink + 1 << ReportText(ReportTexts::EndsOutsideEnd) << '\n';
+      std::cerr << ReportText(ReportTexts::Program) << file << ReportText(ReportTexts::EndsOutside)
+                << graph.VertexCount << ReportText(ReportTexts::EndsOutsideMiddle) << source + 1
+                << ReportText(ReportTexts::EndsOutsideAnd) << sink + 1
+                << ReportText(ReportTexts::EndsOutsideEnd) << '\n';
       status = ExitBadCommandLine;
       continue;
     }
@@ -271,10 +273,11 @@ int main(int argc, char** argv) {
     if (mending.Any()) {
       // One line, as the window says it once: the report is of the mended graph.
       std::cout.flush();
-      std::cerr << ReportTexts::Program << ReportTexts::MendedStart
-                << (file == StandardInputName ? std::string(ReportTexts::StandardInput)
-                                              : ReportTexts::MendedFile + QuotedFileName(file))
-                << ReportTexts::MendedEnd << MendingText(mending, "; ") << '\n';
+      std::cerr << ReportTexts::Program << ReportText(ReportTexts::MendedStart)
+                << (file == StandardInputName
+                        ? ReportText(ReportTexts::StandardInput)
+                        : ReportText(ReportTexts::MendedFile) + QuotedFileName(file))
+                << ReportText(ReportTexts::MendedEnd) << MendingText(mending, "; ") << '\n';
     }
     if (exchangeFormat) {
       std::string error;

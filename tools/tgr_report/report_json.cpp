@@ -6,6 +6,7 @@
 
 #include "model/utf8.h"
 #include "tools/tgr_report/report_output.h"
+#include "view/protocol_words.h"
 #include "view/step_reasons.h"
 
 namespace {
@@ -82,11 +83,17 @@ void WriteArc(std::ostream& out, const std::pair<int, int>& arc) {
   out << '[' << arc.first + 1 << ", " << arc.second + 1 << ']';
 }
 
+// The reasons of a run's steps as written: the JSON reads the same in every language.
+std::vector<std::string> ReasonsAsWritten(const AlgorithmRun& run) {
+  const WordsAsWritten russian;
+  return StepReasons(run);
+}
+
 // The reasons of a run's steps, written one after another as ", \"reason\": ..." inside each
 // step's object.
 class Reasons {
  public:
-  explicit Reasons(const AlgorithmRun& run) : Texts(StepReasons(run)) {}
+  explicit Reasons(const AlgorithmRun& run) : Texts(ReasonsAsWritten(run)) {}
   void WriteNext(std::ostream& out) {
     out << ", \"reason\": ";
     WriteString(out, Next < Texts.size() ? Texts[Next] : std::string());

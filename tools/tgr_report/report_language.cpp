@@ -21,8 +21,8 @@ std::string Translated(const char* context, const char* text) {
   return translation.isEmpty() ? std::string(text) : translation.toStdString();
 }
 
-std::string TranslatedWord(const char* word) {
-  return Translated("ProtocolTexts", word);
+std::string TranslatedWord(const char* context, const char* word) {
+  return Translated(context, word);
 }
 
 }  // namespace

@@ -121,14 +121,17 @@ bool WriteStepPictureFiles(PolyGraph& graph, const GraphReport& report, const st
     AlgorithmRun Value;
   };
   std::vector<Run> runs = {
-      {"path", T::ShortestPath + std::to_string(report.ShortestPath.Length), report.ShortestPath},
-      {"tree", T::SpanningTree + std::to_string(report.SpanningTree.Weight), report.SpanningTree},
-      {"colours", T::Colours + std::to_string(report.Colouring.Colours), report.Colouring},
-      {"flow", T::MaxFlow + std::to_string(report.MaxFlow.Value), report.MaxFlow},
+      {"path", ReportText(T::ShortestPath) + std::to_string(report.ShortestPath.Length),
+       report.ShortestPath},
+      {"tree", ReportText(T::SpanningTree) + std::to_string(report.SpanningTree.Weight),
+       report.SpanningTree},
+      {"colours", ReportText(T::Colours) + std::to_string(report.Colouring.Colours),
+       report.Colouring},
+      {"flow", ReportText(T::MaxFlow) + std::to_string(report.MaxFlow.Value), report.MaxFlow},
   };
   if (report.MinCostFlow) {
-    runs.push_back(
-        {"costflow", T::FlowCost + std::to_string(report.MinCostFlow->Cost), *report.MinCostFlow});
+    runs.push_back({"costflow", ReportText(T::FlowCost) + std::to_string(report.MinCostFlow->Cost),
+                    *report.MinCostFlow});
   }
   graph.VertexFont.Size = WindowFontSize;
   graph.LabelFont.Size = WindowFontSize;

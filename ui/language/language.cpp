@@ -40,8 +40,8 @@ void Remove(QTranslator*& translator) {
   }
 }
 
-std::string TranslatedWord(const char* word) {
-  return QCoreApplication::translate("ProtocolTexts", word).toStdString();
+std::string TranslatedWord(const char* context, const char* word) {
+  return QCoreApplication::translate(context, word).toStdString();
 }
 
 std::string TranslatedMessage(const char* context, const char* text) {

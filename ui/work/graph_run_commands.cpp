@@ -114,7 +114,7 @@ void TWorkForm::mDistancesClick() {
   AllDistancesResult result = AllDistances(*Graph);
   // The matrix, read-only, under its own title.
   FillDistances(MtrPanel->Grid(), result, AllSteps);
-  MtrPanel->SetTitle(Text(GraphRunTexts::DistancesTitle));
+  MtrPanel->SetTitle(QString::fromStdString(GraphRunTexts::Word(GraphRunTexts::DistancesTitle)));
   SelectMatrixCell(1, 1);
   MtrPanel->ShowReadOnly();
   UpdateMenus();
@@ -124,7 +124,8 @@ void TWorkForm::mDistancesClick() {
 void TWorkForm::ShowDistancesStep() {
   const auto* r = Doc->LastRun() ? std::get_if<AllDistancesResult>(Doc->LastRun().get()) : nullptr;
   if (r == nullptr || !MtrPanel->IsShown() ||
-      MtrPanel->Title() != Text(GraphRunTexts::DistancesTitle)) {
+      MtrPanel->Title() !=
+          QString::fromStdString(GraphRunTexts::Word(GraphRunTexts::DistancesTitle))) {
     return;
   }
   FillDistances(MtrPanel->Grid(), *r, ShownStep.value_or(AllSteps));
