@@ -80,15 +80,23 @@ TopologicalResult TopologicalOrder(const PolyGraph& graph, int start, int end) {
   }
   std::vector<bool> left(At(n), true);
   while (!ready.empty()) {
+    TopologicalStep step;
+    step.ReadyBefore.assign(ready.begin(), ready.end());
     const int v = *ready.begin();
     ready.erase(ready.begin());
     left[At(v)] = false;
     result.Order.push_back(v);
-    // Every arc into v comes from a vertex already taken, so its earliest time is final.
+    // Every arc into v comes from a vertex already taken, so its earliest time is final; of
+    // arcs giving the same time, the one from the smallest vertex is named.
     for (const ArcTo& arc : in[At(v)]) {
       if (v != start && earliest[At(arc.To)]) {
         const std::int64_t t = *earliest[At(arc.To)] + arc.Weight;
-        earliest[At(v)] = std::max(earliest[At(v)].value_or(t), t);
+        if (!earliest[At(v)] || t > *earliest[At(v)] ||
+            (t == *earliest[At(v)] && arc.To < step.EarliestFrom)) {
+          earliest[At(v)] = t;
+          step.EarliestFrom = arc.To;
+          step.Duration = arc.Weight;
+        }
       }
     }
     for (const ArcTo& arc : out[At(v)]) {
@@ -96,8 +104,10 @@ TopologicalResult TopologicalOrder(const PolyGraph& graph, int start, int end) {
         ready.insert(arc.To);
       }
     }
-    result.Steps.push_back(
-        TopologicalStep{v, std::vector<int>(ready.begin(), ready.end()), earliest[At(v)]});
+    step.Vertex = v;
+    step.Ready.assign(ready.begin(), ready.end());
+    step.Earliest = earliest[At(v)];
+    result.Steps.push_back(std::move(step));
   }
   if (static_cast<int>(result.Order.size()) < n) {
     result.Cycle = FindCycle(out, left);

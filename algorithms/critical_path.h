@@ -11,11 +11,15 @@
 
 class PolyGraph;
 
-// One vertex taken into the order, the vertices ready after it, and its earliest time.
+// One vertex taken into the order, the vertices ready after it, and its earliest time; the
+// vertices ready when it was taken, and the arc its earliest time came along.
 struct TopologicalStep {
   int Vertex = 0;
   std::vector<int> Ready;                // in increasing number
   std::optional<std::int64_t> Earliest;  // none when the start does not reach it
+  std::vector<int> ReadyBefore;          // itself among them, in increasing number
+  int EarliestFrom = -1;      // the tail of that arc; -1 for the start and where there is none
+  std::int64_t Duration = 0;  // that arc's capacity
 };
 
 struct ArcSlack {

@@ -41,6 +41,12 @@ expect_output() {  # name, expected standard output
   fi
 }
 
+# Whether a file holds a Cyrillic letter (its UTF-8 bytes: the letters' ranges would depend on
+# the locale grep runs in).
+has_cyrillic() {
+  LC_ALL=C grep -q $'[\xd0-\xd3][\x80-\xbf]' "$1"
+}
+
 expect_status() {  # name, expected exit status
   if [ "$status" -ne "$2" ]; then
     fail "$1: exit status $status, expected $2"
@@ -256,7 +262,7 @@ for line in "Digraph; Vertices = 3; Arcs = 3; Cost matrix given" "Maximum flow =
   "  steps (colouring order):"; do
   grep -qxF "$line" out.txt || fail "English report: no line '$line'"
 done
-grep -q "[А-Яа-яЁё]" out.txt && fail "English report has Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+has_cyrillic out.txt && fail "English report has Cyrillic: $(LC_ALL=C grep $'[\xd0-\xd3][\x80-\xbf]' out.txt | head -n 1)"
 run --colour example.tgr
 [ "$(cat err.txt)" = "$(printf 'tgr-report: unknown option --colour\nMore: tgr-report --help')" ] ||
   fail "English usage error: $(cat err.txt)"
@@ -354,7 +360,7 @@ run --json --algorithms bfs,dfs,components,distances,euler,topological example.t
 expect_status "structure runs" 0
 expect_output "structure runs" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2"}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}}}'
 run --json --algorithms=colouring,euler --steps undirected.tgr
-expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0, "reason": "Вершина 1 получает цвет чёрный (0): начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"}, {"vertex": 3, "colour": 1, "reason": "Вершина 3 получает цвет красный (1): вторая вершина начальной пары, соседка вершины 1"}, {"vertex": 2, "colour": 0, "reason": "Вершина 2 получает цвет чёрный (0): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: красный (1))"}, {"vertex": 4, "colour": 1, "reason": "Вершина 4 получает цвет красный (1): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: чёрный (0))"}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3}, {"move": "edge", "from": 3, "to": 2}, {"move": "edge", "from": 2, "to": 4}, {"move": "back", "vertex": 4}, {"move": "back", "vertex": 2}, {"move": "back", "vertex": 3}, {"move": "back", "vertex": 1}]}}'
+expect_output "colouring and euler with steps" '{"file": "undirected.tgr", "undirected": true, "vertexCount": 4, "edgeCount": 3, "hasCosts": false, "vertices": [[40, 40], [200, 40], [40, 200], [200, 200]], "weights": [['$N', '$N', 3, '$N'], ['$N', '$N', 4, 5], [3, 4, '$N', '$N'], ['$N', 5, '$N', '$N']], "costs": [[0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "pictureWidth": 231, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "colouring": {"colours": 2, "colour": [0, 0, 1, 1], "steps": [{"vertex": 1, "colour": 0, "reason": "Вершина 1 получает цвет чёрный (0): начинает пару соединённых вершин, чьи окрестности пересекаются больше всего"}, {"vertex": 3, "colour": 1, "reason": "Вершина 3 получает цвет красный (1): вторая вершина начальной пары, соседка вершины 1"}, {"vertex": 2, "colour": 0, "reason": "Вершина 2 получает цвет чёрный (0): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: красный (1))"}, {"vertex": 4, "colour": 1, "reason": "Вершина 4 получает цвет красный (1): у неё больше всего окрашенных соседей (1), и это наименьший цвет, которого нет ни у одного из них (у них: чёрный (0))"}]}, "euler": {"kind": "path", "trail": [1, 3, 2, 4], "reason": null, "steps": [{"move": "edge", "from": 1, "to": 3, "reason": "Идём по ребру 1→3: из неиспользованных рёбер вершины 1 оно ведёт к наименьшему номеру"}, {"move": "edge", "from": 3, "to": 2, "reason": "Идём по ребру 3→2: из неиспользованных рёбер вершины 3 оно ведёт к наименьшему номеру"}, {"move": "edge", "from": 2, "to": 4, "reason": "Идём по ребру 2→4: из неиспользованных рёбер вершины 2 оно ведёт к наименьшему номеру"}, {"move": "back", "vertex": 4, "reason": "Вершина 4 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся в вершину 2"}, {"move": "back", "vertex": 2, "reason": "Вершина 2 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся в вершину 3"}, {"move": "back", "vertex": 3, "reason": "Вершина 3 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся в вершину 1"}, {"move": "back", "vertex": 1, "reason": "Вершина 1 ложится в начало пути: у неё не осталось неиспользованных рёбер; путь готов"}]}}'
 run --json --algorithms all example.tgr
 if ! grep -qF '"minCostFlow": {"amount": 8' out.txt || ! grep -qF '"topological": {"acyclic": true' out.txt; then
   fail "all: $(cat out.txt)"
@@ -369,11 +375,47 @@ expect_output "breadth-first with steps" 'Файл: undirected.tgr
 Обход в ширину: Порядок обхода: 1, 3, 2, 4
   Шаги: вершина берётся из очереди:
     1. Вершина 1; Уровень 0; Предшественник —; Новые вершины 3; Очередь 3
+       Вершина 1 — начало обхода: она одна в очереди; её новый сосед 3 встаёт в конец очереди
     2. Вершина 3; Уровень 1; Предшественник 1; Новые вершины 2; Очередь 2
+       Вершина 3 берётся из очереди: она стоит в ней первой; её новый сосед 2 встаёт в конец очереди
     3. Вершина 2; Уровень 2; Предшественник 3; Новые вершины 4; Очередь 4
+       Вершина 2 берётся из очереди: она стоит в ней первой; её новый сосед 4 встаёт в конец очереди
     4. Вершина 4; Уровень 3; Предшественник 2; Новые вершины нет; Очередь нет
+       Вершина 4 берётся из очереди: она стоит в ней первой; новых соседей у неё нет
   Итог:
     порядок обхода: 1, 3, 2, 4'
+# Every step of the structure runs with its reason, in JSON and in text.
+run --json --steps --algorithms bfs,dfs,components,distances,euler,topological example.tgr
+expect_output "structure runs with steps" '{"file": "example.tgr", "undirected": false, "vertexCount": 3, "edgeCount": 3, "hasCosts": true, "vertices": [[40, 50], [300, 20], [150, 200]], "weights": [['$N', 5, 3], ['$N', '$N', 7], ['$N', '$N', '$N']], "costs": [[0, 2, 4], [0, 0, 1], [0, 0, 0]], "pictureWidth": 331, "pictureHeight": 231, "mended": {"loops": 0, "mirrored": 0, "differing": 0}, "bfs": {"start": 1, "order": [1, 2, 3], "pred": [0, 1, 1], "level": [0, 1, 1], "steps": [{"vertex": 1, "level": 0, "pred": 0, "discovered": [2, 3], "queue": [2, 3], "reason": "Вершина 1 — начало обхода: она одна в очереди; её новые соседи 2, 3 встают в конец очереди, меньший номер раньше"}, {"vertex": 2, "level": 1, "pred": 1, "discovered": [], "queue": [3], "reason": "Вершина 2 берётся из очереди: она стоит в ней первой; новых соседей у неё нет"}, {"vertex": 3, "level": 1, "pred": 1, "discovered": [], "queue": [], "reason": "Вершина 3 берётся из очереди: она стоит в ней первой; новых соседей у неё нет"}]}, "dfs": {"start": 1, "order": [1, 2, 3], "finish": [3, 2, 1], "pred": [0, 1, 2], "steps": [{"event": "enter", "vertex": 1, "time": 1, "pred": 0, "stack": [1], "reason": "Входим в вершину 1 — начало обхода"}, {"event": "enter", "vertex": 2, "time": 2, "pred": 1, "stack": [1, 2], "reason": "Входим в вершину 2 — наименьший непосещённый сосед вершины 1"}, {"event": "enter", "vertex": 3, "time": 3, "pred": 2, "stack": [1, 2, 3], "reason": "Входим в вершину 3 — наименьший непосещённый сосед вершины 2"}, {"event": "leave", "vertex": 3, "time": 4, "pred": 2, "stack": [1, 2], "reason": "Выходим из вершины 3: у неё не осталось непосещённых соседей; возвращаемся в вершину 2"}, {"event": "leave", "vertex": 2, "time": 5, "pred": 1, "stack": [1], "reason": "Выходим из вершины 2: у неё не осталось непосещённых соседей; возвращаемся в вершину 1"}, {"event": "leave", "vertex": 1, "time": 6, "pred": 0, "stack": [], "reason": "Выходим из вершины 1: у неё не осталось непосещённых соседей; обход окончен"}]}, "components": {"strong": true, "count": 3, "component": [1, 2, 3], "weakCount": 1, "steps": [{"component": 1, "vertices": [1], "reason": "Компонента 1: вершина 1 — наименьшая из вершин, не вошедших ни в одну компоненту; ни с одной другой вершиной у неё нет путей в обе стороны"}, {"component": 2, "vertices": [2], "reason": "Компонента 2: вершина 2 — наименьшая из вершин, не вошедших ни в одну компоненту; ни с одной другой вершиной у неё нет путей в обе стороны"}, {"component": 3, "vertices": [3], "reason": "Компонента 3: вершина 3 — наименьшая из вершин, не вошедших ни в одну компоненту; ни с одной другой вершиной у неё нет путей в обе стороны"}]}, "distances": {"matrix": [[0, 5, 3], [null, 0, 7], [null, null, 0]], "steps": [{"through": 1, "improved": [], "reason": "Промежуточная вершина 1 не улучшает ни одной клетки: путь через неё нигде не короче"}, {"through": 2, "improved": [], "reason": "Промежуточная вершина 2 не улучшает ни одной клетки: путь через неё нигде не короче"}, {"through": 3, "improved": [], "reason": "Промежуточная вершина 3 не улучшает ни одной клетки: путь через неё нигде не короче"}]}, "euler": {"kind": "none", "trail": [], "reason": "Эйлерова пути нет: вершин с неравными полустепенями захода и исхода — 2", "steps": []}, "topological": {"acyclic": true, "order": [1, 2, 3], "cycle": [], "criticalPath": {"start": 1, "end": 3, "length": 12, "path": [1, 2, 3], "earliest": [0, 5, 12], "latest": [0, 5, 12]}, "steps": [{"vertex": 1, "ready": [2], "earliest": 0, "reason": "Вершина 1: у неё не осталось входящих дуг, и других готовых нет; раннее время 0: с неё начинается путь"}, {"vertex": 2, "ready": [3], "earliest": 5, "reason": "Вершина 2: у неё не осталось входящих дуг, и других готовых нет; раннее время 5 = 0 + 5 по дуге 1→2, наибольшее по входящим дугам"}, {"vertex": 3, "ready": [], "earliest": 12, "reason": "Вершина 3: у неё не осталось входящих дуг, и других готовых нет; раннее время 12 = 5 + 7 по дуге 2→3, наибольшее по входящим дугам"}]}}'
+run --steps --algorithms topological,distances example.tgr
+expect_output "distances and topological with steps" 'Файл: example.tgr
+Орграф; Кол-во вершин = 3; Количество дуг = 3; Матрица стоимостей задана
+Расстояния между всеми вершинами: Пар вершин без пути = 3
+  Шаги: промежуточная вершина; улучшенные клетки:
+    1. Через вершину 1; Улучшено нет
+       Промежуточная вершина 1 не улучшает ни одной клетки: путь через неё нигде не короче
+    2. Через вершину 2; Улучшено нет
+       Промежуточная вершина 2 не улучшает ни одной клетки: путь через неё нигде не короче
+    3. Через вершину 3; Улучшено нет
+       Промежуточная вершина 3 не улучшает ни одной клетки: путь через неё нигде не короче
+  Матрица расстояний:
+    	1	2	3
+    1	0	5	3
+    2	∞	0	7
+    3	∞	∞	0
+Топологический порядок и критический путь: Топологический порядок: 1, 2, 3; критический путь = 12 (1 → 2 → 3)
+  Шаги: вершина без входящих дуг с наименьшим номером; раннее время:
+    1. Вершина 1; Готовы 2; Раннее время 0
+       Вершина 1: у неё не осталось входящих дуг, и других готовых нет; раннее время 0: с неё начинается путь
+    2. Вершина 2; Готовы 3; Раннее время 5
+       Вершина 2: у неё не осталось входящих дуг, и других готовых нет; раннее время 5 = 0 + 5 по дуге 1→2, наибольшее по входящим дугам
+    3. Вершина 3; Готовы нет; Раннее время 12
+       Вершина 3: у неё не осталось входящих дуг, и других готовых нет; раннее время 12 = 5 + 7 по дуге 2→3, наибольшее по входящим дугам
+  Итог:
+    топологический порядок: 1, 2, 3
+    критический путь: 1 → 2 → 3, длина = 12
+    раннее время/позднее время: 1: 0/0, 2: 5/5, 3: 12/12
+    резерв: 1→2 = 0, 1→3 = 9, 2→3 = 0'
 # The same runs over the structure in English, their steps included; the JSON stays as it is.
 language=en_US.UTF-8
 run --steps --algorithms bfs,euler,topological undirected.tgr example.tgr
@@ -387,8 +429,8 @@ for line in "Breadth-first search: Traversal order: 1, 3, 2, 4" \
   "    critical path: 1 → 2 → 3, length = 12" "    slack: 1→2 = 0, 1→3 = 9, 2→3 = 0"; do
   grep -qxF "$line" out.txt || fail "English structure runs: no line '$line'"
 done
-grep -q "[А-Яа-яЁё]" out.txt &&
-  fail "English structure runs have Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+has_cyrillic out.txt &&
+  fail "English structure runs have Cyrillic: $(LC_ALL=C grep $'[\xd0-\xd3][\x80-\xbf]' out.txt | head -n 1)"
 run --json --steps --algorithms all undirected.tgr example.tgr
 english_json=$(cat out.txt)
 language=C.UTF-8

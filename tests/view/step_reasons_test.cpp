@@ -1,12 +1,16 @@
 // The reasons of the steps: one per row of the protocol, each naming what decided the step
 // (the least label and its ties, the cycle an edge would close, the colours of the coloured
-// neighbours, the step that bounds an augmenting or a cheapest path).
+// neighbours, the step that bounds an augmenting or a cheapest path; the queue and the least
+// unvisited neighbour of the traversals, the vertex that starts a component, the cells a path
+// through a vertex shortens, the unused edges of an Euler trail, the least ready vertex and the
+// arc its earliest time comes along).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "algorithms/algorithm_graphs.h"
+#include "view/graph_runs.h"
 #include "view/protocol.h"
 #include "view/step_reasons.h"
 
@@ -22,13 +26,24 @@ TEST(StepReasons, EachStepSaysWhy) {
   // Vertices 2 and 3 both at 2 from vertex 1: 2 goes first, 3 ties with it.
   const PolyGraph tie = MakeGraph(4, false, {{1, 2, 2}, {1, 3, 2}, {2, 4, 1}});
   // Of the two edges of weight 2, 1 - 2 comes first; 1 - 3 would then close the cycle 1 - 2 - 3.
-  const PolyGraph cycle =
-      MakeGraph(4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
+  const PolyGraph cycle = MakeGraph(4, true, {{2, 3, 1}, {1, 3, 2}, {1, 2, 2}, {3, 4, 5}});
   // A triangle with a tail: 4 sees only one colour among its neighbours.
-  const PolyGraph triangle =
-      MakeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 1}});
+  const PolyGraph triangle = MakeGraph(4, true, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 1}});
   // The capacity of 2 -> 3 bounds the path 1 -> 2 -> 3, the remaining amount the next one.
   const PolyGraph flows = MakeGraph(3, false, {{1, 2, 5, 1}, {2, 3, 2, 1}, {1, 3, 9, 5}});
+  // A square 1 - 2 - 4 - 3 with a tail 4 - 5: 2 and 3 are both new from 1.
+  const PolyGraph square =
+      MakeGraph(5, true, {{1, 3, 1}, {1, 2, 1}, {2, 4, 1}, {3, 4, 1}, {4, 5, 1}});
+  // Three pieces, the last a lone vertex; and a digraph whose 3 is reached but reaches nothing.
+  const PolyGraph pieces = MakeGraph(6, true, {{1, 4, 1}, {4, 6, 1}, {2, 5, 1}});
+  const PolyGraph strong = MakeGraph(3, false, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}});
+  // 1 -> 2 -> 3 shorter than 1 -> 3; 3 -> 1 opens the paths from 3 and back to it; 4 alone.
+  const PolyGraph distances = MakeGraph(4, false, {{1, 2, 2}, {2, 3, 3}, {1, 3, 9}, {3, 1, 1}});
+  // Two triangles meeting at 1: from 2 the walk comes back to 2 before the second triangle.
+  const PolyGraph bowtie =
+      MakeGraph(5, true, {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}, {1, 4, 1}, {4, 5, 1}, {5, 1, 1}});
+  // 2 -> 4 and 3 -> 4 both give 4 the time 6; 5 is ready from the first but never reached.
+  const PolyGraph plan = MakeGraph(5, false, {{1, 3, 3}, {1, 2, 5}, {3, 4, 3}, {2, 4, 1}});
   const std::vector<Case> cases = {
       {"a tie among the least labels",
        ShortestPath(tie, 0, 3),
@@ -66,6 +81,81 @@ TEST(StepReasons, EachStepSaysWhy) {
         "наименьшая; по нему идёт 2, столько пропускает шаг 2→3",
         "Путь 1 → 3 — самый дешёвый путь в остаточной сети: стоимость единицы 5 — наименьшая; по "
         "нему идёт 2, столько ещё требуется"}},
+      {"the queue of the breadth-first search, neighbours taken by number",
+       BreadthFirst(square, 0),
+       {"Вершина 1 — начало обхода: она одна в очереди; её новые соседи 2, 3 встают в конец "
+        "очереди, меньший номер раньше",
+        "Вершина 2 берётся из очереди: она стоит в ней первой; её новый сосед 4 встаёт в конец "
+        "очереди",
+        "Вершина 3 берётся из очереди: она стоит в ней первой; новых соседей у неё нет",
+        "Вершина 4 берётся из очереди: она стоит в ней первой; её новый сосед 5 встаёт в конец "
+        "очереди",
+        "Вершина 5 берётся из очереди: она стоит в ней первой; новых соседей у неё нет"}},
+      {"the least unvisited neighbour of the depth-first search",
+       DepthFirst(square, 0),
+       {"Входим в вершину 1 — начало обхода",
+        "Входим в вершину 2 — наименьший непосещённый сосед вершины 1",
+        "Входим в вершину 4 — наименьший непосещённый сосед вершины 2",
+        "Входим в вершину 3 — наименьший непосещённый сосед вершины 4",
+        "Выходим из вершины 3: у неё не осталось непосещённых соседей; возвращаемся в вершину 4",
+        "Входим в вершину 5 — наименьший непосещённый сосед вершины 4",
+        "Выходим из вершины 5: у неё не осталось непосещённых соседей; возвращаемся в вершину 4",
+        "Выходим из вершины 4: у неё не осталось непосещённых соседей; возвращаемся в вершину 2",
+        "Выходим из вершины 2: у неё не осталось непосещённых соседей; возвращаемся в вершину 1",
+        "Выходим из вершины 1: у неё не осталось непосещённых соседей; обход окончен"}},
+      {"the vertex that starts each component",
+       Components(pieces),
+       {"Компонента 1: вершина 1 — наименьшая из вершин, не вошедших ни в одну компоненту; в "
+        "компоненту с ней входит всё, до чего от неё можно дойти: 4, 6",
+        "Компонента 2: вершина 2 — наименьшая из вершин, не вошедших ни в одну компоненту; в "
+        "компоненту с ней входит всё, до чего от неё можно дойти: 5",
+        "Компонента 3: вершина 3 — наименьшая из вершин, не вошедших ни в одну компоненту; ни до "
+        "одной другой вершины от неё не дойти"}},
+      {"the strong components",
+       Components(strong),
+       {"Компонента 1: вершина 1 — наименьшая из вершин, не вошедших ни в одну компоненту; в "
+        "компоненту с ней входит всё, с чем у неё есть пути в обе стороны: 2",
+        "Компонента 2: вершина 3 — наименьшая из вершин, не вошедших ни в одну компоненту; ни с "
+        "одной другой вершиной у неё нет путей в обе стороны"}},
+      {"the cells a path through each vertex shortens",
+       AllDistances(distances),
+       {"Промежуточная вершина 1: путь через неё короче в клетке 3→2 (1 + 2 = 3 вместо ∞)",
+        "Промежуточная вершина 2: путь через неё короче в клетке 1→3 (2 + 3 = 5 вместо 9)",
+        "Промежуточная вершина 3: путь через неё короче в клетке 2→1 (3 + 1 = 4 вместо ∞)",
+        "Промежуточная вершина 4 не улучшает ни одной клетки: путь через неё нигде не короче"}},
+      {"an Euler cycle stuck at its start and spliced",
+       EulerTrail(bowtie, 1),
+       {"Идём по ребру 2→1: из неиспользованных рёбер вершины 2 оно ведёт к наименьшему номеру",
+        "Идём по ребру 1→3: из неиспользованных рёбер вершины 1 оно ведёт к наименьшему номеру",
+        "Идём по ребру 3→2: из неиспользованных рёбер вершины 3 оно ведёт к наименьшему номеру",
+        "Вершина 2 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 3",
+        "Вершина 3 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 1",
+        "Идём по ребру 1→4: из неиспользованных рёбер вершины 1 оно ведёт к наименьшему номеру",
+        "Идём по ребру 4→5: из неиспользованных рёбер вершины 4 оно ведёт к наименьшему номеру",
+        "Идём по ребру 5→1: из неиспользованных рёбер вершины 5 оно ведёт к наименьшему номеру",
+        "Вершина 1 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 5",
+        "Вершина 5 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 4",
+        "Вершина 4 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 1",
+        "Вершина 1 ложится в начало пути: у неё не осталось неиспользованных рёбер; возвращаемся "
+        "в вершину 2",
+        "Вершина 2 ложится в начало пути: у неё не осталось неиспользованных рёбер; путь готов"}},
+      {"the least ready vertex and the longest arc into it, ties to the smaller number",
+       TopologicalOrder(plan, 0, 3),
+       {"Вершина 1: у неё не осталось входящих дуг, и её номер наименьший среди готовых (готовы "
+        "также 5); раннее время 0: с неё начинается путь",
+        "Вершина 2: у неё не осталось входящих дуг, и её номер наименьший среди готовых (готовы "
+        "также 3, 5); раннее время 5 = 0 + 5 по дуге 1→2, наибольшее по входящим дугам",
+        "Вершина 3: у неё не осталось входящих дуг, и её номер наименьший среди готовых (готовы "
+        "также 5); раннее время 3 = 0 + 3 по дуге 1→3, наибольшее по входящим дугам",
+        "Вершина 4: у неё не осталось входящих дуг, и её номер наименьший среди готовых (готовы "
+        "также 5); раннее время 6 = 5 + 1 по дуге 2→4, наибольшее по входящим дугам",
+        "Вершина 5: у неё не осталось входящих дуг, и других готовых нет; раннего времени нет: "
+        "начало до неё не доходит"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

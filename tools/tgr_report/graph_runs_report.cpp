@@ -11,6 +11,7 @@
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
 #include "view/protocol_words.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -65,6 +66,28 @@ void WriteDistance(std::ostream& out, std::int64_t d) {
   }
 }
 
+// The reasons of a run's steps as written: the JSON reads the same in every language.
+std::vector<std::string> ReasonsAsWritten(const AlgorithmRun& run) {
+  const WordsAsWritten russian;
+  return StepReasons(run);
+}
+
+// The reasons of a run's steps, written one after another as ", \"reason\": ..." inside each
+// step's object.
+class Reasons {
+ public:
+  explicit Reasons(const AlgorithmRun& run) : Texts(ReasonsAsWritten(run)) {}
+  void WriteNext(std::ostream& out) {
+    out << ", \"reason\": ";
+    WriteText(out, Next < Texts.size() ? Texts[Next] : std::string());
+    ++Next;
+  }
+
+ private:
+  std::vector<std::string> Texts;
+  std::size_t Next = 0;
+};
+
 void WriteBfs(std::ostream& out, const BreadthFirstResult& r, bool steps) {
   out << ", \"bfs\": {\"start\": " << r.Start + 1 << ", \"order\": ";
   WriteVertices(out, r.Order);
@@ -80,12 +103,14 @@ void WriteBfs(std::ostream& out, const BreadthFirstResult& r, bool steps) {
   });
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const BreadthFirstStep& s) {
       out << "{\"vertex\": " << s.Vertex + 1 << ", \"level\": " << s.Level
           << ", \"pred\": " << s.Pred + 1 << ", \"discovered\": ";
       WriteVertices(out, s.Discovered);
       out << ", \"queue\": ";
       WriteVertices(out, s.Queue);
+      reasons.WriteNext(out);
       out << '}';
     });
   }
@@ -101,11 +126,13 @@ void WriteDfs(std::ostream& out, const DepthFirstResult& r, bool steps) {
   WritePreds(out, r.Pred);
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const DepthFirstStep& s) {
       out << "{\"event\": \"" << (s.Finished ? "leave" : "enter")
           << "\", \"vertex\": " << s.Vertex + 1 << ", \"time\": " << s.Time
           << ", \"pred\": " << s.Pred + 1 << ", \"stack\": ";
       WriteVertices(out, s.Stack);
+      reasons.WriteNext(out);
       out << '}';
     });
   }
@@ -121,9 +148,11 @@ void WriteComponents(std::ostream& out, const ComponentsResult& r, bool steps) {
   }
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const ComponentStep& s) {
       out << "{\"component\": " << s.Component + 1 << ", \"vertices\": ";
       WriteVertices(out, s.Vertices);
+      reasons.WriteNext(out);
       out << '}';
     });
   }
@@ -137,6 +166,7 @@ void WriteDistances(std::ostream& out, const AllDistancesResult& r, bool steps) 
   });
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const DistanceStep& s) {
       out << "{\"through\": " << s.Intermediate + 1 << ", \"improved\": ";
       WriteArray(out, s.Improved, [&](const std::pair<int, int>& cell) {
@@ -147,6 +177,7 @@ void WriteDistances(std::ostream& out, const AllDistancesResult& r, bool steps) 
             s.Matrix[static_cast<std::size_t>(cell.first)][static_cast<std::size_t>(cell.second)]);
         out << '}';
       });
+      reasons.WriteNext(out);
       out << '}';
     });
   }
@@ -168,12 +199,15 @@ void WriteEuler(std::ostream& out, const EulerTrailResult& r, bool steps) {
   }
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const EulerStep& s) {
       if (s.Back) {
-        out << "{\"move\": \"back\", \"vertex\": " << s.From + 1 << '}';
+        out << "{\"move\": \"back\", \"vertex\": " << s.From + 1;
       } else {
-        out << "{\"move\": \"edge\", \"from\": " << s.From + 1 << ", \"to\": " << s.To + 1 << '}';
+        out << "{\"move\": \"edge\", \"from\": " << s.From + 1 << ", \"to\": " << s.To + 1;
       }
+      reasons.WriteNext(out);
+      out << '}';
     });
   }
   out << '}';
@@ -207,11 +241,13 @@ void WriteTopological(std::ostream& out, const TopologicalResult& r, bool steps)
   }
   if (steps) {
     out << ", \"steps\": ";
+    Reasons reasons{AlgorithmRun(r)};
     WriteArray(out, r.Steps, [&](const TopologicalStep& s) {
       out << "{\"vertex\": " << s.Vertex + 1 << ", \"ready\": ";
       WriteVertices(out, s.Ready);
       out << ", \"earliest\": ";
       WriteTime(out, s.Earliest);
+      reasons.WriteNext(out);
       out << '}';
     });
   }
@@ -237,12 +273,17 @@ void WriteRunText(std::ostream& out, const std::string& name, const R& r, bool s
   if (table.Rows.empty()) {
     out << "    " << Word(ProtocolTexts::None) << '\n';
   }
-  for (const std::vector<std::string>& row : table.Rows) {
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    const std::vector<std::string>& row = table.Rows[r];
     std::string line;
     for (std::size_t k = 1; k < row.size() && k < table.Columns.size(); ++k) {
       line += (line.empty() ? "" : "; ") + table.Columns[k] + " " + row[k];
     }
     out << "    " << (row.empty() ? "" : row.front()) << ". " << line << '\n';
+    // Each step's reason on the line below it.
+    if (r < table.Reasons.size()) {
+      out << "       " << table.Reasons[r] << '\n';
+    }
   }
   if (!table.NotesTitle.empty()) {
     out << "  " << table.NotesTitle << ":\n";
