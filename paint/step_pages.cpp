@@ -28,11 +28,11 @@ std::vector<StepCaption> StepCaptions(const std::string& heading, const Algorith
   const std::size_t count = table.Rows.size();
   std::vector<StepCaption> captions;
   namespace R = ReasonTexts;
-  const std::string of = R::StepOf + std::to_string(count);
+  const std::string of = R::Word(R::StepOf) + std::to_string(count);
   captions.push_back(
-      StepCaption{heading, R::StepCaption + std::string("0") + of + R::BeforeFirst, {}});
+      StepCaption{heading, R::Word(R::StepCaption) + "0" + of + R::Word(R::BeforeFirst), {}});
   for (std::size_t k = 0; k < count; ++k) {
-    std::string row = R::StepCaption + std::to_string(k + 1) + of + ":";
+    std::string row = R::Word(R::StepCaption) + std::to_string(k + 1) + of + ":";
     const std::vector<std::string>& cells = table.Rows[k];
     for (std::size_t c = 1; c < cells.size() && c < table.Columns.size(); ++c) {
       row += (c == 1 ? " " : ", ") + table.Columns[c] + " " + cells[c];
@@ -51,10 +51,10 @@ QSize StepPageSize(const PolyGraph& graph) {
 void PaintStepPage(PolyGraph& graph, QPainter& painter, ShownPicture shown, std::size_t step,
                    const StepCaption& caption) {
   shown.Step = step;
-  PaintGraphPicture(graph, painter, [&graph, &shown](DrawingSurface& surface,
-                                                     const PictureStyle& style) {
-    DrawShownPicture(graph, shown, surface, style);
-  });
+  PaintGraphPicture(graph, painter,
+                    [&graph, &shown](DrawingSurface& surface, const PictureStyle& style) {
+                      DrawShownPicture(graph, shown, surface, style);
+                    });
   const QSize page = StepPageSize(graph);
   const int top = GraphPictureSize(graph).height();
   painter.save();

@@ -1020,6 +1020,293 @@ Create the file “%2”?</translation>
     </message>
 </context>
 <context>
+    <name>ReasonTexts</name>
+    <message>
+        <source>причина</source>
+        <translation>reason</translation>
+    </message>
+    <message>
+        <source> — начало: её метка 0 постоянна с самого начала</source>
+        <translation> is the start: its label 0 is permanent from the beginning</translation>
+    </message>
+    <message>
+        <source> становится постоянной: её метка </source>
+        <translation> becomes permanent: its label </translation>
+    </message>
+    <message>
+        <source> — наименьшая среди временных</source>
+        <translation> is the least among the temporary ones</translation>
+    </message>
+    <message>
+        <source> (путь через вершину </source>
+        <translation> (the path through vertex </translation>
+    </message>
+    <message>
+        <source>; такая же у вершины </source>
+        <translation>; the same label at vertex </translation>
+    </message>
+    <message>
+        <source>, берётся меньший номер</source>
+        <translation>, so the lower number is taken</translation>
+    </message>
+    <message>
+        <source>Ребро </source>
+        <translation>Edge </translation>
+    </message>
+    <message>
+        <source> (вес </source>
+        <translation> (weight </translation>
+    </message>
+    <message>
+        <source>) взято: самое лёгкое из оставшихся, соединяет два разных дерева</source>
+        <translation>) is taken: the lightest of those left, it joins two different trees</translation>
+    </message>
+    <message>
+        <source>) отвергнуто: вершины </source>
+        <translation>) is rejected: vertices </translation>
+    </message>
+    <message>
+        <source> уже в одном дереве, оно замкнуло бы цикл</source>
+        <translation> are already in one tree, it would close a cycle</translation>
+    </message>
+    <message>
+        <source> получает цвет </source>
+        <translation> gets the colour </translation>
+    </message>
+    <message>
+        <source>: никакие две вершины не соединены</source>
+        <translation>: no two vertices are joined</translation>
+    </message>
+    <message>
+        <source>: начинает пару соединённых вершин, чьи окрестности пересекаются больше всего</source>
+        <translation>: it starts the pair of joined vertices whose neighbourhoods overlap the most</translation>
+    </message>
+    <message>
+        <source>: вторая вершина начальной пары, соседка вершины </source>
+        <translation>: the second vertex of the starting pair, a neighbour of vertex </translation>
+    </message>
+    <message>
+        <source>: у неё больше всего окрашенных соседей (</source>
+        <translation>: it has the most coloured neighbours (</translation>
+    </message>
+    <message>
+        <source>), и это наименьший цвет, которого нет ни у одного из них</source>
+        <translation>), and this is the least colour that none of them has</translation>
+    </message>
+    <message>
+        <source> (у них: </source>
+        <translation> (theirs: </translation>
+    </message>
+    <message>
+        <source>Путь </source>
+        <translation>Path </translation>
+    </message>
+    <message>
+        <source> — кратчайший увеличивающий путь в остаточной сети (поиск в ширину); узкое место — </source>
+        <translation> is the shortest augmenting path in the residual network (breadth-first search); the bottleneck is </translation>
+    </message>
+    <message>
+        <source>шаг </source>
+        <translation>the step </translation>
+    </message>
+    <message>
+        <source>, по пути идёт </source>
+        <translation>, so the path carries </translation>
+    </message>
+    <message>
+        <source> — самый дешёвый путь в остаточной сети: стоимость единицы </source>
+        <translation> is the cheapest path in the residual network: its unit cost </translation>
+    </message>
+    <message>
+        <source> — наименьшая; по нему идёт </source>
+        <translation> is the least; it carries </translation>
+    </message>
+    <message>
+        <source>, столько пропускает шаг </source>
+        <translation>, all that the step lets through: </translation>
+    </message>
+    <message>
+        <source>, столько ещё требуется</source>
+        <translation>, all that is still required</translation>
+    </message>
+    <message>
+        <source> — начало обхода: она одна в очереди</source>
+        <translation> starts the search: it is alone in the queue</translation>
+    </message>
+    <message>
+        <source> берётся из очереди: она стоит в ней первой</source>
+        <translation> is taken from the queue: it is at its head</translation>
+    </message>
+    <message>
+        <source>; её новый сосед </source>
+        <translation>; its new neighbour </translation>
+    </message>
+    <message>
+        <source> встаёт в конец очереди</source>
+        <translation> joins the back of the queue</translation>
+    </message>
+    <message>
+        <source>; её новые соседи </source>
+        <translation>; its new neighbours </translation>
+    </message>
+    <message>
+        <source> встают в конец очереди, меньший номер раньше</source>
+        <translation> join the back of the queue, the lower number first</translation>
+    </message>
+    <message>
+        <source>; новых соседей у неё нет</source>
+        <translation>; it has no new neighbours</translation>
+    </message>
+    <message>
+        <source>Входим в вершину </source>
+        <translation>Enter vertex </translation>
+    </message>
+    <message>
+        <source> — начало обхода</source>
+        <translation>, where the search starts</translation>
+    </message>
+    <message>
+        <source> — наименьший непосещённый сосед вершины </source>
+        <translation>, the least unvisited neighbour of vertex </translation>
+    </message>
+    <message>
+        <source>Выходим из вершины </source>
+        <translation>Leave vertex </translation>
+    </message>
+    <message>
+        <source>: у неё не осталось непосещённых соседей</source>
+        <translation>: it has no unvisited neighbours left</translation>
+    </message>
+    <message>
+        <source>; возвращаемся в вершину </source>
+        <translation>; back to vertex </translation>
+    </message>
+    <message>
+        <source>; обход окончен</source>
+        <translation>; the search is over</translation>
+    </message>
+    <message>
+        <source>Компонента </source>
+        <translation>Component </translation>
+    </message>
+    <message>
+        <source>: вершина </source>
+        <translation>: vertex </translation>
+    </message>
+    <message>
+        <source> — наименьшая из вершин, не вошедших ни в одну компоненту</source>
+        <translation> is the least of the vertices in no component yet</translation>
+    </message>
+    <message>
+        <source>; в компоненту с ней входит всё, до чего от неё можно дойти: </source>
+        <translation>; the component takes in everything reachable from it: </translation>
+    </message>
+    <message>
+        <source>; в компоненту с ней входит всё, с чем у неё есть пути в обе стороны: </source>
+        <translation>; the component takes in everything it has paths to and from: </translation>
+    </message>
+    <message>
+        <source>; ни до одной другой вершины от неё не дойти</source>
+        <translation>; no other vertex can be reached from it</translation>
+    </message>
+    <message>
+        <source>; ни с одной другой вершиной у неё нет путей в обе стороны</source>
+        <translation>; it has paths both ways with no other vertex</translation>
+    </message>
+    <message>
+        <source>Промежуточная вершина </source>
+        <translation>Intermediate vertex </translation>
+    </message>
+    <message>
+        <source>: путь через неё короче в клетке </source>
+        <translation>: the path through it is shorter in the cell </translation>
+    </message>
+    <message>
+        <source>: путь через неё короче в клетках </source>
+        <translation>: the path through it is shorter in the cells </translation>
+    </message>
+    <message>
+        <source> вместо </source>
+        <translation> instead of </translation>
+    </message>
+    <message>
+        <source> не улучшает ни одной клетки: путь через неё нигде не короче</source>
+        <translation> improves no cell: the path through it is nowhere shorter</translation>
+    </message>
+    <message>
+        <source>Идём по ребру </source>
+        <translation>Go along edge </translation>
+    </message>
+    <message>
+        <source>: из неиспользованных рёбер вершины </source>
+        <translation>: of the unused edges of vertex </translation>
+    </message>
+    <message>
+        <source> оно ведёт к наименьшему номеру</source>
+        <translation>, it leads to the lowest number</translation>
+    </message>
+    <message>
+        <source> ложится в начало пути: у неё не осталось неиспользованных рёбер</source>
+        <translation> goes to the front of the trail: it has no unused edges left</translation>
+    </message>
+    <message>
+        <source>; путь готов</source>
+        <translation>; the trail is complete</translation>
+    </message>
+    <message>
+        <source>: у неё не осталось входящих дуг</source>
+        <translation>: it has no incoming arcs left</translation>
+    </message>
+    <message>
+        <source>, и её номер наименьший среди готовых (готовы также </source>
+        <translation>, and its number is the least among the ready ones (also ready: </translation>
+    </message>
+    <message>
+        <source>, и других готовых нет</source>
+        <translation>, and no other vertex is ready</translation>
+    </message>
+    <message>
+        <source>; раннее время </source>
+        <translation>; earliest time </translation>
+    </message>
+    <message>
+        <source> по дуге </source>
+        <translation> along the arc </translation>
+    </message>
+    <message>
+        <source>, наибольшее по входящим дугам</source>
+        <translation>, the greatest over the incoming arcs</translation>
+    </message>
+    <message>
+        <source>; раннее время 0: с неё начинается путь</source>
+        <translation>; earliest time 0: the path starts here</translation>
+    </message>
+    <message>
+        <source>; раннего времени нет: начало до неё не доходит</source>
+        <translation>; no earliest time: the start does not reach it</translation>
+    </message>
+    <message>
+        <source>Шаг </source>
+        <translation>Step </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>: до первого шага</source>
+        <translation>: before the first step</translation>
+    </message>
+    <message>
+        <source>Вершина </source>
+        <translation>Vertex </translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>Граф</source>

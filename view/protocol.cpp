@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "view/protocol_texts.h"
+#include "view/protocol_words.h"
 #include "view/reason_texts.h"
 #include "view/step_reasons.h"
-#include "view/protocol_words.h"
 
 namespace T = ProtocolTexts;
 
@@ -184,7 +184,7 @@ std::string ProtocolText(const std::string& heading, const ProtocolTable& table)
   const bool reasons = !table.Reasons.empty();
   std::vector<std::string> columns = table.Columns;
   if (reasons) {
-    columns.push_back(Capitalised(ReasonTexts::Column));
+    columns.push_back(Capitalised(ReasonTexts::Word(ReasonTexts::Column)));
   }
   std::string text = heading + '\n' + table.Legend + '\n' + TabbedLine(columns);
   for (std::size_t r = 0; r < table.Rows.size(); ++r) {

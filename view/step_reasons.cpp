@@ -20,12 +20,12 @@ std::vector<std::string> PathReasons(const ShortestPathResult& r) {
   std::vector<std::string> reasons;
   for (std::size_t i = 0; i < r.Steps.size(); ++i) {
     const ShortestPathStep& step = r.Steps[i];
-    std::string text = R::Vertex + VertexNumber(step.Vertex);
+    std::string text = R::Word(R::Vertex) + VertexNumber(step.Vertex);
     if (i == 0) {
-      reasons.push_back(text + R::PathStart);
+      reasons.push_back(text + R::Word(R::PathStart));
       continue;
     }
-    text += R::PathPermanent + Number(step.Distance) + R::PathLeast;
+    text += R::Word(R::PathPermanent) + Number(step.Distance) + R::Word(R::PathLeast);
     // The other temporary vertices whose label was as small before this step.
     std::vector<int> tied;
     const std::vector<PathLabel>& before = r.Steps[i - 1].Labels;
@@ -36,10 +36,10 @@ std::vector<std::string> PathReasons(const ShortestPathResult& r) {
       }
     }
     if (step.Pred >= 0) {
-      text += R::PathThrough + VertexNumber(step.Pred) + ")";
+      text += R::Word(R::PathThrough) + VertexNumber(step.Pred) + ")";
     }
     if (!tied.empty()) {
-      text += R::PathTie + VertexList(tied, ", ") + R::PathTieRule;
+      text += R::Word(R::PathTie) + VertexList(tied, ", ") + R::Word(R::PathTieRule);
     }
     reasons.push_back(text);
   }
@@ -49,12 +49,13 @@ std::vector<std::string> PathReasons(const ShortestPathResult& r) {
 std::vector<std::string> TreeReasons(const SpanningTreeResult& r) {
   std::vector<std::string> reasons;
   for (const TreeStep& step : r.Steps) {
-    std::string text = R::TreeEdge + EdgeText(step.Edge) + R::TreeWeight + Number(step.Weight);
+    std::string text =
+        R::Word(R::TreeEdge) + EdgeText(step.Edge) + R::Word(R::TreeWeight) + Number(step.Weight);
     if (step.Taken) {
-      text += R::TreeTaken;
+      text += R::Word(R::TreeTaken);
     } else {
-      text += R::TreeRefused + VertexNumber(step.Edge.first) + R::And +
-              VertexNumber(step.Edge.second) + R::TreeSameTree;
+      text += R::Word(R::TreeRefused) + VertexNumber(step.Edge.first) + R::Word(R::And) +
+              VertexNumber(step.Edge.second) + R::Word(R::TreeSameTree);
     }
     reasons.push_back(text);
   }
@@ -65,22 +66,22 @@ std::vector<std::string> ColouringReasons(const ColouringResult& r) {
   std::vector<std::string> reasons;
   for (std::size_t i = 0; i < r.Steps.size(); ++i) {
     const ColouringStep& step = r.Steps[i];
-    std::string text =
-        R::Vertex + VertexNumber(step.Vertex) + R::ColourGets + ColourText(step.Colour);
+    std::string text = R::Word(R::Vertex) + VertexNumber(step.Vertex) + R::Word(R::ColourGets) +
+                       ColourText(step.Colour);
     if (r.Colours <= 1) {
-      text += R::ColourNoPairs;
+      text += R::Word(R::ColourNoPairs);
     } else if (i == 0) {
-      text += R::ColourFirst;
+      text += R::Word(R::ColourFirst);
     } else if (i == 1) {
-      text += R::ColourSecond + VertexNumber(r.Steps[0].Vertex);
+      text += R::Word(R::ColourSecond) + VertexNumber(r.Steps[0].Vertex);
     } else {
-      text += R::ColourMost + Number(step.ColouredNeighbours) + R::ColourLeast;
+      text += R::Word(R::ColourMost) + Number(step.ColouredNeighbours) + R::Word(R::ColourLeast);
       std::string colours;
       for (const int colour : step.NeighbourColours) {
         colours += (colours.empty() ? "" : ", ") + ColourText(colour);
       }
       if (!colours.empty()) {
-        text += R::ColourNeighbours + colours + ")";
+        text += R::Word(R::ColourNeighbours) + colours + ")";
       }
     }
     reasons.push_back(text);
@@ -89,14 +90,14 @@ std::vector<std::string> ColouringReasons(const ColouringResult& r) {
 }
 
 std::string StepText(std::pair<int, int> step) {
-  return R::Step + ArcText(step.first, step.second);
+  return R::Word(R::Step) + ArcText(step.first, step.second);
 }
 
 std::vector<std::string> MaxFlowReasons(const MaxFlowResult& r) {
   std::vector<std::string> reasons;
   for (const AugmentingPath& path : r.Paths) {
-    reasons.push_back(R::Path + VertexList(path.Path, " → ") + R::Augmenting +
-                      StepText(path.Bottleneck) + R::Sends + Number(path.Amount));
+    reasons.push_back(R::Word(R::Path) + VertexList(path.Path, " → ") + R::Word(R::Augmenting) +
+                      StepText(path.Bottleneck) + R::Word(R::Sends) + Number(path.Amount));
   }
   return reasons;
 }
@@ -104,12 +105,12 @@ std::vector<std::string> MaxFlowReasons(const MaxFlowResult& r) {
 std::vector<std::string> MinCostFlowReasons(const MinCostFlowResult& r) {
   std::vector<std::string> reasons;
   for (const CheapestPath& path : r.Paths) {
-    std::string text = R::Path + VertexList(path.Path, " → ") + R::Cheapest +
-                       Number(path.UnitCost) + R::CheapestLeast + Number(path.Amount);
+    std::string text = R::Word(R::Path) + VertexList(path.Path, " → ") + R::Word(R::Cheapest) +
+                       Number(path.UnitCost) + R::Word(R::CheapestLeast) + Number(path.Amount);
     if (path.Bottleneck.first >= 0) {
-      text += R::CheapestBound + ArcText(path.Bottleneck.first, path.Bottleneck.second);
+      text += R::Word(R::CheapestBound) + ArcText(path.Bottleneck.first, path.Bottleneck.second);
     } else {
-      text += R::CheapestRequired;
+      text += R::Word(R::CheapestRequired);
     }
     reasons.push_back(text);
   }
@@ -119,14 +120,15 @@ std::vector<std::string> MinCostFlowReasons(const MinCostFlowResult& r) {
 std::vector<std::string> BreadthFirstReasons(const BreadthFirstResult& r) {
   std::vector<std::string> reasons;
   for (const BreadthFirstStep& step : r.Steps) {
-    std::string text =
-        R::Vertex + VertexNumber(step.Vertex) + (step.Pred < 0 ? R::BfsStart : R::BfsTaken);
+    std::string text = R::Word(R::Vertex) + VertexNumber(step.Vertex) +
+                       (step.Pred < 0 ? R::Word(R::BfsStart) : R::Word(R::BfsTaken));
     if (step.Discovered.empty()) {
-      text += R::BfsNoNew;
+      text += R::Word(R::BfsNoNew);
     } else if (step.Discovered.size() == 1) {
-      text += R::BfsNewOne + VertexNumber(step.Discovered.front()) + R::BfsJoinsOne;
+      text +=
+          R::Word(R::BfsNewOne) + VertexNumber(step.Discovered.front()) + R::Word(R::BfsJoinsOne);
     } else {
-      text += R::BfsNewMany + VertexList(step.Discovered, ", ") + R::BfsJoinMany;
+      text += R::Word(R::BfsNewMany) + VertexList(step.Discovered, ", ") + R::Word(R::BfsJoinMany);
     }
     reasons.push_back(text);
   }
@@ -138,11 +140,13 @@ std::vector<std::string> DepthFirstReasons(const DepthFirstResult& r) {
   for (const DepthFirstStep& step : r.Steps) {
     std::string text;
     if (!step.Finished) {
-      text = R::DfsEnter + VertexNumber(step.Vertex) +
-             (step.Pred < 0 ? std::string(R::DfsStart) : R::DfsLeast + VertexNumber(step.Pred));
+      text = R::Word(R::DfsEnter) + VertexNumber(step.Vertex) +
+             (step.Pred < 0 ? std::string(R::Word(R::DfsStart))
+                            : R::Word(R::DfsLeast) + VertexNumber(step.Pred));
     } else {
-      text = R::DfsLeave + VertexNumber(step.Vertex) + R::DfsNoneLeft +
-             (step.Pred < 0 ? std::string(R::DfsDone) : R::Return + VertexNumber(step.Pred));
+      text = R::Word(R::DfsLeave) + VertexNumber(step.Vertex) + R::Word(R::DfsNoneLeft) +
+             (step.Pred < 0 ? std::string(R::Word(R::DfsDone))
+                            : R::Word(R::Return) + VertexNumber(step.Pred));
     }
     reasons.push_back(text);
   }
@@ -152,14 +156,16 @@ std::vector<std::string> DepthFirstReasons(const DepthFirstResult& r) {
 std::vector<std::string> ComponentsReasons(const ComponentsResult& r) {
   std::vector<std::string> reasons;
   for (const ComponentStep& step : r.Steps) {
-    std::string text = R::Component + Number(step.Component + 1);
+    std::string text = R::Word(R::Component) + Number(step.Component + 1);
     if (!step.Vertices.empty()) {
-      text += R::ComponentVertex + VertexNumber(step.Vertices.front()) + R::ComponentLeast;
+      text += R::Word(R::ComponentVertex) + VertexNumber(step.Vertices.front()) +
+              R::Word(R::ComponentLeast);
       if (step.Vertices.size() == 1) {
-        text += r.Strong ? R::ComponentAloneStrong : R::ComponentAlone;
+        text += r.Strong ? R::Word(R::ComponentAloneStrong) : R::Word(R::ComponentAlone);
       } else {
         const std::vector<int> others(step.Vertices.begin() + 1, step.Vertices.end());
-        text += (r.Strong ? R::ComponentBothWays : R::ComponentReached) + VertexList(others, ", ");
+        text += (r.Strong ? R::Word(R::ComponentBothWays) : R::Word(R::ComponentReached)) +
+                VertexList(others, ", ");
       }
     }
     reasons.push_back(text);
@@ -175,22 +181,22 @@ std::vector<std::string> DistancesReasons(const AllDistancesResult& r) {
   std::vector<std::string> reasons;
   for (std::size_t s = 0; s < r.Steps.size(); ++s) {
     const DistanceStep& step = r.Steps[s];
-    std::string text = R::Intermediate + VertexNumber(step.Intermediate);
+    std::string text = R::Word(R::Intermediate) + VertexNumber(step.Intermediate);
     if (step.Improved.empty()) {
-      reasons.push_back(text + R::NoShorter);
+      reasons.push_back(text + R::Word(R::NoShorter));
       continue;
     }
     // The row and the column of the intermediate vertex stay as they were during its step.
     const DistanceMatrix& before = r.MatrixAfter(s);
     const auto k = static_cast<std::size_t>(step.Intermediate);
-    text += step.Improved.size() == 1 ? R::ShorterOne : R::ShorterMany;
+    text += step.Improved.size() == 1 ? R::Word(R::ShorterOne) : R::Word(R::ShorterMany);
     std::string cells;
     for (const auto& [from, to] : step.Improved) {
       const auto i = static_cast<std::size_t>(from);
       const auto j = static_cast<std::size_t>(to);
       cells += (cells.empty() ? "" : ", ") + ArcText(from, to) + " (" + Number(before[i][k]) +
-               " + " + Number(before[k][j]) + " = " + Number(step.Matrix[i][j]) + R::Instead +
-               DistanceText(before[i][j]) + ")";
+               " + " + Number(before[k][j]) + " = " + Number(step.Matrix[i][j]) +
+               R::Word(R::Instead) + DistanceText(before[i][j]) + ")";
     }
     reasons.push_back(text + cells);
   }
@@ -207,15 +213,16 @@ std::vector<std::string> EulerReasons(const EulerTrailResult& r) {
       stack.push_back(step.From);
     }
     if (!step.Back) {
-      reasons.push_back(R::EulerAlong + ArcText(step.From, step.To) + R::EulerLeast +
-                        VertexNumber(step.From) + R::EulerLeastEnd);
+      reasons.push_back(R::Word(R::EulerAlong) + ArcText(step.From, step.To) +
+                        R::Word(R::EulerLeast) + VertexNumber(step.From) +
+                        R::Word(R::EulerLeastEnd));
       stack.push_back(step.To);
       continue;
     }
     stack.pop_back();
-    reasons.push_back(
-        R::Vertex + VertexNumber(step.From) + R::EulerJoins +
-        (stack.empty() ? std::string(R::EulerDone) : R::Return + VertexNumber(stack.back())));
+    reasons.push_back(R::Word(R::Vertex) + VertexNumber(step.From) + R::Word(R::EulerJoins) +
+                      (stack.empty() ? std::string(R::Word(R::EulerDone))
+                                     : R::Word(R::Return) + VertexNumber(stack.back())));
   }
   return reasons;
 }
@@ -223,24 +230,25 @@ std::vector<std::string> EulerReasons(const EulerTrailResult& r) {
 std::vector<std::string> TopologicalReasons(const TopologicalResult& r) {
   std::vector<std::string> reasons;
   for (const TopologicalStep& step : r.Steps) {
-    std::string text = R::Vertex + VertexNumber(step.Vertex) + R::TopoNoArcs;
+    std::string text = R::Word(R::Vertex) + VertexNumber(step.Vertex) + R::Word(R::TopoNoArcs);
     std::vector<int> others;
     for (const int v : step.ReadyBefore) {
       if (v != step.Vertex) {
         others.push_back(v);
       }
     }
-    text +=
-        others.empty() ? std::string(R::TopoAlone) : R::TopoLeast + VertexList(others, ", ") + ")";
+    text += others.empty() ? std::string(R::Word(R::TopoAlone))
+                           : R::Word(R::TopoLeast) + VertexList(others, ", ") + ")";
     if (r.Start >= 0) {
       if (step.Vertex == r.Start) {
-        text += R::TopoStart;
+        text += R::Word(R::TopoStart);
       } else if (!step.Earliest) {
-        text += R::TopoUnreached;
+        text += R::Word(R::TopoUnreached);
       } else if (step.EarliestFrom >= 0) {
-        text += R::TopoEarliest + Number(*step.Earliest) + " = " +
+        text += R::Word(R::TopoEarliest) + Number(*step.Earliest) + " = " +
                 Number(*step.Earliest - step.Duration) + " + " + Number(step.Duration) +
-                R::TopoAlong + ArcText(step.EarliestFrom, step.Vertex) + R::TopoLongest;
+                R::Word(R::TopoAlong) + ArcText(step.EarliestFrom, step.Vertex) +
+                R::Word(R::TopoLongest);
       }
     }
     reasons.push_back(text);

@@ -41,6 +41,12 @@ expect_output() {  # name, expected standard output
   fi
 }
 
+# Whether a file holds a Cyrillic letter (its UTF-8 bytes: the letters' ranges would depend on
+# the locale grep runs in).
+has_cyrillic() {
+  LC_ALL=C grep -q $'[\xd0-\xd3][\x80-\xbf]' "$1"
+}
+
 expect_status() {  # name, expected exit status
   if [ "$status" -ne "$2" ]; then
     fail "$1: exit status $status, expected $2"
@@ -256,7 +262,7 @@ for line in "Digraph; Vertices = 3; Arcs = 3; Cost matrix given" "Maximum flow =
   "  steps (colouring order):"; do
   grep -qxF "$line" out.txt || fail "English report: no line '$line'"
 done
-grep -q "[А-Яа-яЁё]" out.txt && fail "English report has Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+has_cyrillic out.txt && fail "English report has Cyrillic: $(LC_ALL=C grep $'[\xd0-\xd3][\x80-\xbf]' out.txt | head -n 1)"
 run missing.tgr
 [ "$(cat err.txt)" = "tgr-report: Could not open the file “$scratch/missing.tgr”: no such file or folder." ] ||
   fail "English unreadable file: $(cat err.txt)"
@@ -430,8 +436,8 @@ for line in "Breadth-first search: Traversal order: 1, 3, 2, 4" \
   "    critical path: 1 → 2 → 3, length = 12" "    slack: 1→2 = 0, 1→3 = 9, 2→3 = 0"; do
   grep -qxF "$line" out.txt || fail "English structure runs: no line '$line'"
 done
-grep -q "[А-Яа-яЁё]" out.txt &&
-  fail "English structure runs have Cyrillic: $(grep "[А-Яа-яЁё]" out.txt | head -n 1)"
+has_cyrillic out.txt &&
+  fail "English structure runs have Cyrillic: $(LC_ALL=C grep $'[\xd0-\xd3][\x80-\xbf]' out.txt | head -n 1)"
 run --json --steps --algorithms all undirected.tgr example.tgr
 english_json=$(cat out.txt)
 language=C.UTF-8

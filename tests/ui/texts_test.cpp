@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "algorithms/breadth_first.h"
+#include "algorithms/shortest_path.h"
 #include "practice/practice_run.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_desktop.h"
@@ -30,6 +32,7 @@
 #include "view/protocol_texts.h"
 #include "view/protocol_words.h"
 #include "view/reason_texts.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -621,9 +624,13 @@ TEST(Texts, InEnglish) {
   const auto word = [](const char* w) { return QString::fromStdString(Word(w)); };
   const auto run = [](const std::string& text) { return QString::fromStdString(text); };
   // 1 -> 2 (7), 1 -> 3 (3), 3 -> 4 (6), 2 -> 4 (1): after 1 and 3, vertex 2 has 7, vertex 4 has 9.
-  PracticeRun practice(GraphOf(false, {{40, 40}, {200, 40}, {40, 200}, {200, 200}},
-                               {{0, 1, 7}, {0, 2, 3}, {2, 3, 6}, {1, 3, 1}}),
-                       PracticeKind::ShortestPath, 0, 3);
+  const PolyGraph digraph = GraphOf(false, {{40, 40}, {200, 40}, {40, 200}, {200, 200}},
+                                    {{0, 1, 7}, {0, 2, 3}, {2, 3, 6}, {1, 3, 1}});
+  const std::vector<std::string> pathReasons = StepReasons(ShortestPath(digraph, 0, 3));
+  const std::vector<std::string> breadthReasons = StepReasons(BreadthFirst(digraph, 0));
+  ASSERT_GE(pathReasons.size(), 2u);
+  ASSERT_GE(breadthReasons.size(), 1u);
+  PracticeRun practice(digraph, PracticeKind::ShortestPath, 0, 3);
   practice.Answer(PracticeAnswer{0});
   practice.Answer(PracticeAnswer{2});
   const auto practiceWhy = [&practice](const PracticeAnswer& answer) {
@@ -749,6 +756,13 @@ TEST(Texts, InEnglish) {
       {"practice label", run(practiceWhy(PracticeAnswer{3})),
        "Vertex 4 is not the right choice: its label 9 is greater than the label 7 of vertex 2"},
       {"practice summary", run(practice.Summary()), "Steps: 2, mistakes: 1, hints: 0"},
+      {"path reason", run(pathReasons[1]),
+       "Vertex 3 becomes permanent: its label 3 is the least among the temporary ones (the path "
+       "through vertex 1)"},
+      {"breadth-first reason", run(breadthReasons[0]),
+       "Vertex 1 starts the search: it is alone in the queue; its new neighbours 2, 3 join the "
+       "back of the queue, the lower number first"},
+      {"reason column", run(ReasonTexts::Word(ReasonTexts::Column)), "reason"},
       {"tray new", ShellText(ShellTexts::NewWindow), "&New window"},
       {"tray about", ShellText(ShellTexts::About), "&About"},
       {"tray exit", ShellText(ShellTexts::Exit), "&Quit"},

@@ -10,8 +10,8 @@
 #include "view/graph_run_texts.h"
 #include "view/protocol.h"
 #include "view/protocol_texts.h"
-#include "view/step_reasons.h"
 #include "view/protocol_words.h"
+#include "view/step_reasons.h"
 
 namespace {
 
@@ -66,11 +66,17 @@ void WriteDistance(std::ostream& out, std::int64_t d) {
   }
 }
 
+// The reasons of a run's steps as written: the JSON reads the same in every language.
+std::vector<std::string> ReasonsAsWritten(const AlgorithmRun& run) {
+  const WordsAsWritten russian;
+  return StepReasons(run);
+}
+
 // The reasons of a run's steps, written one after another as ", \"reason\": ..." inside each
 // step's object.
 class Reasons {
  public:
-  explicit Reasons(const AlgorithmRun& run) : Texts(StepReasons(run)) {}
+  explicit Reasons(const AlgorithmRun& run) : Texts(ReasonsAsWritten(run)) {}
   void WriteNext(std::ostream& out) {
     out << ", \"reason\": ";
     WriteText(out, Next < Texts.size() ? Texts[Next] : std::string());
