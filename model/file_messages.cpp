@@ -27,36 +27,6 @@ bool IsPrintable(char32_t c) {
   return true;
 }
 
-std::string Printable(std::string_view text, std::size_t maxCharacters) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string shown;
-  std::size_t characters = 0;
-  std::size_t i = 0;
-  while (i < text.size() && characters < maxCharacters) {
-    char32_t c = 0;
-    const std::size_t length = Utf8SequenceLength(text.substr(i), &c);
-    if (length > 0 && IsPrintable(c)) {
-      shown.append(text.substr(i, length));
-      i += length;
-    } else {
-      // A whole unprintable character, or one stray byte, each byte as \xNN.
-      const std::size_t bytes = length > 0 ? length : 1;
-      for (std::size_t k = 0; k < bytes; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        shown += "\\x";
-        shown += hex[b >> 4];
-        shown += hex[b & 0x0F];
-      }
-      i += bytes;
-    }
-    ++characters;
-  }
-  if (i < text.size()) {
-    shown += "…";
-  }
-  return shown;
-}
-
 }  // namespace
 
 std::string FailureReason(int error) {
@@ -155,8 +125,38 @@ std::string NotARegularFileReason(mode_t mode) {
   return Said(FileMessageTexts::NotRegular);
 }
 
+std::string PrintableText(std::string_view text, std::size_t maxCharacters) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t characters = 0;
+  std::size_t i = 0;
+  while (i < text.size() && characters < maxCharacters) {
+    char32_t c = 0;
+    const std::size_t length = Utf8SequenceLength(text.substr(i), &c);
+    if (length > 0 && IsPrintable(c)) {
+      shown.append(text.substr(i, length));
+      i += length;
+    } else {
+      // A whole unprintable character, or one stray byte, each byte as \xNN.
+      const std::size_t bytes = length > 0 ? length : 1;
+      for (std::size_t k = 0; k < bytes; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        shown += "\\x";
+        shown += hex[b >> 4];
+        shown += hex[b & 0x0F];
+      }
+      i += bytes;
+    }
+    ++characters;
+  }
+  if (i < text.size()) {
+    shown += "…";
+  }
+  return shown;
+}
+
 std::string QuotedText(std::string_view text, std::size_t maxCharacters) {
-  return Said(FileMessageTexts::Quoted, {Printable(text, maxCharacters)});
+  return Said(FileMessageTexts::Quoted, {PrintableText(text, maxCharacters)});
 }
 
 std::string QuotedFileName(const std::string& fileName) {

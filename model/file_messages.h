@@ -15,6 +15,11 @@ std::string FailureReason(int error);
 // the file type bits of st_mode.
 std::string NotARegularFileReason(mode_t mode);
 
+// The text as far as it is printable UTF-8; every other byte (control characters, broken or
+// misleading sequences) shows as \xNN. Longer than maxCharacters characters, it is cut at a
+// character boundary and ends with "…".
+std::string PrintableText(std::string_view text, std::size_t maxCharacters);
+
 // The text in «» as far as it is printable UTF-8; every other byte (control characters,
 // broken or misleading sequences) shows as \xNN. Longer than maxCharacters characters, it is
 // cut at a character boundary and ends with "…".

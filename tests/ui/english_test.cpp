@@ -178,6 +178,14 @@ TEST_F(EnglishTest, TheFileMessagesSpeakEnglish) {
             "The file “" + loop +
                 "” was not imported: it has a loop at vertex 2, but an arc must join two "
                 "different vertices.");
+
+  // The caption names a loaded file as it is, without the messages' quotes.
+  const QString graph = folder + "/graph.tgr";
+  QFile::remove(graph);
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(DUGOMER_SOURCE_DIR "/tests/fixtures/directed.tgr"), graph));
+  ASSERT_TRUE(Form->LoadFile(graph));
+  EXPECT_EQ(Form->windowTitle(), "Dugomer. Window #1 - " + graph);
 }
 
 // The tray menu's choice: the windows opened afterwards speak it, those open keep theirs, the

@@ -118,8 +118,6 @@ QByteArray EncodeFileName(const QString& name) {
 
 QString ShownFileName(const QString& name) {
   const QByteArray bytes = EncodeFileName(name);
-  // The quotes of the layer's quoting left out.
-  const std::string quoted =
-      QuotedText(std::string_view(bytes.constData(), bytes.size()), std::string::npos);
-  return QString::fromStdString(quoted.substr(2, quoted.size() - 4));
+  return QString::fromStdString(
+      PrintableText(std::string_view(bytes.constData(), bytes.size()), std::string::npos));
 }
