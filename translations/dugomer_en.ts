@@ -65,6 +65,10 @@ Set up a default printer and print again.</translation>
         <translation>Could not print to the file “%1”.</translation>
     </message>
     <message>
+        <source>Не удалось записать временный файл %1: %2.</source>
+        <translation>Could not write the temporary file %1: %2.</translation>
+    </message>
+    <message>
         <source>Задание на принтере «%1» задержано: оно ждёт в очереди и будет напечатано, когда его отпустят.</source>
         <translation>The job on the printer “%1” is held: it is waiting in the queue and will be printed once it is released.</translation>
     </message>

@@ -18,18 +18,25 @@ const char* const RecentGoneEnd =
     QT_TRANSLATE_NOOP("DesktopTexts", "» больше нет. Он убран из списка последних файлов.");
 const char* const PrintFileFailed =
     QT_TRANSLATE_NOOP("DesktopTexts", "Не удалось напечатать в файл «%1».");
-const char* const JobHeldByScheduler =
-    QT_TRANSLATE_NOOP("DesktopTexts", "Задание на принтере «%1» задержано: оно ждёт в очереди и будет напечатано, когда его "
+const char* const TemporaryPrintFailed =
+    QT_TRANSLATE_NOOP("DesktopTexts", "Не удалось записать временный файл %1: %2.");
+const char* const JobHeldByScheduler = QT_TRANSLATE_NOOP(
+    "DesktopTexts",
+    "Задание на принтере «%1» задержано: оно ждёт в очереди и будет напечатано, когда его "
     "отпустят.");
-const char* const JobStoppedByScheduler =
-    QT_TRANSLATE_NOOP("DesktopTexts", "Задание на принтере «%1» остановлено планировщиком печати и не печатается: его можно "
+const char* const JobStoppedByScheduler = QT_TRANSLATE_NOOP(
+    "DesktopTexts",
+    "Задание на принтере «%1» остановлено планировщиком печати и не печатается: его можно "
     "запустить снова или отменить в очереди принтера.");
-const char* const PictureTypeRefused =
-    QT_TRANSLATE_NOOP("DesktopTexts", "Рисунок нельзя записать в файл «%1»: тип рисунка задаёт окончание имени, а записать можно "
+const char* const PictureTypeRefused = QT_TRANSLATE_NOOP(
+    "DesktopTexts",
+    "Рисунок нельзя записать в файл «%1»: тип рисунка задаёт окончание имени, а записать можно "
     "только рисунок PNG (*.png), SVG (*.svg) или PDF (*.pdf).");
-const char* const LinkReplaceQuestion =
-    QT_TRANSLATE_NOOP("DesktopTexts", "«%1» — ссылка на файл «%2», и рисунок будет записан в него.\nЗаменить файл «%2»?");
-const char* const LinkCreateQuestion =
-    QT_TRANSLATE_NOOP("DesktopTexts", "«%1» — ссылка на файл «%2», которого ещё нет, и рисунок будет записан в него.\n"
+const char* const LinkReplaceQuestion = QT_TRANSLATE_NOOP(
+    "DesktopTexts",
+    "«%1» — ссылка на файл «%2», и рисунок будет записан в него.\nЗаменить файл «%2»?");
+const char* const LinkCreateQuestion = QT_TRANSLATE_NOOP(
+    "DesktopTexts",
+    "«%1» — ссылка на файл «%2», которого ещё нет, и рисунок будет записан в него.\n"
     "Создать файл «%2»?");
 }  // namespace DesktopTexts

@@ -16,6 +16,8 @@ extern const char* const JobStoppedByScheduler;
 extern const char* const RecentGoneStart;  // "Файла «" + the file + end: gone from the disk
 extern const char* const RecentGoneEnd;
 extern const char* const PrintFileFailed;  // %1: the PDF file the print dialog could not write
+// %1: the print's temporary file (quoted), %2: why it is not a whole PDF
+extern const char* const TemporaryPrintFailed;
 // The export dialog: %1 the name typed, with a suffix of no type the dialog offers.
 extern const char* const PictureTypeRefused;
 // %1 the name typed, a symbolic link; %2 the file it leads to, which the export writes.

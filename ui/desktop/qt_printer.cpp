@@ -207,9 +207,9 @@ struct DialogPrint {
       return;
     }
     if (!CompletePdf(bytes)) {
-      fail(QString::fromStdString("Не удалось записать временный файл " +
-                                  QuotedFileName(temporaryName) + ": " +
-                                  FailureReason(IncompleteFileError(scratch.path())) + "."));
+      fail(DesktopText(DesktopTexts::TemporaryPrintFailed)
+               .arg(QString::fromStdString(QuotedFileName(temporaryName)),
+                    QString::fromStdString(FailureReason(IncompleteFileError(scratch.path())))));
       return;
     }
     if (!WriteFileSafely(EncodeFileName(file).toStdString(), bytes, &error)) {
