@@ -871,6 +871,14 @@ Create the file “%2”?</translation>
 <context>
     <name>ProtocolTexts</name>
     <message>
+        <source>Н</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>T</translation>
+    </message>
+    <message>
         <source>шаги</source>
         <translation>steps</translation>
     </message>

@@ -72,4 +72,7 @@ inline constexpr const char* ColourNames[] = {
     QT_TRANSLATE_NOOP("ProtocolTexts", "жёлтый"),
 };
 
+// The letters beside the chosen start and end of the runs on the picture.
+inline constexpr const char* SourceMark = QT_TRANSLATE_NOOP("ProtocolTexts", "Н");
+inline constexpr const char* SinkMark = QT_TRANSLATE_NOOP("ProtocolTexts", "К");
 }  // namespace ProtocolTexts

@@ -5,6 +5,8 @@
 
 #include "model/poly_graph.h"
 #include "view/drawing_surface.h"
+#include "view/protocol_texts.h"
+#include "view/protocol_words.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ std::vector<VertexRec> PlacesOf(const PolyGraph& graph) {
   return places;
 }
 
-void DrawEnd(const PolyGraph& graph, int v, TColor colour, const char* letter,
+void DrawEnd(const PolyGraph& graph, int v, TColor colour, const std::string& letter,
              DrawingSurface& surface) {
   if (v < 0 || v >= graph.VertexCount) {
     return;
@@ -35,7 +37,7 @@ void DrawEnd(const PolyGraph& graph, int v, TColor colour, const char* letter,
   surface.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
   surface.SetFont(graph.LabelFont);
   surface.SetFontColor(colour);
-  const std::string text = letter;
+  const std::string& text = letter;
   surface.TextOut(x - r - surface.TextWidth(text), y - r - surface.TextHeight(text) / 2, text);
   surface.SetPenWidth(1);
 }
@@ -123,6 +125,6 @@ bool RunEnds::Follow(const PolyGraph& graph) {
 }
 
 void DrawRunEnds(const PolyGraph& graph, int source, int sink, DrawingSurface& surface) {
-  DrawEnd(graph, source, SourceColour, "Н", surface);
-  DrawEnd(graph, sink, SinkColour, "К", surface);
+  DrawEnd(graph, source, SourceColour, Word(ProtocolTexts::SourceMark), surface);
+  DrawEnd(graph, sink, SinkColour, Word(ProtocolTexts::SinkMark), surface);
 }

@@ -21,6 +21,8 @@
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/work_form.h"
+#include "view/recording_surface.h"
+#include "view/run_ends.h"
 
 namespace {
 
@@ -186,6 +188,15 @@ TEST_F(EnglishTest, TheFileMessagesSpeakEnglish) {
       QFile::copy(QStringLiteral(DUGOMER_SOURCE_DIR "/tests/fixtures/directed.tgr"), graph));
   ASSERT_TRUE(Form->LoadFile(graph));
   EXPECT_EQ(Form->windowTitle(), "Dugomer. Window #1 - " + graph);
+}
+
+// The chosen ends are marked S and T on the picture in English (Н and К in Russian).
+TEST_F(EnglishTest, TheEndsAreMarkedInEnglish) {
+  ASSERT_TRUE(Form->LoadFile(QStringLiteral(DUGOMER_SOURCE_DIR "/tests/fixtures/directed.tgr")));
+  RecordingSurface surface;
+  DrawRunEnds(Window.Graph(), 0, 1, surface);
+  EXPECT_EQ(surface.TextsOf("S").size(), 1u) << surface.Dump();
+  EXPECT_EQ(surface.TextsOf("T").size(), 1u) << surface.Dump();
 }
 
 // The tray menu's choice: the windows opened afterwards speak it, those open keep theirs, the
