@@ -13,8 +13,10 @@ MessageTranslation& Translation() {
 
 }  // namespace
 
-void SetMessageTranslation(MessageTranslation translation) {
+MessageTranslation SetMessageTranslation(MessageTranslation translation) {
+  const MessageTranslation before = Translation();
   Translation() = translation;
+  return before;
 }
 
 std::string Said(const MessageText& text) {

@@ -19,10 +19,12 @@ struct MessageText {
   const char* Source;
 };
 
-// Gives a text of a table in the language in use.
+// Gives a text of a table in the language in use; one for every table below ui/ (the model's,
+// the exchange formats', view/'s and practice/'s words).
 using MessageTranslation = std::string (*)(const char* context, const char* text);
 
-void SetMessageTranslation(MessageTranslation translation);
+// Sets the translation (none: every text as written) and gives back the one set before.
+MessageTranslation SetMessageTranslation(MessageTranslation translation);
 
 // The text in the language in use.
 std::string Said(const MessageText& text);

@@ -3,12 +3,9 @@
 // stands inside a sentence, and a table's heading begins with a capital.
 #pragma once
 
-// Marks a text for Qt's translation tools (lupdate) where no Qt header is included: the text
-// itself, as Qt defines it. The ui layer and the report translate the words where they read them
-// (view/protocol_words.h).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+// QT_TRANSLATE_NOOP marks the words for Qt's translation tools; the ui layer and the report
+// translate them where they read them (view/protocol_words.h).
+#include "model/message_words.h"
 
 namespace ProtocolTexts {
 

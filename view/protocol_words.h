@@ -1,16 +1,12 @@
 // The words of the protocols (view/protocol_texts.h) and of the other tables of view/ and
-// practice/ in the language in use. The ui layer and the console report, which load the
-// translations, set the translation once at start; until then, and where a word has none, each
-// word stands as written.
+// practice/ in the language in use, through the same translation as the model's messages
+// (model/message_words.h), which the ui layer and the console report set once at start; until
+// then, and where a word has none, each word stands as written.
 #pragma once
 
 #include <string>
 
-// Gives a word of the table named by context ("ProtocolTexts", "GraphRunTexts", …) in the
-// language in use.
-using WordTranslation = std::string (*)(const char* context, const char* word);
-
-void SetWordTranslation(WordTranslation translation);
+#include "model/message_words.h"
 
 // A word of ProtocolTexts in the language in use.
 std::string Word(const char* word);
@@ -28,5 +24,5 @@ class WordsAsWritten {
   WordsAsWritten& operator=(const WordsAsWritten&) = delete;
 
  private:
-  WordTranslation Saved;
+  MessageTranslation Saved;
 };

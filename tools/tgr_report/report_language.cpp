@@ -21,15 +21,10 @@ std::string Translated(const char* context, const char* text) {
   return translation.isEmpty() ? std::string(text) : translation.toStdString();
 }
 
-std::string TranslatedWord(const char* context, const char* word) {
-  return Translated(context, word);
-}
-
 }  // namespace
 
 void UseReportLanguage() {
   if (LoadProgramTranslation(Translator(), DesktopLanguage())) {
-    SetWordTranslation(&TranslatedWord);
     SetMessageTranslation(&Translated);
   }
 }

@@ -40,10 +40,6 @@ void Remove(QTranslator*& translator) {
   }
 }
 
-std::string TranslatedWord(const char* context, const char* word) {
-  return QCoreApplication::translate(context, word).toStdString();
-}
-
 std::string TranslatedMessage(const char* context, const char* text) {
   return QCoreApplication::translate(context, text).toStdString();
 }
@@ -142,7 +138,6 @@ void UseLanguage(Language language) {
       delete qt;
     }
   }
-  SetWordTranslation(&TranslatedWord);
   SetMessageTranslation(&TranslatedMessage);
 }
 
