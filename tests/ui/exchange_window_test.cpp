@@ -23,6 +23,7 @@
 #include "support/scripted_desktop.h"
 #include "support/test_paths.h"
 #include "support/work_window.h"
+#include "ui/files/file_names.h"
 #include "ui/settings/recent_files.h"
 #include "ui/shell/main_form.h"
 #include "ui/work/exchange_texts.h"
@@ -131,6 +132,16 @@ TEST_F(ExchangeWindow, EveryWayOfOpeningAFileImportsOneOfAnotherTool) {
   // A .tgr still loads as before, under its own name.
   ASSERT_TRUE(Form->LoadFile(Fixture("directed.tgr")));
   EXPECT_FALSE(Form->HasUnsavedChanges());
+  // A name that is not UTF-8 reaches the file system as the bytes it is made of.
+  const std::string folder = ScratchFolder("exchange_bytes");
+  const std::string raw = folder + "/ab\xFF\xFE.gv";
+  {
+    std::ifstream in(Fixture("exchange/graphviz_laid_out.gv").toStdString(), std::ios::binary);
+    std::ofstream out(raw, std::ios::binary);
+    out << in.rdbuf();
+  }
+  ASSERT_TRUE(Form->LoadFile(DecodeFileName(QByteArray::fromStdString(raw))));
+  EXPECT_EQ(W.Graph().VertexCount, 4);
 }
 
 TEST(ExchangeShell, TheCommandLineADropAndTheRecentFilesImport) {

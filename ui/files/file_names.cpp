@@ -116,6 +116,10 @@ QByteArray EncodeFileName(const QString& name) {
   return bytes;
 }
 
+std::string LocalFileName(const QString& name) {
+  return EncodeFileName(name).toStdString();
+}
+
 QString ShownFileName(const QString& name) {
   const QByteArray bytes = EncodeFileName(name);
   return QString::fromStdString(

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <string>
 
 // The name made absolute against folder, "." and repeated slashes left out. The part up to the
 // last ".." is resolved by the file system; where it cannot be (a file before "..", a missing
@@ -17,6 +18,8 @@ QString AbsoluteFileName(const QString& name, const QDir& folder = QDir::current
 // (so EncodeFileName(DecodeFileName(bytes)) == bytes for any bytes).
 QString DecodeFileName(const QByteArray& bytes);
 QByteArray EncodeFileName(const QString& name);
+// The same bytes as the layers without Qt take a name.
+std::string LocalFileName(const QString& name);
 
 // The name as the user is shown it: a byte that is no part of a UTF-8 character, and a
 // character that cannot be seen, as \xNN, as the messages of the file layer write them.

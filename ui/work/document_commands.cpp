@@ -8,10 +8,10 @@
 #include <random>
 
 #include "model/matrix_mending.h"
-#include "ui/work/import_names.h"
 #include "paint/painter_surface.h"
 #include "ui/files/file_names.h"
 #include "ui/settings/recent_files.h"
+#include "ui/work/import_names.h"
 #include "ui/work/prompt_panel.h"
 #include "ui/work/protocol_panel.h"
 #include "ui/work/texts.h"
@@ -19,10 +19,6 @@
 #include "view/graph_drawing.h"
 
 namespace {
-
-QString AbsoluteName(const QString& name) {
-  return QFileInfo(QDir::current(), name).absoluteFilePath();
-}
 
 // A file chosen in the Load or Save As dialog, once loaded or saved, makes its folder the
 // current one; a refused or failed one leaves the current folder where it was, and so does a
@@ -154,7 +150,7 @@ bool TWorkForm::LoadFile(const QString& name) {
   }
   Doc->SetFileName(name);
   // The document keeps its file by its full path, whatever the current folder does later.
-  Doc->SetFile(AbsoluteName(name));
+  Doc->SetFile(AbsoluteFileName(name));
   Doc->SetNeedsName(false);
   FitMinimumSizeToPicture();
   mEditOffClick();
@@ -181,7 +177,7 @@ bool TWorkForm::mSaveClick() {
   }
   // A document loaded or saved before is written to its own file; a new one (or one renamed by
   // Save As) to its name in the current folder, asking before it replaces another file.
-  const QString target = Doc->File().isEmpty() ? AbsoluteName(Doc->FileName()) : Doc->File();
+  const QString target = Doc->File().isEmpty() ? AbsoluteFileName(Doc->FileName()) : Doc->File();
   if (Doc->File().isEmpty() && QFileInfo::exists(target)) {
     const QString question = Text(WindowTexts::ReplaceQuestionStart) + Doc->FileName() +
                              Text(WindowTexts::ReplaceQuestionEnd);
@@ -219,7 +215,7 @@ bool TWorkForm::mSaveAsClick() {
     Doc->SetFile(QString());
   } else {
     // The dialog has already asked about replacing the very file chosen there.
-    Doc->SetFile(AbsoluteName(name));
+    Doc->SetFile(AbsoluteFileName(name));
   }
   Doc->SetFileName(name);
   if (!mSaveClick()) {

@@ -9,19 +9,12 @@
 #include "exchange/graph_files.h"
 #include "model/csv_format.h"
 #include "paint/painter_surface.h"
+#include "ui/files/file_names.h"
 #include "ui/settings/recent_files.h"
 #include "ui/work/exchange_texts.h"
 #include "ui/work/import_names.h"
 #include "ui/work/work_form.h"
 #include "view/graph_drawing.h"
-
-namespace {
-
-std::string LocalFileName(const QString& name) {
-  return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
 
 bool IsImportableName(const QString& name) {
   return IsImportableFile(LocalFileName(name));

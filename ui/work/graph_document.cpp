@@ -7,14 +7,6 @@
 
 #include "ui/files/file_names.h"
 
-namespace {
-
-std::string LocalName(const QString& name) {
-  return EncodeFileName(name).toStdString();
-}
-
-}  // namespace
-
 GraphDocument::GraphDocument(QObject* parent) : QObject(parent), History(this) {
   // Undo and redo move the history only; whatever moves it may change the modified state.
   connect(&History, &QUndoStack::indexChanged, this, [this] {
@@ -44,7 +36,7 @@ void GraphDocument::Replace() {
 
 bool GraphDocument::Load(const QString& name, QString* error, MatrixMending* mending) {
   std::string message;
-  if (!Document.LoadFromFile(LocalName(name), &message, mending)) {
+  if (!Document.LoadFromFile(LocalFileName(name), &message, mending)) {
     if (error != nullptr) {
       *error = QString::fromStdString(message);
     }
@@ -57,7 +49,7 @@ bool GraphDocument::Load(const QString& name, QString* error, MatrixMending* men
 
 bool GraphDocument::Save(const QString& name, QString* error) {
   std::string message;
-  if (!Document.SaveToFile(LocalName(name), &message)) {
+  if (!Document.SaveToFile(LocalFileName(name), &message)) {
     if (error != nullptr) {
       *error = QString::fromStdString(message);
     }
